@@ -1,0 +1,55 @@
+#include "app/headless.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/script.h"
+#include "app/session.h"
+
+int runHeadless(const Options& options, const std::string& dataFolder) {
+  eng::Log log;
+  log.setSink([](const std::string& line) { std::cout << line << "\n"; });
+  auto print = [](const std::string& line) { std::cout << line << "\n"; };
+
+  SessionParts parts{dataFolder, options.store.value_or(eng::ProgressStore::defaultPath()),
+                     std::make_unique<eng::RecordingHost>(print),
+                     std::make_unique<eng::SilentAudio>()};
+  try {
+    Session session(std::move(parts), log);
+    eng::Runtime& rt = session.runtime();
+    rt.setScreen(options.screen);
+    rt.random().seed(options.seed);
+    rt.loadNow(sceneKeyFromText(options.scene.value_or("0")));
+
+    ScriptRunner runner(rt, std::cout, options.dt);
+    if (!options.script) {
+      std::istringstream fallback("wait 10\n");
+      runner.run(fallback);
+    } else if (*options.script == "-") {
+      runner.run(std::cin);
+    } else {
+      std::ifstream file(*options.script);
+      if (!file) {
+        std::cerr << "zombie: cannot read the script " << *options.script << "\n";
+        return 2;
+      }
+      runner.run(file);
+    }
+  } catch (const ScriptError& e) {
+    std::cout.flush();
+    std::cerr << "zombie: " << e.what() << "\n";
+    return 2;
+  } catch (const eng::SceneError& e) {
+    std::cout.flush();
+    std::cerr << "zombie: " << e.what() << "\n";
+    return 1;
+  } catch (const std::runtime_error& e) {
+    // The input map or the scene list is unreadable: the game cannot start.
+    std::cout.flush();
+    std::cerr << "zombie: " << e.what() << "\n";
+    return 1;
+  }
+  std::cout.flush();
+  return 0;
+}

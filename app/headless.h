@@ -1,0 +1,10 @@
+// `zombie --headless`: the game without a window, driven by a script, printing the log, each
+// host call and the script's answers on standard output. Returns the process's exit status:
+// 0, 1 when a scene fails to load, 2 for a bad script line.
+#pragma once
+
+#include <string>
+
+#include "app/options.h"
+
+int runHeadless(const Options& options, const std::string& dataFolder);

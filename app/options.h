@@ -1,0 +1,23 @@
+// The command line:
+//   zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER] [--screen WxH]
+//          [--dt SECONDS] [--seed N]
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct Options {
+  bool headless = false;
+  std::optional<std::string> script;  // "-" reads standard input
+  std::optional<std::string> store;
+  std::optional<std::string> scene;
+  eng::Vec2 screen{1280, 800};
+  float dt = 1.0f / 60.0f;
+  uint64_t seed = 1;
+};
+
+// Throws std::invalid_argument with a message for the user on a bad command line.
+Options parseOptions(int argc, char** argv);

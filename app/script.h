@@ -1,0 +1,59 @@
+// The headless runner's script: one command a line, '#' starts a comment. The commands and
+// the lines they print are a fixed contract that tests and bug reports replay.
+//
+//   run N | wait S | dt S                         frames
+//   key NAME down|up | button NAME down|up | axis NAME VALUE | touch ID PHASE X Y
+//   tap PATH | call PATH OPERATION [ARG] | host PATH METHOD [ARG]
+//   load NAME|NUMBER | level N | store set KEY VALUE | store get KEY
+//   scene | show PATH | position PATH | text PATH | field PATH TYPE.NAME | count TYPE
+//   draw | timescale | quit
+//
+// PATH is names from the scene root joined by '/', or @TYPE for the first object in scene
+// order carrying a component of that type.
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+
+// A line the runner cannot carry out.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptRunner {
+ public:
+  ScriptRunner(eng::Runtime& runtime, std::ostream& out, float dt)
+      : rt_(runtime), out_(out), dt_(dt) {}
+
+  // Runs the script to its end or `quit`. Throws ScriptError naming the line, or
+  // eng::SceneError when a scene fails to load.
+  void run(std::istream& script);
+  // One command, already stripped of its comment; false after `quit`.
+  bool execute(const std::string& line);
+
+ private:
+  struct Word {
+    std::string text;
+    bool quoted = false;
+  };
+  static std::vector<Word> split(const std::string& line);
+  static std::string joinNames(const std::vector<Word>& w, size_t from, size_t to);
+
+  void frames(int count);
+  void waitSeconds(float seconds);
+  eng::SceneObject* object(const std::string& path, bool mustExist = true);
+  eng::Arg argument(const Word& w) const;
+  void touch(const std::vector<Word>& w);
+  void tap(const std::string& path);
+  void store(const std::vector<Word>& w);
+  void field(const std::string& path, const std::string& typeAndName);
+  void draw();
+
+  eng::Runtime& rt_;
+  std::ostream& out_;
+  float dt_;
+};

@@ -1,0 +1,39 @@
+// One running game: the store, the host, the sound, and the runtime on top of them, with the
+// first scene loaded. The window and the headless runner both start the game through this.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/host/host.h"
+#include "engine/runtime.h"
+#include "engine/store/progress_store.h"
+
+struct SessionParts {
+  std::string dataFolder;
+  std::string storePath;
+  std::unique_ptr<eng::Host> host;
+  std::unique_ptr<eng::AudioBackend> audio;
+};
+
+class Session {
+ public:
+  // `log` must outlive the session; its sink decides where lines go.
+  Session(SessionParts parts, eng::Log& log);
+
+  eng::Runtime& runtime() { return *runtime_; }
+  eng::ProgressStore& store() { return *store_; }
+  eng::Host& host() { return *host_; }
+  eng::AudioBackend& audio() { return *audio_; }
+
+ private:
+  std::unique_ptr<eng::ProgressStore> store_;
+  std::unique_ptr<eng::Host> host_;
+  std::unique_ptr<eng::AudioBackend> audio_;
+  std::unique_ptr<eng::Runtime> runtime_;
+};
+
+// The scene a --scene value names: a number when it is all digits.
+eng::Runtime::SceneKey sceneKeyFromText(const std::string& text);

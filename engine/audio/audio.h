@@ -1,0 +1,70 @@
+// Sound: voices started by name, one-shot clips at a point, and one global pause.
+//
+//   AudioBackend   what actually makes sound (SDL_mixer in the window build)
+//   SilentAudio    makes none and records what would have played, for tests and headless runs
+//   Audio          the engine's service: voice ids, the global pause, the listener
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void start(int voice, const std::string& clip, float volume, bool loop) = 0;
+  virtual void stop(int voice) = 0;
+  virtual bool playing(int voice) const = 0;
+  virtual void pauseAll(bool paused) = 0;
+};
+
+class SilentAudio : public AudioBackend {
+ public:
+  void start(int voice, const std::string& clip, float volume, bool loop) override;
+  void stop(int voice) override;
+  bool playing(int voice) const override;
+  void pauseAll(bool paused) override { paused_ = paused; }
+
+  // "play CLIP" and "stop CLIP" lines, in order.
+  const std::vector<std::string>& events() const { return events_; }
+  bool paused() const { return paused_; }
+
+ private:
+  struct Voice {
+    int id;
+    std::string clip;
+    bool loop;
+  };
+  std::vector<Voice> voices_;
+  std::vector<std::string> events_;
+  bool paused_ = false;
+};
+
+class Audio {
+ public:
+  explicit Audio(AudioBackend& backend) : backend_(backend) {}
+
+  // Returns the voice id, for stop() and playing().
+  int play(const std::string& clip, float volume = 1, bool loop = false);
+  // A clip that plays once from a point; farther from the listener is quieter.
+  void playAt(const std::string& clip, Vec3 position, float volume = 1);
+  void stop(int voice) { backend_.stop(voice); }
+  bool playing(int voice) const { return voice > 0 && backend_.playing(voice); }
+
+  // The global pause: everything stops sounding until it is lifted. Survives scene loads.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+
+  void setListener(Vec3 position) { listener_ = position; }
+
+ private:
+  AudioBackend& backend_;
+  int nextVoice_ = 1;
+  bool paused_ = false;
+  Vec3 listener_{0, 0, 0};
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+// The engine log: plain lines, in order. The headless runner prints them, tests read them back,
+// the window build writes them to standard error.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Log {
+ public:
+  using Sink = std::function<void(const std::string&)>;
+
+  void write(const std::string& line);
+  // An error inside an operation: logged, and the game goes on.
+  void error(const std::string& line) { write("error: " + line); }
+
+  void setSink(Sink sink) { sink_ = std::move(sink); }
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clear() { lines_.clear(); }
+  // Keeps only the newest lines so a long soak does not grow without bound.
+  void setCapacity(size_t n) { capacity_ = n; }
+
+ private:
+  std::vector<std::string> lines_;
+  size_t capacity_ = 100000;
+  Sink sink_;
+};
+
+}  // namespace eng

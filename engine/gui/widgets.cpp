@@ -1,0 +1,138 @@
+#include "engine/gui/widgets.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+
+namespace eng {
+
+Rect Widget::screenRect() const {
+  Vec2 s = rt().screen() / kReferenceLayout;
+  return {rect.x * s.x, rect.y * s.y, rect.width * s.x, rect.height * s.y};
+}
+
+bool Widget::containsTouch(Vec2 touch) const {
+  return screenRect().containsClosed({touch.x, rt().screen().y - touch.y});
+}
+
+void UiText::draw(Gui& gui) const {
+  DrawItem item;
+  item.kind = DrawItem::Kind::Label;
+  item.rect = screenRect();
+  item.text = text;
+  item.color = color;
+  item.fontSize = fontSize * rt().screen().y / kReferenceLayout.y;
+  item.align = align;
+  gui.addRetained(std::move(item));
+}
+
+void UiText::describe(Describe<UiText>& d) {
+  Widget::describe(d);
+  d.field("text", &UiText::text)
+      .field("fontSize", &UiText::fontSize)
+      .field("color", &UiText::color)
+      .field("align", &UiText::align);
+}
+
+void UiImage::draw(Gui& gui) const {
+  DrawItem item;
+  item.kind = DrawItem::Kind::Image;
+  item.rect = screenRect();
+  item.image = texture;
+  item.color = color;
+  gui.addRetained(std::move(item));
+}
+
+void UiImage::describe(Describe<UiImage>& d) {
+  Widget::describe(d);
+  d.field("texture", &UiImage::texture).field("color", &UiImage::color);
+}
+
+void UiButton::tap() { runActions(onTap, rt().log()); }
+
+void UiButton::onFrame() {
+  for (const Touch& t : rt().input().touches()) {
+    if (t.phase == TouchPhase::Began && pressedFinger_ < 0 && containsTouch(t.position))
+      pressedFinger_ = t.fingerId;
+    if (t.fingerId != pressedFinger_) continue;
+    if (t.phase == TouchPhase::Ended) {
+      pressedFinger_ = -1;
+      if (containsTouch(t.position)) tap();
+      return;  // the tap may have hidden this button or left the scene
+    }
+    if (t.phase == TouchPhase::Canceled) pressedFinger_ = -1;
+  }
+}
+
+void UiButton::draw(Gui& gui) const {
+  DrawItem back;
+  back.kind = DrawItem::Kind::Image;
+  back.rect = screenRect();
+  back.image = texture;
+  back.color = pressedFinger_ >= 0 ? Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a}
+                                   : color;
+  gui.addRetained(back);
+  if (text.empty()) return;
+  DrawItem label;
+  label.kind = DrawItem::Kind::Label;
+  label.rect = back.rect;
+  label.text = text;
+  label.fontSize = back.rect.height * 0.5f;
+  label.align = TextAlign::MiddleCenter;
+  gui.addRetained(std::move(label));
+}
+
+void UiButton::describe(Describe<UiButton>& d) {
+  Widget::describe(d);
+  d.field("text", &UiButton::text)
+      .field("texture", &UiButton::texture)
+      .field("color", &UiButton::color)
+      .field("onTap", &UiButton::onTap)
+      .op("tap", &UiButton::tap);
+}
+
+void UiSlider::setValue(float v) {
+  v = std::clamp(v, std::min(min, max), std::max(min, max));
+  if (v == value) return;
+  value = v;
+  runActions(onChange, rt().log());
+}
+
+void UiSlider::onFrame() {
+  for (const Touch& t : rt().input().touches()) {
+    if (t.phase == TouchPhase::Began && dragFinger_ < 0 && containsTouch(t.position))
+      dragFinger_ = t.fingerId;
+    if (t.fingerId != dragFinger_) continue;
+    Rect r = screenRect();
+    if (r.width > 0) setValue(min + (max - min) * (t.position.x - r.x) / r.width);
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) dragFinger_ = -1;
+  }
+}
+
+void UiSlider::draw(Gui& gui) const {
+  DrawItem track;
+  track.kind = DrawItem::Kind::Image;
+  track.rect = screenRect();
+  track.image = "slider";
+  gui.addRetained(track);
+  float share = max == min ? 0 : (value - min) / (max - min);
+  DrawItem knob = track;
+  knob.image = "sliderknob";
+  knob.rect = {track.rect.x + share * track.rect.width - track.rect.height / 2, track.rect.y,
+               track.rect.height, track.rect.height};
+  gui.addRetained(knob);
+}
+
+void UiSlider::describe(Describe<UiSlider>& d) {
+  Widget::describe(d);
+  d.field("min", &UiSlider::min)
+      .field("max", &UiSlider::max)
+      .field("value", &UiSlider::value)
+      .field("onChange", &UiSlider::onChange);
+}
+
+void ShownEvent::onEnable() { runActions(onShown, rt().log()); }
+
+void ShownEvent::describe(Describe<ShownEvent>& d) { d.field("onShown", &ShownEvent::onShown); }
+
+}  // namespace eng

@@ -1,0 +1,106 @@
+// Retained UI controls. Their rectangles are in the 1280 x 800 reference layout, top-left
+// origin, scaled to the screen; each draws into the frame's draw list while it is running.
+//
+//   Widget       the shared rect and draw hook
+//   UiText       "text", "fontSize", "color", "align" (0 upper-left .. 5 middle-right)
+//   UiImage      "texture", "color"
+//   UiButton     "text", "texture", "color", "onTap": [actions]; a touch that goes down and
+//                comes up inside it taps it
+//   UiSlider     "min", "max", "value", "onChange": [actions] run when the value changes
+//   ShownEvent   "onShown": [actions] run each time the object starts running (shown)
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/gui/gui.h"
+#include "engine/gui/ui_action.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+constexpr Vec2 kReferenceLayout{1280, 800};
+
+// Anything that adds retained items to the draw list while it is running.
+class Drawable {
+ public:
+  virtual ~Drawable() = default;
+  virtual void draw(Gui& gui) const = 0;
+};
+
+class Widget : public Component, public Drawable {
+ public:
+  Rect rect{0, 0, 100, 30};
+
+  // The rect in screen pixels, top-left origin.
+  Rect screenRect() const;
+  // A touch position (bottom-left origin) inside the rect, edges included.
+  bool containsTouch(Vec2 touch) const;
+
+  template <class D>
+  static void describe(Describe<D>& d) {
+    d.field("rect", &Widget::rect);
+  }
+};
+
+class UiText : public Widget {
+ public:
+  std::string text;
+  float fontSize = 24;
+  Color color{1, 1, 1, 1};
+  TextAlign align = TextAlign::UpperLeft;
+
+  void draw(Gui& gui) const override;
+  static void describe(Describe<UiText>& d);
+};
+
+class UiImage : public Widget {
+ public:
+  std::string texture;
+  Color color{1, 1, 1, 1};
+
+  void draw(Gui& gui) const override;
+  static void describe(Describe<UiImage>& d);
+};
+
+class UiButton : public Widget {
+ public:
+  std::string text;
+  std::string texture = "button";
+  Color color{1, 1, 1, 1};
+  std::vector<UiAction> onTap;
+
+  // Runs what the button is bound to, as a finished press does.
+  void tap();
+  void onFrame() override;
+  void onDisable() override { pressedFinger_ = -1; }
+  void draw(Gui& gui) const override;
+  static void describe(Describe<UiButton>& d);
+
+ private:
+  int pressedFinger_ = -1;
+};
+
+class UiSlider : public Widget {
+ public:
+  float min = 0, max = 1, value = 0;
+  std::vector<UiAction> onChange;
+
+  void setValue(float v);
+  void onFrame() override;
+  void draw(Gui& gui) const override;
+  static void describe(Describe<UiSlider>& d);
+
+ private:
+  int dragFinger_ = -1;
+};
+
+class ShownEvent : public Component {
+ public:
+  std::vector<UiAction> onShown;
+
+  void onEnable() override;
+  static void describe(Describe<ShownEvent>& d);
+};
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#include "engine/host/host.h"
+
+#include <utility>
+
+namespace eng {
+
+void Host::post(HostMessage message) {
+  std::lock_guard lock(mutex_);
+  inbox_.push_back(std::move(message));
+}
+
+std::vector<HostMessage> Host::takeMessages() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(inbox_, {});
+}
+
+void RecordingHost::record(const std::string& line) {
+  calls_.push_back(line);
+  if (sink_) sink_("[host] " + line);
+}
+
+}  // namespace eng

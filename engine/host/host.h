@@ -1,0 +1,57 @@
+// The Android host activity, as the game sees it.
+//
+//   Host::call       a method of the host activity by name, no argument or one int;
+//                    fire-and-forget, nothing comes back
+//   Host::post       a host-to-game message (object, operation, one string); safe from any
+//                    thread; the runtime delivers it on the main thread at the start of a frame
+//   RecordingHost    keeps and prints each call, for tests and the headless runner
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct HostMessage {
+  std::string object;  // an object path or name in the current scene
+  std::string operation;
+  std::string argument;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual void call(const std::string& method) = 0;
+  virtual void call(const std::string& method, int argument) = 0;
+
+  void post(HostMessage message);
+  // The messages posted since the last take, oldest first.
+  std::vector<HostMessage> takeMessages();
+
+ private:
+  std::mutex mutex_;
+  std::vector<HostMessage> inbox_;
+};
+
+class RecordingHost : public Host {
+ public:
+  using Sink = std::function<void(const std::string&)>;
+  explicit RecordingHost(Sink sink = {}) : sink_(std::move(sink)) {}
+
+  void call(const std::string& method) override { record(method); }
+  void call(const std::string& method, int argument) override {
+    record(method + " " + std::to_string(argument));
+  }
+  // Each call as "METHOD" or "METHOD ARG".
+  const std::vector<std::string>& calls() const { return calls_; }
+
+ private:
+  void record(const std::string& line);
+  std::vector<std::string> calls_;
+  Sink sink_;
+};
+
+}  // namespace eng

@@ -1,0 +1,121 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace eng {
+
+InputMap InputMap::load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path + ": cannot open the input map");
+  InputMap map;
+  try {
+    nlohmann::json j = nlohmann::json::parse(in);
+    for (auto& [name, keys] : j.at("buttons").items())
+      map.buttons[name] = keys.get<std::vector<std::string>>();
+    for (auto& [name, ends] : j.at("axes").items())
+      map.axes[name] = {ends.value("positive", std::vector<std::string>{}),
+                        ends.value("negative", std::vector<std::string>{})};
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(path + ": " + e.what());
+  }
+  return map;
+}
+
+void Input::setKey(const std::string& name, bool down) {
+  if (down)
+    heldKeys_.insert(name);
+  else
+    heldKeys_.erase(name);
+}
+
+void Input::setButton(const std::string& name, bool down) {
+  if (down)
+    heldButtons_.insert(name);
+  else
+    heldButtons_.erase(name);
+}
+
+void Input::setAxis(const std::string& name, float value) { setAxes_[name] = value; }
+
+void Input::touch(int fingerId, TouchPhase phase, Vec2 position) {
+  pendingTouches_.push_back({fingerId, position, {0, 0}, phase});
+}
+
+void Input::releaseAll() {
+  heldKeys_.clear();
+  heldButtons_.clear();
+  setAxes_.clear();
+  for (const Touch& t : fingers_)
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+      pendingTouches_.push_back({t.fingerId, t.position, {0, 0}, TouchPhase::Canceled});
+}
+
+void Input::beginFrame() {
+  previousKeys_ = std::exchange(keys_, heldKeys_);
+  previousButtons_ = std::exchange(buttons_, heldButtons_);
+
+  // Fingers that ended last frame leave; the rest rest where they were unless moved now.
+  std::erase_if(fingers_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (Touch& t : fingers_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {0, 0};
+  }
+  for (const Touch& event : pendingTouches_) {
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [&](const Touch& t) { return t.fingerId == event.fingerId; });
+    if (it == fingers_.end()) {
+      fingers_.push_back(event);
+      continue;
+    }
+    Vec2 moved = it->deltaPosition + (event.position - it->position);
+    *it = event;
+    it->deltaPosition = moved;
+  }
+  pendingTouches_.clear();
+  touches_ = fingers_;
+}
+
+bool Input::keyDown(const std::string& name) const {
+  return keys_.count(name) && !previousKeys_.count(name);
+}
+
+bool Input::keyUp(const std::string& name) const {
+  return !keys_.count(name) && previousKeys_.count(name);
+}
+
+bool Input::buttonIn(const std::string& name, const std::set<std::string>& keys,
+                     const std::set<std::string>& buttons) const {
+  if (buttons.count(name)) return true;
+  auto it = map_.buttons.find(name);
+  if (it == map_.buttons.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(),
+                     [&](const std::string& k) { return keys.count(k) > 0; });
+}
+
+bool Input::button(const std::string& name) const { return buttonIn(name, keys_, buttons_); }
+
+bool Input::buttonDown(const std::string& name) const {
+  return button(name) && !buttonIn(name, previousKeys_, previousButtons_);
+}
+
+bool Input::buttonUp(const std::string& name) const {
+  return !button(name) && buttonIn(name, previousKeys_, previousButtons_);
+}
+
+float Input::axis(const std::string& name) const {
+  auto set = setAxes_.find(name);
+  if (set != setAxes_.end() && set->second != 0) return set->second;
+  auto it = map_.axes.find(name);
+  if (it == map_.axes.end()) return 0;
+  auto held = [this](const std::vector<std::string>& ks) {
+    return std::any_of(ks.begin(), ks.end(), [this](const std::string& k) { return keys_.count(k) > 0; });
+  };
+  return (held(it->second.positive) ? 1.f : 0.f) - (held(it->second.negative) ? 1.f : 0.f);
+}
+
+}  // namespace eng

@@ -1,0 +1,85 @@
+// The input of one frame: touches, keys, named buttons and axes.
+//
+// The platform (or the headless runner) feeds raw events between frames; beginFrame() turns
+// them into the frame's snapshot, which stays fixed while the frame runs.
+//
+// Touches: origin at the bottom-left, y up, visited in index order. A finger whose last event
+// was Ended or Canceled stays listed in that frame and is gone in the next; a finger with no
+// event in a frame is listed as Stationary at its last point.
+//
+// Names: keys use the platform's key names ("Escape", "Space", "A", "Left Shift"). The input
+// map (assets/input.json) binds keys to named buttons and to the two ends of named axes; a
+// button or axis may also be set directly (a game controller, the runner's `button`/`axis`).
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{0, 0};
+  Vec2 deltaPosition{0, 0};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputMap {
+  std::map<std::string, std::vector<std::string>> buttons;  // button -> keys
+  struct AxisKeys {
+    std::vector<std::string> positive, negative;
+  };
+  std::map<std::string, AxisKeys> axes;
+
+  // Reads the map file; throws std::runtime_error naming the file on a bad one.
+  static InputMap load(const std::string& path);
+};
+
+class Input {
+ public:
+  void setMap(InputMap map) { map_ = std::move(map); }
+  const InputMap& map() const { return map_; }
+
+  // Feeding, between frames.
+  void setKey(const std::string& name, bool down);
+  void setButton(const std::string& name, bool down);
+  void setAxis(const std::string& name, float value);
+  void touch(int fingerId, TouchPhase phase, Vec2 position);
+  void releaseAll();
+
+  // The runtime calls this at the start of each frame.
+  void beginFrame();
+
+  // The frame's snapshot.
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  bool key(const std::string& name) const { return keys_.count(name) > 0; }
+  bool keyDown(const std::string& name) const;
+  bool keyUp(const std::string& name) const;
+  bool button(const std::string& name) const;
+  bool buttonDown(const std::string& name) const;
+  bool buttonUp(const std::string& name) const;
+  float axis(const std::string& name) const;
+
+ private:
+  bool buttonIn(const std::string& name, const std::set<std::string>& keys,
+                const std::set<std::string>& buttons) const;
+
+  InputMap map_;
+  std::set<std::string> heldKeys_, heldButtons_;
+  std::map<std::string, float> setAxes_;
+  std::vector<Touch> fingers_;          // last known state of each finger, in down order
+  std::vector<Touch> pendingTouches_;   // events since the last frame
+
+  std::set<std::string> keys_, previousKeys_;
+  std::set<std::string> buttons_, previousButtons_;
+  std::vector<Touch> touches_;
+};
+
+}  // namespace eng

@@ -1,0 +1,149 @@
+#include "engine/runtime.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/gui/screen_image.h"
+#include "engine/gui/widgets.h"
+
+namespace eng {
+
+void registerEngineTypes() {
+  TypeRegistry& r = TypeRegistry::global();
+  r.add<UiText>("UiText");
+  r.add<UiImage>("UiImage");
+  r.add<UiButton>("UiButton");
+  r.add<UiSlider>("UiSlider");
+  r.add<ShownEvent>("ShownEvent");
+  r.add<ScreenImage>("ScreenImage");
+  r.add<AudioSource>("AudioSource");
+}
+
+Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
+    : log_(services.log),
+      store_(services.store),
+      host_(services.host),
+      audio_(services.audio),
+      scheduler_(services.log),
+      catalog_(dataFolder + "/scenes") {
+  registerEngineTypes();
+  std::string mapFile = dataFolder + "/assets/input.json";
+  input_.setMap(InputMap::load(mapFile));
+}
+
+Runtime::~Runtime() {
+  scheduler_.clear();
+  scene_.reset();
+}
+
+void Runtime::requestLoad(SceneKey scene) { requested_ = std::move(scene); }
+
+void Runtime::loadNow(SceneKey key) {
+  int number = std::holds_alternative<int>(key) ? std::get<int>(key)
+                                                : catalog_.number(std::get<std::string>(key));
+  if (number < 0 || number >= catalog_.count()) {
+    std::string shown = std::holds_alternative<int>(key) ? std::to_string(std::get<int>(key))
+                                                         : "'" + std::get<std::string>(key) + "'";
+    throw SceneError("no scene " + shown + " in the scene list");
+  }
+  // The old world goes first, with its calls and routines, so nothing of it runs in the new one.
+  scheduler_.clear();
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, catalog_, catalog_.name(number), number);
+  try {
+    catalog_.populate(*scene_);
+  } catch (...) {
+    scene_.reset();
+    throw;
+  }
+  time_.sceneLoaded();
+  scene_->goLive();
+}
+
+// The order of one frame. Everything below runs on the main thread, in this order:
+void Runtime::frame(float dt) {
+  int physicsSteps = time_.advance(dt);
+  // 1. Host messages and this frame's input.
+  deliverHostMessages();
+  input_.beginFrame();
+  if (!scene_) return;
+  // 2. onFirstFrame for every component that has not yet had one.
+  runFirstFrames();
+  // 3. Fixed physics steps (none at time scale 0), each with its trigger contacts.
+  for (int i = 0; i < physicsSteps; ++i) {
+    walk(&Component::onPhysicsStep);
+    if (physicsStepper_) physicsStepper_(FrameClock::kPhysicsStep);
+  }
+  // 4. onFrame.
+  walk(&Component::onFrame);
+  // 5. Due deferred calls, then routines.
+  scheduler_.runDue(time_.gameClock(), time_.frameCount());
+  // 6. onAfterFrame.
+  walk(&Component::onAfterFrame);
+  // 7. The GUI passes, then the frame's draw list.
+  gui_.beginFrame();
+  runGuiPasses();
+  draw();
+  gui_.endFrame();
+  // 8. Removals, then a requested scene load.
+  scene_->applyRemovals();
+  applyRequestedLoad();
+}
+
+void Runtime::deliverHostMessages() {
+  for (HostMessage& m : host_.takeMessages()) {
+    SceneObject* target = scene_ ? scene_->find(m.object) : nullptr;
+    if (!target && scene_) target = scene_->findByName(m.object);
+    if (!target || target->removalPending()) {
+      log_.error("host message " + m.operation + " for a missing object '" + m.object + "'");
+      continue;
+    }
+    if (target->send(m.operation, m.argument) == 0)
+      log_.error("host message " + m.operation + ": nothing on '" + m.object + "' takes it");
+  }
+}
+
+void Runtime::runFirstFrames() {
+  const auto& all = scene_->components();
+  for (size_t i = 0; i < all.size(); ++i) {
+    Component* c = all[i];
+    if (c->started_ || !c->running()) continue;
+    c->started_ = true;
+    c->onFirstFrame();
+  }
+}
+
+void Runtime::walk(void (Component::*callback)()) {
+  // By index over the length at the start: components made meanwhile wait for the next walk.
+  const auto& all = scene_->components();
+  size_t count = all.size();
+  for (size_t i = 0; i < count; ++i)
+    if (all[i]->running() && all[i]->started_) (all[i]->*callback)();
+}
+
+void Runtime::runGuiPasses() {
+  for (int pass = 0; pass < Gui::kPasses; ++pass) {
+    gui_.beginPass(pass);
+    walk(&Component::onGui);
+  }
+}
+
+void Runtime::draw() {
+  for (SceneObject* o : scene_->ordered()) {
+    if (!o->activeInHierarchy() || o->removalPending()) continue;
+    for (auto& c : o->components())
+      if (auto* d = dynamic_cast<Drawable*>(c.get()); d && c->running()) d->draw(gui_);
+  }
+}
+
+void Runtime::applyRequestedLoad() {
+  if (!requested_) return;
+  SceneKey key = *std::exchange(requested_, std::nullopt);
+  try {
+    loadNow(key);
+  } catch (const SceneError& e) {
+    // A game-requested load that fails leaves no scene; the caller (the app) sees it.
+    log_.error(e.what());
+    throw;
+  }
+}
+
+}  // namespace eng

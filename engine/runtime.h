@@ -1,0 +1,112 @@
+// The seam between the game and the engine: every service a component reaches through rt().
+//
+// Each service in one line:
+//   time()        frame time, time scale, game clock, time since the scene loaded
+//   log()         the engine log; numbers in it go through formatNumber
+//   random()      the one seedable random source
+//   store()       the persistent progress store; every write is on disk when it returns
+//   input()       this frame's touches, keys, named buttons and axes
+//   gui()         the immediate-mode GUI of the current onGui pass, and the frame's draw list
+//   audio()       voices, one-shots at a point, the global pause
+//   host()        calls of the host activity's methods by name; its messages arrive by frame
+//   scheduler()   deferred and repeating calls by operation name, and routines
+//   scene()       the loaded scene: objects, lookups, instancing, removal
+//   requestLoad() loads a scene, by name or number, at the end of the frame
+//   screen()      the screen size in pixels; keepAwake() turns the sleep timeout off
+//
+// Runtime::frame() is the one place where the order of a frame is written down.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/audio/audio.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/gui/gui.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_catalog.h"
+#include "engine/sched/scheduler.h"
+
+namespace eng {
+
+class ProgressStore;
+
+// Registers the engine's own component types (widgets, audio source, ...) once.
+void registerEngineTypes();
+
+struct RuntimeServices {
+  Log& log;
+  ProgressStore& store;
+  Host& host;
+  AudioBackend& audio;
+};
+
+class Runtime {
+ public:
+  // `dataFolder` holds scenes/ and assets/.
+  Runtime(RuntimeServices services, const std::string& dataFolder);
+  ~Runtime();
+
+  FrameClock& time() { return time_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  ProgressStore& store() { return store_; }
+  Input& input() { return input_; }
+  Gui& gui() { return gui_; }
+  Audio& audio() { return audio_; }
+  Host& host() { return host_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Scene& scene() { return *scene_; }
+  bool hasScene() const { return scene_ != nullptr; }
+  const SceneCatalog& catalog() const { return catalog_; }
+
+  using SceneKey = std::variant<std::string, int>;
+  // At the end of this frame the current scene is torn down and this one loaded.
+  void requestLoad(SceneKey scene);
+  // Loads at once, between frames; throws SceneError when the scene is unknown or bad.
+  void loadNow(SceneKey scene);
+
+  Vec2 screen() const { return screen_; }
+  void setScreen(Vec2 size) { screen_ = size; }
+  void keepAwake(bool on) { keepAwake_ = on; }
+  bool keepingAwake() const { return keepAwake_; }
+
+  // One frame of `dt` real seconds.
+  void frame(float dt);
+
+  // Called after each physics step's onPhysicsStep walk (the collision world hooks in here).
+  void setPhysicsStepper(std::function<void(float)> stepper) { physicsStepper_ = std::move(stepper); }
+
+ private:
+  void deliverHostMessages();
+  void runFirstFrames();
+  void walk(void (Component::*callback)());
+  void runGuiPasses();
+  void draw();
+  void applyRequestedLoad();
+
+  Log& log_;
+  ProgressStore& store_;
+  Host& host_;
+  Audio audio_;
+  FrameClock time_;
+  Random random_;
+  Input input_;
+  Gui gui_;
+  Scheduler scheduler_;
+  SceneCatalog catalog_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<SceneKey> requested_;
+  std::function<void(float)> physicsStepper_;
+  Vec2 screen_{1280, 800};
+  bool keepAwake_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,184 @@
+// How each field type reads from a scene file and prints for the runner's `field` command.
+//
+//   numbers, bool, string        JSON scalars
+//   Vec2, Vec3, Color, Rect      JSON arrays [x, y], [x, y, z], [r, g, b, a], [x, y, w, h]
+//   Quat                         Euler angles in degrees [x, y, z]
+//   ObjectRef, Ref<T>            an object path from the scene root, or null
+//   TemplateRef                  a template's name
+//   std::vector<V>               a JSON array of V
+//   enums                        their integer value
+//
+// References are resolved after every object of the file exists, so a field may name an object
+// that comes later in the file. A missing object is a load error.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/format.h"
+#include "engine/core/math.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/reflect.h"
+
+namespace eng {
+
+class Scene;
+class SceneObject;
+
+class LoadContext {
+ public:
+  // `scene` is null while reading files that belong to no scene (the scene list, templates).
+  LoadContext(Scene* scene, std::string file) : scene_(scene), file_(std::move(file)) {}
+
+  const std::string& file() const { return file_; }
+
+  // Where the loader is, for error messages.
+  void at(std::string object, std::string component = {}, std::string field = {});
+  [[noreturn]] void fail(const std::string& reason) const;
+
+  // Runs `fix` once every object of the file exists, with the current location kept for errors.
+  void later(std::function<void(LoadContext&)> fix);
+  void runDeferred();
+
+  // The object at `path`: first among the objects this file created (a template's own paths
+  // start at its root), then in the whole scene. Fails the load if there is none.
+  SceneObject* resolve(const std::string& path);
+  std::vector<SceneObject*>& roots() { return roots_; }
+
+ private:
+  struct Deferred {
+    std::string object, component, field;
+    std::function<void(LoadContext&)> fix;
+  };
+  Scene* scene_;
+  std::string file_;
+  std::string object_, component_, field_;
+  std::vector<Deferred> deferred_;
+  std::vector<SceneObject*> roots_;
+};
+
+// A template named in a scene file, instanced by code at a position and orientation.
+struct TemplateRef {
+  std::string name;
+  explicit operator bool() const { return !name.empty(); }
+};
+
+std::string printPath(const SceneObject* object);  // "none" for null
+
+template <class T>
+struct FieldCodec {
+  static_assert(std::is_enum_v<T>, "no FieldCodec for this field type");
+  static void read(T& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_number_integer()) ctx.fail("expected an integer");
+    v = static_cast<T>(j.get<int>());
+  }
+  static std::string print(const T& v) { return formatNumber(static_cast<int>(v)); }
+};
+
+template <>
+struct FieldCodec<int> {
+  static void read(int& v, const Json& j, LoadContext& ctx);
+  static std::string print(const int& v) { return formatNumber(v); }
+};
+template <>
+struct FieldCodec<float> {
+  static void read(float& v, const Json& j, LoadContext& ctx);
+  static std::string print(const float& v) { return formatNumber(v); }
+};
+template <>
+struct FieldCodec<bool> {
+  static void read(bool& v, const Json& j, LoadContext& ctx);
+  static std::string print(const bool& v) { return v ? "true" : "false"; }
+};
+template <>
+struct FieldCodec<std::string> {
+  static void read(std::string& v, const Json& j, LoadContext& ctx);
+  static std::string print(const std::string& v) { return v; }
+};
+template <>
+struct FieldCodec<Vec2> {
+  static void read(Vec2& v, const Json& j, LoadContext& ctx);
+  static std::string print(const Vec2& v) { return formatVec(v); }
+};
+template <>
+struct FieldCodec<Vec3> {
+  static void read(Vec3& v, const Json& j, LoadContext& ctx);
+  static std::string print(const Vec3& v) { return formatVec(v); }
+};
+template <>
+struct FieldCodec<Color> {
+  static void read(Color& v, const Json& j, LoadContext& ctx);
+  static std::string print(const Color& v);
+};
+template <>
+struct FieldCodec<Rect> {
+  static void read(Rect& v, const Json& j, LoadContext& ctx);
+  static std::string print(const Rect& v) { return formatRect(v); }
+};
+template <>
+struct FieldCodec<Quat> {
+  static void read(Quat& v, const Json& j, LoadContext& ctx);
+  static std::string print(const Quat& v) { return formatVec(eulerDegreesFromQuat(v)); }
+};
+template <>
+struct FieldCodec<TemplateRef> {
+  static void read(TemplateRef& v, const Json& j, LoadContext& ctx);
+  static std::string print(const TemplateRef& v) { return v.name.empty() ? "none" : v.name; }
+};
+template <>
+struct FieldCodec<ObjectRef> {
+  static void read(ObjectRef& v, const Json& j, LoadContext& ctx);
+  static std::string print(const ObjectRef& v) { return printPath(v.get()); }
+};
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static void read(Ref<T>& v, const Json& j, LoadContext& ctx);
+  static std::string print(const Ref<T>& v);
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+  static void read(std::vector<V>& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_array()) ctx.fail("expected an array");
+    v.clear();
+    v.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) FieldCodec<V>::read(v[i], j[i], ctx);
+  }
+  static std::string print(const std::vector<V>& v) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + FieldCodec<V>::print(v[i]);
+    return s + "]";
+  }
+};
+
+}  // namespace eng
+
+#include "engine/scene/object.h"
+
+namespace eng {
+template <class T>
+void FieldCodec<Ref<T>>::read(Ref<T>& v, const Json& j, LoadContext& ctx) {
+  if (j.is_null()) {
+    v = Ref<T>();
+    return;
+  }
+  if (!j.is_string()) ctx.fail("expected an object path or null");
+  std::string path = j.get<std::string>();
+  ctx.later([&v, path](LoadContext& c) {
+    SceneObject* o = c.resolve(path);
+    T* t = nullptr;
+    for (auto& candidate : o->components())
+      if (!t) t = dynamic_cast<T*>(candidate.get());
+    if (!t) c.fail("object '" + path + "' has no component of the referenced type");
+    v = Ref<T>(t);
+  });
+}
+
+template <class T>
+std::string FieldCodec<Ref<T>>::print(const Ref<T>& v) {
+  return printPath(v ? &v->object() : nullptr);
+}
+}  // namespace eng

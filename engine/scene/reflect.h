@@ -1,0 +1,178 @@
+// One description per component type: its name, constructor, public fields and operations.
+//
+// The description serves the scene files (fields set by name), messages sent by name, deferred
+// calls by operation name, UI controls bound by name and the runner's `field` command.
+//
+//   Arg              the one optional argument of an operation: none, int, float or string
+//   FieldInfo        read from scene JSON, print as text
+//   OperationInfo    call with an Arg
+//   TypeInfo         the description of one component type
+//   TypeRegistry     the table from type name (and C++ type) to description
+//   Describe<T>      what a component's static describe() fills in
+//   FieldCodec<V>    how a field type reads from JSON and prints; specialise for new field types
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+class Component;
+class SceneObject;
+class LoadContext;
+
+using Json = nlohmann::json;
+using Arg = std::variant<std::monostate, int, float, std::string>;
+
+std::string describeArg(const Arg& arg);
+
+// A scene file that cannot be used; the message names the file, the object and the field.
+class SceneError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const Json&, LoadContext&)> read;
+  std::function<std::string(const Component&)> print;
+};
+
+enum class ArgKind { None, Int, Float, String };
+
+struct OperationInfo {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(Component&, const Arg&)> call;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index cppType = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  const FieldInfo* field(const std::string& n) const;
+  const OperationInfo* operation(const std::string& n) const;
+};
+
+template <class T>
+struct FieldCodec;  // specialised per field type in field_codecs.h
+
+template <class T>
+class Describe {
+ public:
+  explicit Describe(TypeInfo& info) : info_(info) {}
+
+  // Members of a base class of T are accepted as they are.
+  template <class V, class C>
+  Describe& field(const std::string& name, V C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.fields.push_back(
+        {name,
+         [member](Component& c, const Json& j, LoadContext& ctx) {
+           FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
+         },
+         [member](const Component& c) {
+           return FieldCodec<V>::print(static_cast<const T&>(c).*member);
+         }});
+    return *this;
+  }
+
+  template <class C>
+  Describe& op(const std::string& name, void (C::*fn)()) {
+    info_.operations.push_back(
+        {name, ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  template <class C>
+  Describe& op(const std::string& name, void (C::*fn)(int)) {
+    info_.operations.push_back({name, ArgKind::Int, [fn](Component& c, const Arg& a) {
+                                  (static_cast<T&>(c).*fn)(argAsInt(a));
+                                }});
+    return *this;
+  }
+  template <class C>
+  Describe& op(const std::string& name, void (C::*fn)(float)) {
+    info_.operations.push_back({name, ArgKind::Float, [fn](Component& c, const Arg& a) {
+                                  (static_cast<T&>(c).*fn)(argAsFloat(a));
+                                }});
+    return *this;
+  }
+  template <class C>
+  Describe& op(const std::string& name, void (C::*fn)(std::string)) {
+    info_.operations.push_back({name, ArgKind::String, [fn](Component& c, const Arg& a) {
+                                  (static_cast<T&>(c).*fn)(argAsString(a));
+                                }});
+    return *this;
+  }
+
+ private:
+  static int argAsInt(const Arg& a);
+  static float argAsFloat(const Arg& a);
+  static std::string argAsString(const Arg& a);
+  TypeInfo& info_;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& global();
+
+  // T provides `static void describe(Describe<T>&)`; its base classes' descriptions come first
+  // when T calls Base::describe itself.
+  template <class T>
+  void add(const std::string& name) {
+    if (byName_.count(name)) return;
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->cppType = typeid(T);
+    info->create = [] { return std::make_unique<T>(); };
+    Describe<T> d(*info);
+    T::describe(d);
+    byType_[typeid(T)] = info.get();
+    byName_[name] = std::move(info);
+  }
+
+  const TypeInfo* find(const std::string& name) const;
+  template <class T>
+  const TypeInfo& of() const {
+    auto it = byType_.find(typeid(T));
+    if (it == byType_.end())
+      throw std::logic_error(std::string("component type not registered: ") + typeid(T).name());
+    return *it->second;
+  }
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
+  std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+// Argument conversions: an int argument may call a float operation; a missing one is 0 or "".
+template <class T>
+int Describe<T>::argAsInt(const Arg& a) {
+  if (auto* i = std::get_if<int>(&a)) return *i;
+  if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
+  return 0;
+}
+template <class T>
+float Describe<T>::argAsFloat(const Arg& a) {
+  if (auto* f = std::get_if<float>(&a)) return *f;
+  if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+  return 0;
+}
+template <class T>
+std::string Describe<T>::argAsString(const Arg& a) {
+  if (auto* s = std::get_if<std::string>(&a)) return *s;
+  return describeArg(a);
+}
+
+}  // namespace eng

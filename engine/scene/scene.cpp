@@ -1,0 +1,129 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene_catalog.h"
+
+namespace eng {
+
+Scene::Scene(Runtime& runtime, SceneCatalog& catalog, std::string name, int number)
+    : runtime_(runtime), catalog_(catalog), name_(std::move(name)), number_(number) {}
+
+Scene::~Scene() {
+  // Tear down quietly: callbacks of a dying scene must not reach into its half-destroyed
+  // neighbours, so components only hear onRemoved.
+  live_ = false;
+  for (Component* c : components_) c->onRemoved();
+  components_.clear();
+  roots_.clear();
+  objects_.clear();
+}
+
+void Scene::goLive() {
+  live_ = true;
+  for (SceneObject* o : ordered())
+    if (ObjectRef(o)) o->refreshComponents();
+}
+
+SceneObject* Scene::create(const std::string& name, SceneObject* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, name));
+  SceneObject* o = objects_.back().get();
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+  } else {
+    roots_.push_back(o);
+  }
+  return o;
+}
+
+SceneObject* Scene::instantiate(const std::string& templateName, Vec3 position, Quat rotation) {
+  SceneObject* o = catalog_.instantiate(*this, templateName);
+  o->local().position = position;
+  o->local().rotation = rotation;
+  o->refreshComponents();
+  return o;
+}
+
+SceneObject* Scene::find(const std::string& path) const {
+  SceneObject* at = nullptr;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
+    const std::vector<SceneObject*>& level = at ? at->children() : roots_;
+    auto it = std::find_if(level.begin(), level.end(),
+                           [&](SceneObject* o) { return o->name() == part; });
+    if (it == level.end()) return nullptr;
+    at = *it;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return at;
+}
+
+std::vector<SceneObject*> Scene::ordered() const {
+  std::vector<SceneObject*> out;
+  out.reserve(objects_.size());
+  auto visit = [&out](auto& self, SceneObject* o) -> void {
+    out.push_back(o);
+    for (SceneObject* c : o->children()) self(self, c);
+  };
+  for (SceneObject* r : roots_) visit(visit, r);
+  return out;
+}
+
+SceneObject* Scene::findByName(const std::string& name) const {
+  for (SceneObject* o : ordered())
+    if (o->name() == name) return o;
+  return nullptr;
+}
+
+SceneObject* Scene::findWithType(const std::string& typeName) const {
+  for (SceneObject* o : ordered())
+    if (o->get(typeName)) return o;
+  return nullptr;
+}
+
+std::vector<SceneObject*> Scene::activeWithTag(const std::string& tag) const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* o : ordered())
+    if (o->tag() == tag && o->activeInHierarchy() && !o->removalPending()) out.push_back(o);
+  return out;
+}
+
+int Scene::countActiveWithType(const std::string& typeName) const {
+  int n = 0;
+  for (SceneObject* o : ordered())
+    if (o->activeInHierarchy() && !o->removalPending() && o->get(typeName)) ++n;
+  return n;
+}
+
+void Scene::scheduleRemoval(SceneObject* object) {
+  if (object->removalPending_) return;
+  // Marking the whole branch now makes the objects stop running at once and read as
+  // removed to every lookup, while their memory stays valid until the end of the frame.
+  auto mark = [this](auto& self, SceneObject* o) -> void {
+    o->removalPending_ = true;
+    pendingRemoval_.push_back(o);
+    for (SceneObject* c : o->children()) self(self, c);
+  };
+  mark(mark, object);
+  object->refreshComponents();
+}
+
+void Scene::applyRemovals() {
+  while (!pendingRemoval_.empty()) {
+    std::vector<SceneObject*> batch = std::exchange(pendingRemoval_, {});
+    for (SceneObject* o : batch)
+      for (auto& c : o->components_) c->onRemoved();
+    for (SceneObject* o : batch)
+      if (!o->parent_ || !o->parent_->removalPending_) o->detachFromParent();
+    std::erase_if(components_, [](Component* c) { return c->object().removalPending(); });
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->removalPending_; });
+  }
+}
+
+void Scene::removeRoot(SceneObject* o) { std::erase(roots_, o); }
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+// One loaded scene: its objects in scene order, lookups, instancing and deferred removal.
+//
+// Scene order is depth-first over the roots in the order they were created, parents before
+// children. Lists that are walked while callbacks run are walked by index over their length at
+// the start of the walk, so objects created meanwhile wait for the next walk, and removals wait
+// for the end of the frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace eng {
+
+class Runtime;
+class SceneCatalog;
+
+class Scene {
+ public:
+  Scene(Runtime& runtime, SceneCatalog& catalog, std::string name, int number);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Runtime& runtime() const { return runtime_; }
+  const std::string& name() const { return name_; }
+  int number() const { return number_; }
+
+  // False while the scene file is being read: components get no callbacks until every field
+  // and reference is in place. goLive() then runs onCreate/onEnable in scene order.
+  bool live() const { return live_; }
+  void goLive();
+
+  SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
+  // Instances a template at a position and orientation; its components see onCreate at once.
+  SceneObject* instantiate(const std::string& templateName, Vec3 position, Quat rotation);
+
+  // The object at a path of names from the root ("Canvas/Main/Play"), hidden ones included.
+  SceneObject* find(const std::string& path) const;
+  // The first object with this name anywhere, in scene order.
+  SceneObject* findByName(const std::string& name) const;
+  // The first object, in scene order, carrying a component of the named type (hidden included).
+  SceneObject* findWithType(const std::string& typeName) const;
+  std::vector<SceneObject*> activeWithTag(const std::string& tag) const;
+  int countActiveWithType(const std::string& typeName) const;
+
+  // Every object in scene order.
+  std::vector<SceneObject*> ordered() const;
+  const std::vector<SceneObject*>& roots() const { return roots_; }
+  // Every component in creation order, for the frame's callback walks.
+  const std::vector<Component*>& components() const { return components_; }
+  template <class T>
+  T* findComponent(bool includeHidden = false) const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && (includeHidden || c->running())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findComponents(bool includeHidden = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && (includeHidden || c->running())) out.push_back(t);
+    return out;
+  }
+
+  void scheduleRemoval(SceneObject* object);
+  // End of frame: objects marked for removal leave, with their children.
+  void applyRemovals();
+
+ private:
+  friend class SceneObject;
+  void registerComponent(Component* c) { components_.push_back(c); }
+  void addRoot(SceneObject* o) { roots_.push_back(o); }
+  void removeRoot(SceneObject* o);
+
+  Runtime& runtime_;
+  SceneCatalog& catalog_;
+  bool live_ = false;
+  std::string name_;
+  int number_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<SceneObject*> roots_;
+  std::vector<Component*> components_;
+  std::vector<SceneObject*> pendingRemoval_;
+};
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+// The scene files: the numbered scene list, each scene's objects, and the templates.
+//
+//   scenes/scenes.json          {"scenes": ["splash", "MainMenu", ...]}; a scene's number is
+//                               its index
+//   scenes/NAME.json            {"objects": [ENTRY, ...]}
+//   scenes/templates/NAME.json  one ENTRY, instanced by code or by an entry's "template"
+//
+// An ENTRY is an object:
+//   "name", "tag"                      strings
+//   "active"                           bool, default true
+//   "position", "rotation", "scale"    [x, y, z]; rotation as Euler angles in degrees
+//   "components"                       [{"type": TYPE, "enabled": bool, FIELD: VALUE, ...}]
+//   "children"                         [ENTRY, ...]
+//   "template"                         NAME: start from that template; the entry's own keys win,
+//                                      its components merge field by field into the template's
+//                                      component of the same type, its children are added
+//
+// Anything unknown (a key, a type, a field, an object path) refuses the file with a SceneError
+// that names the file, the object and the field.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/reflect.h"
+
+namespace eng {
+
+class Scene;
+class SceneObject;
+class LoadContext;
+
+class SceneCatalog {
+ public:
+  // `folder` holds scenes.json, the scene files and templates/. Reads the list at once.
+  explicit SceneCatalog(std::string folder);
+
+  int count() const { return static_cast<int>(names_.size()); }
+  // -1 when the list has no such scene.
+  int number(const std::string& name) const;
+  const std::string& name(int number) const { return names_.at(number); }
+
+  // Fills an empty scene from its file; the scene is not live yet.
+  void populate(Scene& scene);
+  // A new object from a template, not yet running; its parts refer to each other with "./".
+  SceneObject* instantiate(Scene& scene, const std::string& templateName);
+
+ private:
+  const Json& templateJson(const std::string& name);
+  Json expand(const Json& entry, LoadContext& ctx, int depth);
+  SceneObject* build(Scene& scene, const Json& entry, SceneObject* parent, LoadContext& ctx);
+  void readComponent(SceneObject& object, const Json& json, LoadContext& ctx);
+
+  std::string folder_;
+  std::vector<std::string> names_;
+  std::map<std::string, Json> templates_;
+};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#include "kit/kit.h"
+
+namespace kit {
+
+void registerKitTypes() {}
+
+}  // namespace kit
