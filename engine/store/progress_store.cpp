@@ -149,8 +149,8 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
     return inMemoryOnly("cannot use " + path + " (" + first.reason + ")");
   }
 
-  // Damaged. Its write-ahead log moves with it: left behind, it would be replayed into the
-  // fresh file.
+  // Damaged. Its write-ahead log and log index move with it: they are part of what was damaged,
+  // and a fresh file would throw a stale log away or replay it.
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -201,7 +201,9 @@ ProgressStore::Attempt ProgressStore::attach(const std::string& path, bool exist
       sqlite3_open_v2(path.c_str(), &db,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   auto fail = [&](int code, std::string reason) {
-    sqlite3_close(db);
+    // close_v2: a failure inside a scope still holds that scope's statement, and the plain close
+    // would refuse, leaving the file open while it is moved aside.
+    sqlite3_close_v2(db);
     return Attempt{meansDamage(code, existed) ? Verdict::kDamaged : Verdict::kUnusable,
                    std::move(reason)};
   };
