@@ -51,6 +51,11 @@ void UiImage::describe(Describe<UiImage>& d) {
 void UiButton::tap() { runActions(onTap, rt().log()); }
 
 void UiButton::onFrame() {
+  for (const std::string& key : keys)
+    if (rt().input().keyDown(key)) {
+      tap();
+      return;
+    }
   for (const Touch& t : rt().input().touches()) {
     if (t.phase == TouchPhase::Began && pressedFinger_ < 0 && containsTouch(t.position))
       pressedFinger_ = t.fingerId;
@@ -88,6 +93,7 @@ void UiButton::describe(Describe<UiButton>& d) {
       .field("texture", &UiButton::texture)
       .field("color", &UiButton::color)
       .field("onTap", &UiButton::onTap)
+      .field("keys", &UiButton::keys)
       .op("tap", &UiButton::tap);
 }
 

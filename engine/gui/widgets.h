@@ -4,8 +4,9 @@
 //   Widget       the shared rect and draw hook
 //   UiText       "text", "fontSize", "color", "align" (0 upper-left .. 5 middle-right)
 //   UiImage      "texture", "color"
-//   UiButton     "text", "texture", "color", "onTap": [actions]; a touch that goes down and
-//                comes up inside it taps it
+//   UiButton     "text", "texture", "color", "onTap": [actions], "keys": [key names]; a touch
+//                that goes down and comes up inside it taps it, and so does one of its keys
+//                going down
 //   UiSlider     "min", "max", "value", "onChange": [actions] run when the value changes
 //   ShownEvent   "onShown": [actions] run each time the object starts running (shown)
 #pragma once
@@ -69,6 +70,7 @@ class UiButton : public Widget {
   std::string texture = "button";
   Color color{1, 1, 1, 1};
   std::vector<UiAction> onTap;
+  std::vector<std::string> keys;
 
   // Runs what the button is bound to, as a finished press does.
   void tap();

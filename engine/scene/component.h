@@ -85,3 +85,7 @@ Ref<T>::Ref(T* component)
     : owner_(component ? &component->object() : nullptr), component_(component) {}
 
 }  // namespace eng
+
+// Every component's describe() needs the field codecs; having them here spares each one the
+// include.
+#include "engine/scene/field_codecs.h"

@@ -20,24 +20,24 @@ void LoadContext::fail(const std::string& reason) const {
 }
 
 void LoadContext::later(std::function<void(LoadContext&)> fix) {
-  deferred_.push_back({object_, component_, field_, std::move(fix)});
+  deferred_.push_back(
+      {object_, component_, field_, bases_.empty() ? nullptr : bases_.back(), std::move(fix)});
 }
 
 void LoadContext::runDeferred() {
   for (size_t i = 0; i < deferred_.size(); ++i) {
     at(deferred_[i].object, deferred_[i].component, deferred_[i].field);
+    base_ = deferred_[i].base;
     deferred_[i].fix(*this);
   }
   deferred_.clear();
   at({});
 }
 
-// "./Body/Head" is relative to the root this file made (how templates name their own parts);
-// anything else is a path from the scene root.
 SceneObject* LoadContext::resolve(const std::string& path) {
   SceneObject* found = nullptr;
-  if ((path == "." || path.starts_with("./")) && !roots_.empty()) {
-    found = roots_.front();
+  if ((path == "." || path.starts_with("./")) && base_) {
+    found = base_;
     size_t start = 2;
     while (found && start <= path.size() && path != ".") {
       size_t slash = path.find('/', start);

@@ -42,21 +42,25 @@ class LoadContext {
   void later(std::function<void(LoadContext&)> fix);
   void runDeferred();
 
-  // The object at `path`: first among the objects this file created (a template's own paths
-  // start at its root), then in the whole scene. Fails the load if there is none.
+  // The object at `path`, from the scene root; "./A/B" starts at the root of the template
+  // instance being read, so a template's parts can name each other. Fails the load if none.
   SceneObject* resolve(const std::string& path);
-  std::vector<SceneObject*>& roots() { return roots_; }
+  // While a template instance is being read, its root is where "./" paths start.
+  void enterTemplate(SceneObject* root) { bases_.push_back(root); }
+  void leaveTemplate() { bases_.pop_back(); }
 
  private:
   struct Deferred {
     std::string object, component, field;
+    SceneObject* base;
     std::function<void(LoadContext&)> fix;
   };
   Scene* scene_;
   std::string file_;
   std::string object_, component_, field_;
   std::vector<Deferred> deferred_;
-  std::vector<SceneObject*> roots_;
+  std::vector<SceneObject*> bases_;
+  SceneObject* base_ = nullptr;
 };
 
 // A template named in a scene file, instanced by code at a position and orientation.

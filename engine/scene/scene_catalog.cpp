@@ -47,7 +47,7 @@ void SceneCatalog::populate(Scene& scene) {
   Json file = readJsonFile(ctx.file(), ctx);
   if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
     ctx.fail("expected {\"objects\": [...]}");
-  for (const Json& entry : file["objects"]) ctx.roots().push_back(build(scene, entry, nullptr, ctx));
+  for (const Json& entry : file["objects"]) build(scene, entry, nullptr, ctx);
   ctx.runDeferred();
 }
 
@@ -55,7 +55,6 @@ SceneObject* SceneCatalog::instantiate(Scene& scene, const std::string& template
   LoadContext ctx(&scene, folder_ + "/templates/" + templateName + ".json");
   Json entry = Json{{"template", templateName}};
   SceneObject* root = build(scene, entry, nullptr, ctx);
-  ctx.roots().push_back(root);
   ctx.runDeferred();
   return root;
 }
@@ -103,6 +102,8 @@ SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* par
   std::string name = entry.value("name", std::string());
   if (name.empty()) ctx.fail("an object needs a name");
   SceneObject* object = scene.create(name, parent);
+  bool instance = raw.is_object() && raw.contains("template");
+  if (instance) ctx.enterTemplate(object);
   ctx.at(object->path());
   if (entry.contains("tag")) FieldCodec<std::string>::read(object->tag_, entry["tag"], ctx);
   if (entry.contains("active")) FieldCodec<bool>::read(object->activeSelf_, entry["active"], ctx);
@@ -118,6 +119,7 @@ SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* par
     if (!entry["children"].is_array()) ctx.fail("\"children\" must be an array");
     for (const Json& c : entry["children"]) build(scene, c, object, ctx);
   }
+  if (instance) ctx.leaveTemplate();
   return object;
 }
 

@@ -1,0 +1,76 @@
+// The Host on Android: calls into the Java activity through JNI, and takes its callbacks.
+//
+//   JniHost            Host whose calls become Java method calls on the current activity
+//   JniHost::kNative*  name and signature of the native method it registers on the class
+//
+// What the Java class must carry (see android/app/src/main/java/com/studio/zombie/):
+//
+//   package com.studio.zombie;
+//   public class HostActivity ... implements AdHost {
+//     static HostActivity currentActivity;  // field type is the class itself
+//     static native void sendToGame(String object, String operation, String argument);
+//     public void ShowChaPing(int id) { ... }  // one public method per host call
+//   }
+//
+// Contracts:
+// - Construct on a thread whose class loader sees the app's classes: a Java thread (the SDL
+//   thread, JNI_OnLoad, or a native method called from Java), never a bare native thread,
+//   because FindClass there only sees system classes. The class, its currentActivity field and
+//   every method id are looked up on that thread or through the cached class, so later calls
+//   work from any thread.
+// - call() is fire-and-forget and safe from any thread; a thread that is not attached to the
+//   JVM is attached on first use and detached when it exits. call(name) invokes "name()V",
+//   call(name, n) invokes "name(I)V" on currentActivity as it is at the time of the call.
+// - Nothing a call does on the Java side can crash the game: a missing class, field or method,
+//   a null currentActivity or a thrown exception ends that call, is cleared, and writes one log
+//   line naming the method and the reason. The log callback runs on the calling thread.
+// - Java's sendToGame(object, operation, argument) posts HostMessage{object, operation,
+//   argument} to the newest live JniHost built on that class, from any Java thread; null
+//   strings arrive empty, text arrives as UTF-8. With no live host the message is dropped.
+// - The JavaVM outlives every JniHost.
+#pragma once
+
+#include <jni.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "engine/host/host.h"
+
+namespace eng {
+
+class JniHost : public Host {
+ public:
+  using Log = std::function<void(const std::string&)>;
+
+  static constexpr const char* kNativeName = "sendToGame";
+  static constexpr const char* kNativeSignature =
+      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+
+  // hostClass in JNI form, e.g. "com/studio/zombie/HostActivity".
+  JniHost(JavaVM* vm, std::string hostClass, Log log);
+  ~JniHost() override;
+  JniHost(const JniHost&) = delete;
+  JniHost& operator=(const JniHost&) = delete;
+
+  void call(const std::string& method) override;
+  void call(const std::string& method, int argument) override;
+
+ private:
+  void invoke(const std::string& method, const int* argument);
+  jmethodID methodId(JNIEnv* env, const std::string& method, const char* signature);
+  void write(const std::string& line) const;
+
+  JavaVM* vm_;
+  std::string hostClass_;
+  Log log_;
+  jclass class_ = nullptr;  // global ref; null when the class was not found
+  jfieldID activityField_ = nullptr;
+
+  std::mutex methodsMutex_;
+  std::map<std::string, jmethodID> methods_;  // "name(I)V" -> id, null for a known miss
+};
+
+}  // namespace eng

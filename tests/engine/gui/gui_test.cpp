@@ -1,0 +1,147 @@
+// The immediate-mode GUI's draw list and the retained controls.
+#include <gtest/gtest.h>
+
+#include "engine/gui/screen_image.h"
+#include "engine/gui/widgets.h"
+#include "tests/support/probe.h"
+#include "tests/support/test_runtime.h"
+
+using testing_support::TestRuntime;
+
+namespace {
+
+TEST(Gui, OnlyThePaintPassIsKeptAndTheMatrixScalesAndShifts) {
+  eng::Gui gui;
+  gui.beginFrame();
+  for (int pass = 0; pass < eng::Gui::kPasses; ++pass) {
+    gui.beginPass(pass);
+    gui.matrix = glm::translate(eng::Mat4(1), eng::Vec3(1, 1, 0)) *
+                 glm::scale(eng::Mat4(1), eng::Vec3(0.5f, 0.5f, 1));
+    gui.label({100, 200, 300, 40}, "Kill : 3", {.fontSize = 40});
+  }
+  gui.endFrame();
+  ASSERT_EQ(gui.drawList().size(), 1u);
+  const eng::DrawItem& item = gui.drawList()[0];
+  EXPECT_EQ(item.rect, (eng::Rect{51, 101, 150, 20}));
+  EXPECT_EQ(item.fontSize, 20);
+  EXPECT_EQ(item.text, "Kill : 3");
+}
+
+TEST(Gui, TintAndRotationApplyToWhatIsDrawnAfterThem) {
+  eng::Gui gui;
+  gui.beginFrame();
+  gui.beginPass(eng::Gui::kPasses - 1);
+  gui.image({0, 0, 10, 10}, "plain");
+  gui.color = {1, 0, 0, 0.5f};
+  gui.rotateAroundPivot(90, {0, 0});
+  gui.image({0, 0, 10, 10}, "turned");
+  gui.endFrame();
+  ASSERT_EQ(gui.drawList().size(), 2u);
+  EXPECT_EQ(gui.drawList()[0].rotation, 0);
+  EXPECT_NEAR(gui.drawList()[1].rotation, 90, 1e-4);
+  EXPECT_EQ(gui.drawList()[1].color.a, 0.5f);
+}
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::Probe::registerType();
+    t.rt().loadNow("probes");
+    target = t.rt().scene().find("Root/Child");
+    eng::SceneObject* o = t.rt().scene().create("Button");
+    button = o->add<eng::UiButton>();
+    button->rect = {100, 100, 200, 100};  // reference layout
+    eng::UiAction call;
+    call.target = target;
+    call.operation = "hit";
+    call.arg = 2;
+    eng::UiAction hide;
+    hide.kind = eng::UiAction::Kind::Hide;
+    hide.target = t.rt().scene().find("Root");
+    button->onTap = {call, hide};
+    t.frames(1);
+  }
+  int hits() { return target->get<testing_support::Probe>()->hits; }
+
+  TestRuntime t{testing_support::fixtureData("engine")};
+  eng::SceneObject* target = nullptr;
+  eng::UiButton* button = nullptr;
+};
+
+TEST_F(Controls, AButtonRunsItsActionsInOrderWhenTapped) {
+  button->tap();
+  EXPECT_EQ(hits(), 2);
+  EXPECT_FALSE(t.rt().scene().find("Root")->activeSelf());
+}
+
+TEST_F(Controls, ATouchThatGoesDownAndUpInsideTapsButOneThatSlidesOffDoesNot) {
+  t.rt().setScreen({640, 400});  // half the reference layout: the button is at 50..150, 50..100
+  t.rt().input().touch(0, eng::TouchPhase::Began, {60, 400 - 60});
+  t.frames(1);
+  t.rt().input().touch(0, eng::TouchPhase::Ended, {60, 400 - 60});
+  t.frames(1);
+  EXPECT_EQ(hits(), 2);
+
+  t.rt().scene().find("Root")->setActive(true);
+  t.rt().input().touch(1, eng::TouchPhase::Began, {60, 400 - 60});
+  t.frames(1);
+  t.rt().input().touch(1, eng::TouchPhase::Ended, {300, 10});
+  t.frames(1);
+  EXPECT_EQ(hits(), 2);
+}
+
+TEST_F(Controls, AButtonsKeyPressesIt) {
+  button->keys = {"P"};
+  t.rt().input().setKey("P", true);
+  t.frames(1);
+  t.frames(1);
+  EXPECT_EQ(hits(), 2) << "once per press";
+}
+
+TEST_F(Controls, ASliderRunsItsActionsOnlyWhenTheValueChanges) {
+  auto* slider = t.rt().scene().create("Slider")->add<eng::UiSlider>();
+  eng::UiAction call;
+  call.target = target;
+  call.operation = "hit";
+  call.arg = 1;
+  slider->onChange = {call};
+  slider->setValue(0.5f);
+  slider->setValue(0.5f);
+  slider->setValue(7);
+  EXPECT_EQ(slider->value, 1) << "clamped to its range";
+  EXPECT_EQ(hits(), 2);
+}
+
+TEST_F(Controls, AScreenImageIsPlacedFromTheBottomLeftAndHitTestsItsEdges) {
+  t.rt().setScreen({1000, 500});
+  auto* image = t.rt().scene().create("Stick")->add<eng::ScreenImage>();
+  image->position = {0.1f, 0.2f};
+  image->inset = {-32, -32, 64, 64};
+  EXPECT_EQ(image->pixelRect(), (eng::Rect{68, 68, 64, 64}));
+  EXPECT_TRUE(image->hitTest({68, 68}));
+  EXPECT_TRUE(image->hitTest({132, 132}));
+  EXPECT_FALSE(image->hitTest({133, 100}));
+  t.frames(1);
+  bool drawn = false;
+  for (const eng::DrawItem& d : t.rt().gui().drawList())
+    if (d.kind == eng::DrawItem::Kind::Image && d.rect == eng::Rect{68, 500 - 132, 64, 64}) drawn = true;
+  EXPECT_TRUE(drawn) << "drawn with a top-left origin";
+}
+
+TEST_F(Controls, AShownEventRunsEachTimeItsObjectIsShown) {
+  eng::SceneObject* panel = t.rt().scene().create("Panel");
+  panel->setActive(false);
+  auto* shown = panel->add<eng::ShownEvent>();
+  eng::UiAction call;
+  call.target = target;
+  call.operation = "hit";
+  call.arg = 5;
+  shown->onShown = {call};
+  EXPECT_EQ(hits(), 0);
+  panel->setActive(true);
+  panel->setActive(false);
+  panel->setActive(true);
+  EXPECT_EQ(hits(), 10);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The host activity as the JNI tests see it: the AdHost methods plus a few for faults.
+//
+//   currentActivity / sendToGame   the same contract HostActivity carries on Android
+//   AdHost methods, Ping()         record "Name arg" / "Name" for takeCalls()
+//   Fail(int)                      throws, as a broken ad network would
+//   ShowVideoAD                    also reports "finished" from a thread of its own
+//   sendFromThread                 sends any message from a fresh thread and waits for it
+package com.studio.zombie;
+
+import java.util.ArrayList;
+import java.util.List;
+
+public class DesktopTestHost implements AdHost {
+  static DesktopTestHost currentActivity;
+
+  static native void sendToGame(String object, String operation, String argument);
+
+  private static final List<String> calls = new ArrayList<>();
+  private static final List<Thread> reporters = new ArrayList<>();
+
+  /** A fresh activity and an empty record. */
+  static synchronized void install() {
+    currentActivity = new DesktopTestHost();
+    calls.clear();
+  }
+
+  static synchronized void uninstall() { currentActivity = null; }
+
+  /** The calls since the last take, oldest first. */
+  static synchronized String[] takeCalls() {
+    String[] taken = calls.toArray(new String[0]);
+    calls.clear();
+    return taken;
+  }
+
+  private static synchronized void record(String call) { calls.add(call); }
+
+  /** Waits for every report ShowVideoAD has started. */
+  static void joinReporters() throws InterruptedException {
+    List<Thread> started;
+    synchronized (DesktopTestHost.class) {
+      started = new ArrayList<>(reporters);
+      reporters.clear();
+    }
+    for (Thread reporter : started) reporter.join();
+  }
+
+  static void sendFromThread(String object, String operation, String argument)
+      throws InterruptedException {
+    Thread sender = new Thread(() -> sendToGame(object, operation, argument));
+    sender.start();
+    sender.join();
+  }
+
+  @Override
+  public void ShowChaPing(int id) {
+    record("ShowChaPing " + id);
+  }
+
+  @Override
+  public void ShowVideoAD(int id) {
+    record("ShowVideoAD " + id);
+    Thread reporter =
+        new Thread(() -> sendToGame("AndroidAdsBridge", "VideoHandleAds", "finished"));
+    synchronized (DesktopTestHost.class) {
+      reporters.add(reporter);
+    }
+    reporter.start();
+  }
+
+  @Override
+  public void ShowBanner(int show) {
+    record("ShowBanner " + show);
+  }
+
+  @Override
+  public void OutGame(int quit) {
+    record("OutGame " + quit);
+  }
+
+  @Override
+  public void SetHuiTui(int on) {
+    record("SetHuiTui " + on);
+  }
+
+  @Override
+  public void SetHuiTuiID(int id) {
+    record("SetHuiTuiID " + id);
+  }
+
+  public void Ping() { record("Ping"); }
+
+  public void Fail(int code) { throw new IllegalStateException("ad network down " + code); }
+}

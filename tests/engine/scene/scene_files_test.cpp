@@ -1,0 +1,97 @@
+// Scene files: fields by name, references, templates, and refusals that say where.
+#include <gtest/gtest.h>
+
+#include "tests/support/probe.h"
+#include "tests/support/test_runtime.h"
+
+using testing_support::Probe;
+using testing_support::TestRuntime;
+
+namespace {
+
+class SceneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { Probe::registerType(); }
+  TestRuntime t{testing_support::fixtureData("engine")};
+};
+
+TEST_F(SceneFiles, FieldsAndReferencesAreSetBeforeAnyCallback) {
+  t.rt().loadNow("probes");
+  Probe* root = t.rt().scene().find("Root")->get<Probe>();
+  EXPECT_EQ(root->label, "root");
+  EXPECT_EQ(root->partner.get(), t.rt().scene().find("Root/Child"));
+  EXPECT_EQ(t.rt().scene().find("Root")->tag(), "Marker");
+  EXPECT_FALSE(t.rt().scene().find("Other")->get<Probe>()->enabled());
+}
+
+TEST_F(SceneFiles, TemplateEntriesMergeTheirOwnKeysAndReferToTheirOwnParts) {
+  t.rt().loadNow("with_template");
+  eng::Scene& s = t.rt().scene();
+  Probe* first = s.find("First")->get<Probe>();
+  EXPECT_EQ(first->label, "overridden");
+  EXPECT_EQ(first->partner.get(), s.find("First/Part")) << "./Part is the instance's own part";
+  EXPECT_EQ(s.find("Second")->get<Probe>()->partner.get(), s.find("Second/Part"));
+  EXPECT_EQ(s.find("First")->worldPosition(), eng::Vec3(1, 2, 3));
+}
+
+TEST_F(SceneFiles, InstancingATemplateAtRunTimeGivesARunningCopy) {
+  t.rt().loadNow("empty");
+  eng::SceneObject* o =
+      t.rt().scene().instantiate("pair", {5, 0, 0}, eng::quatFromEulerDegrees({0, 90, 0}));
+  EXPECT_EQ(o->name(), "Pair");
+  EXPECT_EQ(o->get<Probe>()->partner.get(), o->child("Part"));
+  EXPECT_NEAR(o->worldPosition().x, 5, 1e-6);
+  EXPECT_TRUE(o->get<Probe>()->running());
+}
+
+struct Refusal {
+  const char* scene;
+  const char* mustSay;
+};
+
+class SceneRefusals : public SceneFiles, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SceneRefusals, ABadFileIsRefusedNamingTheFileTheObjectAndTheField) {
+  const Refusal& r = GetParam();
+  try {
+    t.rt().loadNow(r.scene);
+    FAIL() << "the scene loaded";
+  } catch (const eng::SceneError& e) {
+    std::string message = e.what();
+    EXPECT_NE(message.find(std::string(r.scene) + ".json"), std::string::npos) << message;
+    EXPECT_NE(message.find(r.mustSay), std::string::npos) << message;
+  }
+  EXPECT_FALSE(t.rt().hasScene());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneRefusals,
+    ::testing::Values(
+        Refusal{"unknown_field", "object 'Box/Lid': component 'Probe': field 'lable': unknown"},
+        Refusal{"unknown_type", "object 'Box': unknown component type 'NoSuchThing'"},
+        Refusal{"bad_value", "field 'label': expected a string"},
+        Refusal{"missing_reference", "field 'partner': no object at path 'Nowhere/At/All'"},
+        Refusal{"unknown_key", "unknown key 'colour'"}));
+
+TEST_F(SceneFiles, AnUnknownSceneIsRefusedByNameAndByNumber) {
+  EXPECT_THROW(t.rt().loadNow("nowhere"), eng::SceneError);
+  EXPECT_THROW(t.rt().loadNow(99), eng::SceneError);
+  EXPECT_THROW(t.rt().loadNow(-1), eng::SceneError);
+}
+
+TEST(GameScenes, EverySceneOfTheListLoads) {
+  TestRuntime t;
+  for (int n = 0; n < t.rt().catalog().count(); ++n) {
+    EXPECT_NO_THROW(t.rt().loadNow(n)) << t.rt().catalog().name(n);
+    EXPECT_EQ(t.rt().scene().number(), n);
+  }
+}
+
+TEST(GameScenes, TheSceneListHasTheNumbersTheGameLoadsBy) {
+  TestRuntime t;
+  const char* names[] = {"splash", "MainMenu", "mymainmenu", "level1", "level2", "level3",
+                         "level4", "level5",   "level6",     "Level7", "Level8"};
+  for (int n = 0; n < 11; ++n) EXPECT_EQ(t.rt().catalog().number(names[n]), n);
+}
+
+}  // namespace

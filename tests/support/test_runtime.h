@@ -1,0 +1,55 @@
+// A whole engine for one test: log, in-memory store, recording host, silent audio and the
+// runtime over a data folder (the game's own, or a fixture under tests/fixtures).
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/host/host.h"
+#include "engine/runtime.h"
+#include "engine/store/progress_store.h"
+#include "game/game_types.h"
+
+namespace testing_support {
+
+// The game's data folder, as CTest passes it.
+inline std::string gameData() {
+  const char* env = std::getenv("ZOMBIE_DATA");
+  return env ? env : ZOMBIE_SOURCE_DIR;
+}
+
+inline std::string fixtureData(const std::string& name) {
+  return gameData() + "/tests/fixtures/" + name;
+}
+
+struct TestRuntime {
+  explicit TestRuntime(const std::string& dataFolder = gameData(),
+                       std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory())
+      : store(std::move(progress)) {
+    game::registerGameTypes();
+    runtime = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio},
+                                             dataFolder);
+  }
+
+  eng::Runtime& rt() { return *runtime; }
+  void frames(int n, float dt = 1.0f / 60) {
+    for (int i = 0; i < n; ++i) runtime->frame(dt);
+  }
+  void seconds(float s, float dt = 1.0f / 60) { frames(static_cast<int>(s / dt + 0.5f), dt); }
+  int logCount(const std::string& line) const {
+    int n = 0;
+    for (const std::string& l : log.lines()) n += l == line;
+    return n;
+  }
+
+  eng::Log log;
+  std::unique_ptr<eng::ProgressStore> store;
+  eng::RecordingHost host;
+  eng::SilentAudio audio;
+  std::unique_ptr<eng::Runtime> runtime;
+};
+
+}  // namespace testing_support
