@@ -12,7 +12,8 @@ float positiveFloat(const std::string& flag, const std::string& text) {
     v = std::stof(text, &used);
   } catch (const std::exception&) {
   }
-  if (used != text.size() || !(v > 0)) throw std::invalid_argument(flag + " wants a positive number");
+  if (used != text.size() || !(v > 0))
+    throw std::invalid_argument(flag + " wants a positive number");
   return v;
 }
 

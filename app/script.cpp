@@ -19,7 +19,8 @@ int toInt(const std::string& s, const char* what) {
     v = std::stoi(s, &used);
   } catch (const std::exception&) {
   }
-  if (used != s.size() || s.empty()) throw ScriptError(std::string(what) + " wants a whole number, not '" + s + "'");
+  if (used != s.size() || s.empty())
+    throw ScriptError(std::string(what) + " wants a whole number, not '" + s + "'");
   return v;
 }
 
@@ -37,8 +38,10 @@ float toFloat(const std::string& s, const char* what) {
 
 eng::TouchPhase toPhase(const std::string& s) {
   static const std::pair<const char*, eng::TouchPhase> phases[] = {
-      {"began", eng::TouchPhase::Began},           {"moved", eng::TouchPhase::Moved},
-      {"stationary", eng::TouchPhase::Stationary}, {"ended", eng::TouchPhase::Ended},
+      {"began", eng::TouchPhase::Began},
+      {"moved", eng::TouchPhase::Moved},
+      {"stationary", eng::TouchPhase::Stationary},
+      {"ended", eng::TouchPhase::Ended},
       {"canceled", eng::TouchPhase::Canceled}};
   for (auto& [name, phase] : phases)
     if (s == name) return phase;
@@ -141,8 +144,7 @@ bool ScriptRunner::execute(const std::string& line) {
     rt_.host().post({path, w[2].text, w.size() == 4 ? w[3].text : ""});
   } else if (cmd == "load") {
     need(2, 2, "load NAME|NUMBER");
-    rt_.loadNow(w[1].quoted ? eng::Runtime::SceneKey(w[1].text)
-                            : sceneKeyFromText(w[1].text));
+    rt_.loadNow(w[1].quoted ? eng::Runtime::SceneKey(w[1].text) : sceneKeyFromText(w[1].text));
   } else if (cmd == "level") {
     need(2, 2, "level N");
     selectionLevel::currentlvl = toInt(w[1].text, "level");

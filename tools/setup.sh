@@ -10,7 +10,7 @@ packages=(
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
 )
 

@@ -10,7 +10,8 @@ void SilentAudio::start(int voice, const std::string& clip, float, bool loop) {
 }
 
 void SilentAudio::stop(int voice) {
-  auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
+  auto it =
+      std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
   if (it == voices_.end()) return;
   events_.push_back("stop " + it->clip);
   voices_.erase(it);

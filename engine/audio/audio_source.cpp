@@ -14,13 +14,17 @@ void AudioSource::Stop() {
   voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return rt().audio().playing(voice_); }
+bool AudioSource::isPlaying() const {
+  return rt().audio().playing(voice_);
+}
 
 void AudioSource::onEnable() {
   if (playOnStart) Play();
 }
 
-void AudioSource::onDisable() { Stop(); }
+void AudioSource::onDisable() {
+  Stop();
+}
 
 void AudioSource::describe(Describe<AudioSource>& d) {
   d.field("clip", &AudioSource::clip)

@@ -13,9 +13,13 @@ std::string formatNumber(double value) {
   return buf;
 }
 
-std::string formatNumber(int value) { return std::to_string(value); }
+std::string formatNumber(int value) {
+  return std::to_string(value);
+}
 
-std::string formatVec(Vec2 v) { return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ")"; }
+std::string formatVec(Vec2 v) {
+  return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ")";
+}
 
 std::string formatVec(Vec3 v) {
   return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ", " + formatNumber(v.z) + ")";

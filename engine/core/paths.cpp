@@ -11,7 +11,8 @@ std::string findDataFolder(const std::string& programPath) {
   std::error_code ec;
   fs::path exe = fs::weakly_canonical(fs::path(programPath), ec);
   for (fs::path candidate : {exe.parent_path(), exe.parent_path() / "../share/zombie-shooter"})
-    if (fs::exists(candidate / "scenes/scenes.json", ec)) return candidate.lexically_normal().string();
+    if (fs::exists(candidate / "scenes/scenes.json", ec))
+      return candidate.lexically_normal().string();
   return ZOMBIE_SOURCE_DIR;
 }
 

@@ -32,7 +32,8 @@ void runActions(const std::vector<UiAction>& actions, Log& log) {
 }
 
 void FieldCodec<UiAction>::read(UiAction& v, const Json& j, LoadContext& ctx) {
-  if (!j.is_object()) ctx.fail("expected {\"target\": PATH, \"call\": NAME} or {\"show\"|\"hide\": PATH}");
+  if (!j.is_object())
+    ctx.fail("expected {\"target\": PATH, \"call\": NAME} or {\"show\"|\"hide\": PATH}");
   const Json* path = nullptr;
   if (j.contains("show")) {
     v.kind = UiAction::Kind::Show;

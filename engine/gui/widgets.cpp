@@ -48,7 +48,9 @@ void UiImage::describe(Describe<UiImage>& d) {
   d.field("texture", &UiImage::texture).field("color", &UiImage::color);
 }
 
-void UiButton::tap() { runActions(onTap, rt().log()); }
+void UiButton::tap() {
+  runActions(onTap, rt().log());
+}
 
 void UiButton::onFrame() {
   for (const std::string& key : keys)
@@ -74,8 +76,8 @@ void UiButton::draw(Gui& gui) const {
   back.kind = DrawItem::Kind::Image;
   back.rect = screenRect();
   back.image = texture;
-  back.color = pressedFinger_ >= 0 ? Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a}
-                                   : color;
+  back.color =
+      pressedFinger_ >= 0 ? Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a} : color;
   gui.addRetained(back);
   if (text.empty()) return;
   DrawItem label;
@@ -137,8 +139,12 @@ void UiSlider::describe(Describe<UiSlider>& d) {
       .field("onChange", &UiSlider::onChange);
 }
 
-void ShownEvent::onEnable() { runActions(onShown, rt().log()); }
+void ShownEvent::onEnable() {
+  runActions(onShown, rt().log());
+}
 
-void ShownEvent::describe(Describe<ShownEvent>& d) { d.field("onShown", &ShownEvent::onShown); }
+void ShownEvent::describe(Describe<ShownEvent>& d) {
+  d.field("onShown", &ShownEvent::onShown);
+}
 
 }  // namespace eng

@@ -38,7 +38,9 @@ void Input::setButton(const std::string& name, bool down) {
     heldButtons_.erase(name);
 }
 
-void Input::setAxis(const std::string& name, float value) { setAxes_[name] = value; }
+void Input::setAxis(const std::string& name, float value) {
+  setAxes_[name] = value;
+}
 
 void Input::touch(int fingerId, TouchPhase phase, Vec2 position) {
   pendingTouches_.push_back({fingerId, position, {0, 0}, phase});
@@ -97,7 +99,9 @@ bool Input::buttonIn(const std::string& name, const std::set<std::string>& keys,
                      [&](const std::string& k) { return keys.count(k) > 0; });
 }
 
-bool Input::button(const std::string& name) const { return buttonIn(name, keys_, buttons_); }
+bool Input::button(const std::string& name) const {
+  return buttonIn(name, keys_, buttons_);
+}
 
 bool Input::buttonDown(const std::string& name) const {
   return button(name) && !buttonIn(name, previousKeys_, previousButtons_);
@@ -113,7 +117,8 @@ float Input::axis(const std::string& name) const {
   auto it = map_.axes.find(name);
   if (it == map_.axes.end()) return 0;
   auto held = [this](const std::vector<std::string>& ks) {
-    return std::any_of(ks.begin(), ks.end(), [this](const std::string& k) { return keys_.count(k) > 0; });
+    return std::any_of(ks.begin(), ks.end(),
+                       [this](const std::string& k) { return keys_.count(k) > 0; });
   };
   return (held(it->second.positive) ? 1.f : 0.f) - (held(it->second.negative) ? 1.f : 0.f);
 }

@@ -74,8 +74,8 @@ class Input {
   InputMap map_;
   std::set<std::string> heldKeys_, heldButtons_;
   std::map<std::string, float> setAxes_;
-  std::vector<Touch> fingers_;          // last known state of each finger, in down order
-  std::vector<Touch> pendingTouches_;   // events since the last frame
+  std::vector<Touch> fingers_;         // last known state of each finger, in down order
+  std::vector<Touch> pendingTouches_;  // events since the last frame
 
   std::set<std::string> keys_, previousKeys_;
   std::set<std::string> buttons_, previousButtons_;

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Runtime& Component::rt() const { return object_->scene().runtime(); }
+Runtime& Component::rt() const {
+  return object_->scene().runtime();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -52,7 +52,9 @@ SceneObject* LoadContext::resolve(const std::string& path) {
   return found;
 }
 
-std::string printPath(const SceneObject* object) { return object ? object->path() : "none"; }
+std::string printPath(const SceneObject* object) {
+  return object ? object->path() : "none";
+}
 
 namespace {
 
@@ -74,7 +76,9 @@ void FieldCodec<int>::read(int& v, const Json& j, LoadContext& ctx) {
   v = j.get<int>();
 }
 
-void FieldCodec<float>::read(float& v, const Json& j, LoadContext& ctx) { v = readFloat(j, ctx); }
+void FieldCodec<float>::read(float& v, const Json& j, LoadContext& ctx) {
+  v = readFloat(j, ctx);
+}
 
 void FieldCodec<bool>::read(bool& v, const Json& j, LoadContext& ctx) {
   if (!j.is_boolean()) ctx.fail("expected true or false");

@@ -10,7 +10,9 @@ namespace eng {
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(scene), id_(ObjectSlots::allocate(this)), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() { ObjectSlots::release(id_); }
+SceneObject::~SceneObject() {
+  ObjectSlots::release(id_);
+}
 
 std::string SceneObject::path() const {
   return parent_ ? parent_->path() + "/" + name_ : name_;
@@ -34,7 +36,9 @@ void SceneObject::refreshComponents() {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshComponents();
 }
 
-Vec3 SceneObject::worldPosition() const { return Vec3(worldMatrix()[3]); }
+Vec3 SceneObject::worldPosition() const {
+  return Vec3(worldMatrix()[3]);
+}
 
 Quat SceneObject::worldRotation() const {
   return parent_ ? parent_->worldRotation() * local_.rotation : local_.rotation;
@@ -138,6 +142,8 @@ int SceneObject::callOperation(const std::string& operation, const Arg& arg) {
   return found;
 }
 
-void SceneObject::remove() { scene_.scheduleRemoval(this); }
+void SceneObject::remove() {
+  scene_.scheduleRemoval(this);
+}
 
 }  // namespace eng

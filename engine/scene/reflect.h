@@ -77,14 +77,13 @@ class Describe {
   template <class V, class C>
   Describe& field(const std::string& name, V C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(
-        {name,
-         [member](Component& c, const Json& j, LoadContext& ctx) {
-           FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
-         },
-         [member](const Component& c) {
-           return FieldCodec<V>::print(static_cast<const T&>(c).*member);
-         }});
+    info_.fields.push_back({name,
+                            [member](Component& c, const Json& j, LoadContext& ctx) {
+                              FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
+                            },
+                            [member](const Component& c) {
+                              return FieldCodec<V>::print(static_cast<const T&>(c).*member);
+                            }});
     return *this;
   }
 

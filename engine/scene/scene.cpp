@@ -52,8 +52,8 @@ SceneObject* Scene::find(const std::string& path) const {
     size_t slash = path.find('/', start);
     std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
     const std::vector<SceneObject*>& level = at ? at->children() : roots_;
-    auto it = std::find_if(level.begin(), level.end(),
-                           [&](SceneObject* o) { return o->name() == part; });
+    auto it =
+        std::find_if(level.begin(), level.end(), [&](SceneObject* o) { return o->name() == part; });
     if (it == level.end()) return nullptr;
     at = *it;
     if (slash == std::string::npos) break;
@@ -120,10 +120,13 @@ void Scene::applyRemovals() {
     for (SceneObject* o : batch)
       if (!o->parent_ || !o->parent_->removalPending_) o->detachFromParent();
     std::erase_if(components_, [](Component* c) { return c->object().removalPending(); });
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->removalPending_; });
+    std::erase_if(objects_,
+                  [](const std::unique_ptr<SceneObject>& o) { return o->removalPending_; });
   }
 }
 
-void Scene::removeRoot(SceneObject* o) { std::erase(roots_, o); }
+void Scene::removeRoot(SceneObject* o) {
+  std::erase(roots_, o);
+}
 
 }  // namespace eng

@@ -19,7 +19,7 @@ Json readJsonFile(const std::string& path, LoadContext& ctx) {
   }
 }
 
-const std::set<std::string> kEntryKeys = {"name",  "tag",   "active",     "position", "rotation",
+const std::set<std::string> kEntryKeys = {"name",  "tag",        "active",   "position", "rotation",
                                           "scale", "components", "children", "template"};
 
 }  // namespace

@@ -34,9 +34,13 @@ void mainmenu::backPressed() {
   main->setActive(false);
 }
 
-void mainmenu::playy() { rt().requestLoad("mymainmenu"); }
+void mainmenu::playy() {
+  rt().requestLoad("mymainmenu");
+}
 
-void mainmenu::click() { rt().requestLoad(9); }
+void mainmenu::click() {
+  rt().requestLoad(9);
+}
 
 // The rewarded video comes with the ad bridge.
 void mainmenu::reward() {}

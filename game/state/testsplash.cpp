@@ -30,7 +30,9 @@ void testsplash::Broken() {
   brokenimg->setActive(true);
 }
 
-void testsplash::levelload() { rt().requestLoad("MainMenu"); }
+void testsplash::levelload() {
+  rt().requestLoad("MainMenu");
+}
 
 void testsplash::describe(eng::Describe<testsplash>& d) {
   d.field("zombie", &testsplash::zombie)

@@ -26,12 +26,13 @@ inline std::string fixtureData(const std::string& name) {
 }
 
 struct TestRuntime {
-  explicit TestRuntime(const std::string& dataFolder = gameData(),
-                       std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory())
+  explicit TestRuntime(
+      const std::string& dataFolder = gameData(),
+      std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory())
       : store(std::move(progress)) {
     game::registerGameTypes();
-    runtime = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio},
-                                             dataFolder);
+    runtime =
+        std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, dataFolder);
   }
 
   eng::Runtime& rt() { return *runtime; }

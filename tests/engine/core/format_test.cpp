@@ -17,10 +17,9 @@ TEST_P(NumberFormat, FloatsUseAtMostSevenSignificantDigitsAndNoTrailingZeros) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberFormat,
                          ::testing::Values(Case{0.5, "0.5"}, Case{2.5, "2.5"},
-                                           Case{1.0 / 3, "0.3333333"}, Case{60, "60"},
-                                           Case{0, "0"}, Case{-0.0, "0"}, Case{-1.25, "-1.25"},
-                                           Case{0.1f, "0.1"}, Case{123456789, "1.234568e+08"},
-                                           Case{1e-5, "1e-05"}));
+                                           Case{1.0 / 3, "0.3333333"}, Case{60, "60"}, Case{0, "0"},
+                                           Case{-0.0, "0"}, Case{-1.25, "-1.25"}, Case{0.1f, "0.1"},
+                                           Case{123456789, "1.234568e+08"}, Case{1e-5, "1e-05"}));
 
 TEST(NumberFormat, IntegersArePlainDigits) {
   EXPECT_EQ(eng::formatNumber(1000000), "1000000");

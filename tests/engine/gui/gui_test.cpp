@@ -124,7 +124,8 @@ TEST_F(Controls, AScreenImageIsPlacedFromTheBottomLeftAndHitTestsItsEdges) {
   t.frames(1);
   bool drawn = false;
   for (const eng::DrawItem& d : t.rt().gui().drawList())
-    if (d.kind == eng::DrawItem::Kind::Image && d.rect == eng::Rect{68, 500 - 132, 64, 64}) drawn = true;
+    if (d.kind == eng::DrawItem::Kind::Image && d.rect == eng::Rect{68, 500 - 132, 64, 64})
+      drawn = true;
   EXPECT_TRUE(drawn) << "drawn with a top-left origin";
 }
 

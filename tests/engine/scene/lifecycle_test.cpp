@@ -74,7 +74,8 @@ TEST_F(Lifecycle, RemovalTakesEffectAtTheEndOfTheFrameAndReferencesGoAbsent) {
   root->remove();
   EXPECT_TRUE(rootRef) << "the object stays until the frame ends";
   EXPECT_TRUE(root->removalPending());
-  EXPECT_EQ(scene().countActiveWithType("Probe"), 1) << "Root is leaving; Other's object stays active";
+  EXPECT_EQ(scene().countActiveWithType("Probe"), 1)
+      << "Root is leaving; Other's object stays active";
   t.frames(1);
 
   EXPECT_FALSE(rootRef);
@@ -137,7 +138,8 @@ TEST_F(Lifecycle, LookupsFollowSceneOrder) {
   EXPECT_EQ(scene().findWithType("Probe")->path(), "Root");
   EXPECT_EQ(scene().findByName("Hidden")->path(), "Root/Hidden");
   EXPECT_EQ(scene().activeWithTag("Marker").size(), 1u);
-  EXPECT_EQ(scene().countActiveWithType("Probe"), 3) << "all but Hidden: a disabled component counts";
+  EXPECT_EQ(scene().countActiveWithType("Probe"), 3)
+      << "all but Hidden: a disabled component counts";
   std::vector<std::string> order;
   for (eng::SceneObject* o : scene().ordered()) order.push_back(o->path());
   EXPECT_EQ(order, (std::vector<std::string>{"Root", "Root/Child", "Root/Hidden", "Other"}));

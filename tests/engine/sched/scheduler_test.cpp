@@ -79,7 +79,8 @@ TEST_F(Scheduling, TimeScaleZeroStopsCallsSecondWaitsAndPhysicsButNotFramesOrGui
   EXPECT_EQ(probe->physicsSteps, stepsBefore);
   EXPECT_EQ(probe->frames, framesBefore + 120);
   EXPECT_EQ(probe->guiPasses, guiBefore + 120 * eng::Gui::kPasses);
-  EXPECT_EQ(walker->frameSteps, frameStepsBefore + 120) << "a frame-wait steps with a frame time of 0";
+  EXPECT_EQ(walker->frameSteps, frameStepsBefore + 120)
+      << "a frame-wait steps with a frame time of 0";
   EXPECT_EQ(t.rt().time().deltaTime(), 0);
 
   t.rt().time().setTimeScale(1);
