@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything once in parallel, and runs every test in parallel.
+# Installs what is missing, builds, and passes every test: the normal build's tests, the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzz
+# target. Every step builds and runs in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
+
 cmake --preset dev >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --output-on-failure --timeout 600
+
+cmake --preset sanitize >/dev/null
+cmake --build build-sanitize -j"$jobs"
+bash tools/fuzz.sh 30
+ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --timeout 900

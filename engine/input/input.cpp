@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -10,16 +11,26 @@ namespace eng {
 InputMap InputMap::load(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + ": cannot open the input map");
+  std::stringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), path);
+}
+
+InputMap InputMap::parse(const std::string& text, const std::string& name) {
   InputMap map;
   try {
-    nlohmann::json j = nlohmann::json::parse(in);
-    for (auto& [name, keys] : j.at("buttons").items())
-      map.buttons[name] = keys.get<std::vector<std::string>>();
-    for (auto& [name, ends] : j.at("axes").items())
-      map.axes[name] = {ends.value("positive", std::vector<std::string>{}),
+    nlohmann::json j = nlohmann::json::parse(text);
+    for (auto& [button, keys] : j.at("buttons").items())
+      map.buttons[button] = keys.get<std::vector<std::string>>();
+    for (auto& [axis, ends] : j.at("axes").items()) {
+      if (!ends.is_object()) throw std::runtime_error("axis '" + axis + "' must be an object");
+      map.axes[axis] = {ends.value("positive", std::vector<std::string>{}),
                         ends.value("negative", std::vector<std::string>{})};
+    }
   } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(path + ": " + e.what());
+    throw std::runtime_error(name + ": " + e.what());
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(name + ": " + e.what());
   }
   return map;
 }

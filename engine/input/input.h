@@ -39,6 +39,8 @@ struct InputMap {
 
   // Reads the map file; throws std::runtime_error naming the file on a bad one.
   static InputMap load(const std::string& path);
+  // The same from text; `name` stands for the file in messages.
+  static InputMap parse(const std::string& text, const std::string& name);
 };
 
 class Input {

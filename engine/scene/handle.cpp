@@ -10,13 +10,15 @@ struct Slot {
   uint32_t generation = 1;
 };
 
+// Never destroyed: an object that lives in a static (a test's or tool's engine) may be freed
+// during exit, after function-local statics made later than it are gone.
 std::vector<Slot>& slots() {
-  static std::vector<Slot> table(1);  // slot 0 stays empty
-  return table;
+  static auto* table = new std::vector<Slot>(1);  // slot 0 stays empty
+  return *table;
 }
 std::vector<uint32_t>& freeList() {
-  static std::vector<uint32_t> list;
-  return list;
+  static auto* list = new std::vector<uint32_t>;
+  return *list;
 }
 
 }  // namespace
