@@ -44,19 +44,33 @@ int SceneCatalog::number(const std::string& name) const {
 
 void SceneCatalog::populate(Scene& scene) {
   LoadContext ctx(&scene, folder_ + "/" + scene.name() + ".json");
-  Json file = readJsonFile(ctx.file(), ctx);
-  if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
-    ctx.fail("expected {\"objects\": [...]}");
-  for (const Json& entry : file["objects"]) build(scene, entry, nullptr, ctx);
-  ctx.runDeferred();
+  guarded(ctx, [&] {
+    Json file = readJsonFile(ctx.file(), ctx);
+    if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
+      ctx.fail("expected {\"objects\": [...]}");
+    for (const Json& entry : file["objects"]) build(scene, entry, nullptr, ctx);
+    ctx.runDeferred();
+  });
 }
 
 SceneObject* SceneCatalog::instantiate(Scene& scene, const std::string& templateName) {
   LoadContext ctx(&scene, folder_ + "/templates/" + templateName + ".json");
-  Json entry = Json{{"template", templateName}};
-  SceneObject* root = build(scene, entry, nullptr, ctx);
-  ctx.runDeferred();
+  SceneObject* root = nullptr;
+  guarded(ctx, [&] {
+    root = build(scene, Json{{"template", templateName}}, nullptr, ctx);
+    ctx.runDeferred();
+  });
   return root;
+}
+
+// A value of the wrong JSON kind where the loader reads one directly (a name that is a list,
+// say) surfaces as the JSON library's error; it becomes a SceneError that says where.
+void SceneCatalog::guarded(LoadContext& ctx, const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const Json::exception& e) {
+    ctx.fail(e.what());
+  }
 }
 
 const Json& SceneCatalog::templateJson(const std::string& name) {

@@ -19,6 +19,7 @@
 // that names the file, the object and the field.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ class SceneCatalog {
   SceneObject* instantiate(Scene& scene, const std::string& templateName);
 
  private:
+  static void guarded(LoadContext& ctx, const std::function<void()>& read);
   const Json& templateJson(const std::string& name);
   Json expand(const Json& entry, LoadContext& ctx, int depth);
   SceneObject* build(Scene& scene, const Json& entry, SceneObject* parent, LoadContext& ctx);

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unknown_type", "object 'Box': unknown component type 'NoSuchThing'"},
         Refusal{"bad_value", "field 'label': expected a string"},
         Refusal{"missing_reference", "field 'partner': no object at path 'Nowhere/At/All'"},
-        Refusal{"unknown_key", "unknown key 'colour'"}));
+        Refusal{"unknown_key", "unknown key 'colour'"},
+        Refusal{"name_not_text", "object 'Box': [json.exception.type_error"}));
 
 TEST_F(SceneFiles, AnUnknownSceneIsRefusedByNameAndByNumber) {
   EXPECT_THROW(t.rt().loadNow("nowhere"), eng::SceneError);
