@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/gui/screen_image.h"
 #include "engine/gui/widgets.h"
+#include "engine/physics/colliders.h"
 
 namespace eng {
 
@@ -15,6 +16,9 @@ void registerEngineTypes() {
   r.add<ShownEvent>("ShownEvent");
   r.add<ScreenImage>("ScreenImage");
   r.add<AudioSource>("AudioSource");
+  r.add<BoxCollider>("BoxCollider");
+  r.add<SphereCollider>("SphereCollider");
+  r.add<CapsuleCollider>("CapsuleCollider");
 }
 
 Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
@@ -23,7 +27,8 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
       host_(services.host),
       audio_(services.audio),
       scheduler_(services.log),
-      catalog_(dataFolder + "/scenes") {
+      catalog_(dataFolder + "/scenes"),
+      physics_(std::make_unique<PhysicsWorld>()) {
   registerEngineTypes();
   std::string mapFile = dataFolder + "/assets/input.json";
   input_.setMap(InputMap::load(mapFile));
@@ -32,9 +37,12 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
 Runtime::~Runtime() {
   scheduler_.clear();
   scene_.reset();
+  physics_.reset();
 }
 
-void Runtime::requestLoad(SceneKey scene) { requested_ = std::move(scene); }
+void Runtime::requestLoad(SceneKey scene) {
+  requested_ = std::move(scene);
+}
 
 void Runtime::loadNow(SceneKey key) {
   int number = std::holds_alternative<int>(key) ? std::get<int>(key)
@@ -47,6 +55,7 @@ void Runtime::loadNow(SceneKey key) {
   // The old world goes first, with its calls and routines, so nothing of it runs in the new one.
   scheduler_.clear();
   scene_.reset();
+  physics_ = std::make_unique<PhysicsWorld>();
   scene_ = std::make_unique<Scene>(*this, catalog_, catalog_.name(number), number);
   try {
     catalog_.populate(*scene_);
@@ -70,7 +79,7 @@ void Runtime::frame(float dt) {
   // 3. Fixed physics steps (none at time scale 0), each with its trigger contacts.
   for (int i = 0; i < physicsSteps; ++i) {
     walk(&Component::onPhysicsStep);
-    if (physicsStepper_) physicsStepper_(FrameClock::kPhysicsStep);
+    stepPhysics();
   }
   // 4. onFrame.
   walk(&Component::onFrame);
@@ -117,6 +126,22 @@ void Runtime::walk(void (Component::*callback)()) {
   size_t count = all.size();
   for (size_t i = 0; i < count; ++i)
     if (all[i]->running() && all[i]->started_) (all[i]->*callback)();
+}
+
+void Runtime::stepPhysics() {
+  const auto& all = scene_->components();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (auto* c = dynamic_cast<Collider*>(all[i]); c && c->moving && c->running()) c->follow();
+  for (const TriggerEntry& entry : physics_->step()) {
+    SceneObject* trigger = objectOfUser(entry.trigger);
+    SceneObject* other = objectOfUser(entry.other);
+    if (!trigger || !other || trigger->removalPending() || other->removalPending()) continue;
+    // An index walk: a contact may add components to the trigger's object.
+    for (size_t i = 0; i < trigger->components().size(); ++i) {
+      Component* c = trigger->components()[i].get();
+      if (c->running()) c->onTriggerEntered(*other);
+    }
+  }
 }
 
 void Runtime::runGuiPasses() {

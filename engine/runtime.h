@@ -10,6 +10,7 @@
 //   audio()       voices, one-shots at a point, the global pause
 //   host()        calls of the host activity's methods by name; its messages arrive by frame
 //   scheduler()   deferred and repeating calls by operation name, and routines
+//   physics()     the scene's collision world: colliders, triggers, ray and sphere casts
 //   scene()       the loaded scene: objects, lookups, instancing, removal
 //   requestLoad() loads a scene, by name or number, at the end of the frame
 //   screen()      the screen size in pixels; keepAwake() turns the sleep timeout off
@@ -29,6 +30,7 @@
 #include "engine/gui/gui.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_catalog.h"
@@ -63,6 +65,7 @@ class Runtime {
   Audio& audio() { return audio_; }
   Host& host() { return host_; }
   Scheduler& scheduler() { return scheduler_; }
+  PhysicsWorld& physics() { return *physics_; }
   Scene& scene() { return *scene_; }
   bool hasScene() const { return scene_ != nullptr; }
   const SceneCatalog& catalog() const { return catalog_; }
@@ -81,13 +84,11 @@ class Runtime {
   // One frame of `dt` real seconds.
   void frame(float dt);
 
-  // Called after each physics step's onPhysicsStep walk (the collision world hooks in here).
-  void setPhysicsStepper(std::function<void(float)> stepper) { physicsStepper_ = std::move(stepper); }
-
  private:
   void deliverHostMessages();
   void runFirstFrames();
   void walk(void (Component::*callback)());
+  void stepPhysics();
   void runGuiPasses();
   void draw();
   void applyRequestedLoad();
@@ -102,9 +103,9 @@ class Runtime {
   Gui gui_;
   Scheduler scheduler_;
   SceneCatalog catalog_;
+  std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Scene> scene_;
   std::optional<SceneKey> requested_;
-  std::function<void(float)> physicsStepper_;
   Vec2 screen_{1280, 800};
   bool keepAwake_ = false;
 };
