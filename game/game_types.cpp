@@ -1,6 +1,8 @@
 #include "game/game_types.h"
 
 #include "engine/runtime.h"
+#include "game/ads/AndroidAdsBridge.h"
+#include "game/ads/interstitial_scripts.h"
 #include "game/state/mainmenu.h"
 #include "game/state/selectionLevel.h"
 #include "game/state/testsplash.h"
@@ -15,6 +17,11 @@ void registerGameTypes() {
   r.add<testsplash>("testsplash");
   r.add<mainmenu>("mainmenu");
   r.add<selectionLevel>("selectionLevel");
+  r.add<AndroidAdsBridge>("AndroidAdsBridge");
+  r.add<ChaPing>("ChaPing");
+  r.add<ChaPing1001>("ChaPing1001");
+  r.add<Chaping1002>("Chaping1002");
+  r.add<ChaiPing1001>("ChaiPing1001");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/runtime.h"
 #include "engine/store/progress_store.h"
+#include "game/ads/AndroidAdsBridge.h"
 
 void mainmenu::onFirstFrame() {
   a = 0;
@@ -42,8 +43,12 @@ void mainmenu::click() {
   rt().requestLoad(9);
 }
 
-// The rewarded video comes with the ad bridge.
-void mainmenu::reward() {}
+// The menu scene carries the bridge; without one the request stops here, logged.
+void mainmenu::reward() {
+  AndroidAdsBridge::ShiPin_Id = 1;
+  if (!present(AndroidAdsBridge::m_AndroidAdsBridge, "m_AndroidAdsBridge")) return;
+  AndroidAdsBridge::m_AndroidAdsBridge->ShiPinShow();
+}
 
 void mainmenu::skipbtn() {
   if (present(skipButton, "skipButton")) skipButton->setActive(true);

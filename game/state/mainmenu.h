@@ -1,6 +1,7 @@
 // The main menu's controller: keeps the screen awake, shows the first-run image once per
 // installation, and answers the back key (Escape) with the quit panel, emitting the ad
 // marker on every second press (the count lives in the store, so it carries across launches).
+// `reward` asks the host, through the scene's ad bridge, for rewarded video 1.
 //
 // Scene keys: "main", "quitmenu", "img", "skipButton" (objects), "slider" (a UiSlider), "a".
 // Operations: playy, click, reward, skipbtn, skip, no, yes, rateus, moregame, sliderValues.
