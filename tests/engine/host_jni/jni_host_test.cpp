@@ -160,9 +160,10 @@ TEST_F(JniHostTest, CallsReachTheActivityByExactNameAndArgumentInOrder) {
       {"ShowVideoAD", 7, "ShowVideoAD 7"},
       {"ShowBanner", 0, "ShowBanner 0"},
       {"OutGame", 1, "OutGame 1"},
-      {"SetHuiTui", -1, "SetHuiTui -1"},
-      {"SetHuiTuiID", 2147483647, "SetHuiTuiID 2147483647"},
-      {"Ping", std::nullopt, "Ping"},
+      {"ShowVideoAD", 2147483647, "ShowVideoAD 2147483647"},
+      {"ShowBanner", -1, "ShowBanner -1"},
+      {"SetHuiTui", std::nullopt, "SetHuiTui"},
+      {"SetHuiTuiID", std::nullopt, "SetHuiTuiID"},
       {"ShowChaPing", 2, "ShowChaPing 2"},
   };
   std::vector<std::string> expected;
@@ -201,9 +202,9 @@ TEST_F(JniHostTest, FailedCallIsLoggedEachTimeAndTheNextCallStillWorks) {
         host->call(f.method);
       }
     }
-    host->call("SetHuiTui", 1);
+    host->call("SetHuiTui");
     EXPECT_EQ(logged, (std::vector<std::string>{f.line, f.line}));
-    EXPECT_EQ(takeJavaCalls(), std::vector<std::string>{"SetHuiTui 1"});
+    EXPECT_EQ(takeJavaCalls(), std::vector<std::string>{"SetHuiTui"});
   }
 }
 

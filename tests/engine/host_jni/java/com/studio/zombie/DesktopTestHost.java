@@ -79,16 +79,14 @@ public class DesktopTestHost implements AdHost {
   }
 
   @Override
-  public void SetHuiTui(int on) {
-    record("SetHuiTui " + on);
+  public void SetHuiTui() {
+    record("SetHuiTui");
   }
 
   @Override
-  public void SetHuiTuiID(int id) {
-    record("SetHuiTuiID " + id);
+  public void SetHuiTuiID() {
+    record("SetHuiTuiID");
   }
-
-  public void Ping() { record("Ping"); }
 
   public void Fail(int code) { throw new IllegalStateException("ad network down " + code); }
 }

@@ -1,4 +1,5 @@
-// The host calls the game makes by name through JNI (eng::JniHost), one int argument each.
+// The host calls the game makes by name through JNI (eng::JniHost): four with one int argument,
+// the two promotion calls with none.
 //
 // Shared on purpose: the Android HostActivity and the desktop test host both implement it, so
 // a renamed or dropped method breaks the desktop build instead of silently becoming a logged
@@ -21,9 +22,9 @@ public interface AdHost {
   /** The player chose to leave; 1 closes the app. */
   void OutGame(int quit);
 
-  /** Switches the host's return-to-game promotion on (1) or off (0). */
-  void SetHuiTui(int on);
+  /** Shows the host's return-to-game promotion. */
+  void SetHuiTui();
 
-  /** Which promotion the host shows when it is on. */
-  void SetHuiTuiID(int id);
+  /** Lets the host pick the promotion it shows; the bridge calls it once as it starts. */
+  void SetHuiTuiID();
 }

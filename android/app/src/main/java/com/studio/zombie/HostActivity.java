@@ -62,12 +62,12 @@ public class HostActivity extends SDLActivity implements AdHost {
   }
 
   @Override
-  public void SetHuiTui(int on) {
-    Log.i(TAG, "SetHuiTui " + on);
+  public void SetHuiTui() {
+    Log.i(TAG, "SetHuiTui");
   }
 
   @Override
-  public void SetHuiTuiID(int id) {
-    Log.i(TAG, "SetHuiTuiID " + id);
+  public void SetHuiTuiID() {
+    Log.i(TAG, "SetHuiTuiID");
   }
 }
