@@ -1,0 +1,148 @@
+// zombie_soak: plays the game headless at full speed with random input for a while and checks
+// that nothing breaks and memory does not grow.
+//
+//   zombie_soak [--seconds S] [--seed N] [--store FILE]
+//
+// Every frame it may put a finger down, move or lift it, press or release a key, or tap one of
+// the buttons on screen; buttons lead from scene to scene as they would for a player, and a scene
+// left alone for a minute of play is swapped for a random one. Resident memory is sampled each
+// simulated minute; from the fifth minute on it may not grow by more than 5 %. Prints one line
+// per minute and exits non-zero on growth.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "engine/core/paths.h"
+#include "engine/gui/widgets.h"
+
+namespace {
+
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> value;
+      return value;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+class RandomPlayer {
+ public:
+  RandomPlayer(eng::Runtime& rt, uint64_t seed) : rt_(rt), random_(seed) {}
+
+  void act() {
+    eng::Vec2 screen = rt_.screen();
+    if (chance(0.05)) touch(screen);
+    if (chance(0.02)) key();
+    if (chance(0.01)) tapAButton();
+  }
+
+ private:
+  bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  float uniform(float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random_);
+  }
+
+  void touch(eng::Vec2 screen) {
+    eng::Vec2 at{uniform(0, screen.x), uniform(0, screen.y)};
+    if (!fingerDown_) {
+      rt_.input().touch(finger_, eng::TouchPhase::Began, at);
+      fingerDown_ = true;
+    } else if (chance(0.3)) {
+      rt_.input().touch(finger_, eng::TouchPhase::Ended, at);
+      fingerDown_ = false;
+      finger_ = finger_ % 5 + 1;
+    } else {
+      rt_.input().touch(finger_, eng::TouchPhase::Moved, at);
+    }
+  }
+
+  void key() {
+    static const char* keys[] = {"Escape", "Space", "W", "A", "S", "D", "P", "1", "2", "C"};
+    const char* k = keys[std::uniform_int_distribution<int>(0, 9)(random_)];
+    rt_.input().setKey(k, !rt_.input().key(k));
+  }
+
+  void tapAButton() {
+    std::vector<eng::UiButton*> buttons = rt_.scene().findComponents<eng::UiButton>();
+    if (buttons.empty()) return;
+    buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random_)]->tap();
+  }
+
+  eng::Runtime& rt_;
+  std::mt19937_64 random_;
+  int finger_ = 1;
+  bool fingerDown_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 120;
+  uint64_t seed = 1;
+  std::string store = "/tmp/zombie-soak-" + std::to_string(::getpid()) + ".db";
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string flag = argv[i];
+    if (flag == "--seconds")
+      seconds = std::stod(argv[i + 1]);
+    else if (flag == "--seed")
+      seed = std::stoull(argv[i + 1]);
+    else if (flag == "--store")
+      store = argv[i + 1];
+    else {
+      std::cerr << "usage: zombie_soak [--seconds S] [--seed N] [--store FILE]\n";
+      return 2;
+    }
+  }
+
+  eng::Log log;
+  log.setCapacity(2000);
+  SessionParts parts{eng::findDataFolder(argv[0]), store, std::make_unique<eng::RecordingHost>(),
+                     std::make_unique<eng::SilentAudio>()};
+  Session session(std::move(parts), log);
+  eng::Runtime& rt = session.runtime();
+  rt.random().seed(seed);
+  rt.loadNow(0);
+  RandomPlayer player(rt, seed);
+  std::mt19937_64 sceneChoice(seed);
+
+  const float dt = 1.0f / 60;
+  long frames = static_cast<long>(seconds / dt);
+  long baselineKb = 0;
+  std::string lastScene = rt.scene().name();
+  long sceneSince = 0;
+  for (long f = 1; f <= frames; ++f) {
+    player.act();
+    rt.frame(dt);
+    if (rt.scene().name() != lastScene) {
+      lastScene = rt.scene().name();
+      sceneSince = f;
+    } else if (f - sceneSince > 3600) {
+      rt.loadNow(std::uniform_int_distribution<int>(0, rt.catalog().count() - 1)(sceneChoice));
+      lastScene = rt.scene().name();
+      sceneSince = f;
+    }
+    if (f % 3600 == 0) {
+      long minute = f / 3600;
+      long kb = residentKb();
+      std::printf("soak minute %ld: scene %s, resident %ld kB\n", minute, lastScene.c_str(), kb);
+      if (minute == 5 || (minute < 5 && f + 3600 > frames)) baselineKb = kb;
+      if (baselineKb && kb > baselineKb * 105 / 100) {
+        std::printf("soak: resident memory grew from %ld to %ld kB\n", baselineKb, kb);
+        return 1;
+      }
+    }
+  }
+  std::remove(store.c_str());
+  std::printf("soak: %.0f simulated seconds, no fault\n", seconds);
+  return 0;
+}
