@@ -8,6 +8,7 @@
 // left alone for a minute of play is swapped for a random one. Resident memory is sampled each
 // simulated minute; from the fifth minute on it may not grow by more than 5 %. Prints one line
 // per minute and exits non-zero on growth.
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
   std::mt19937_64 sceneChoice(seed);
 
   const float dt = 1.0f / 60;
-  long frames = static_cast<long>(seconds / dt);
+  long frames = std::lround(seconds / dt);
   long baselineKb = 0;
   std::string lastScene = rt.scene().name();
   long sceneSince = 0;
