@@ -26,7 +26,7 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
       store_(services.store),
       host_(services.host),
       audio_(services.audio),
-      scheduler_(services.log),
+      scheduler_(services.log, time_),
       catalog_(dataFolder + "/scenes"),
       physics_(std::make_unique<PhysicsWorld>()) {
   registerEngineTypes();
@@ -84,7 +84,7 @@ void Runtime::frame(float dt) {
   // 4. onFrame.
   walk(&Component::onFrame);
   // 5. Due deferred calls, then routines.
-  scheduler_.runDue(time_.gameClock(), time_.frameCount());
+  scheduler_.runDue();
   // 6. onAfterFrame.
   walk(&Component::onAfterFrame);
   // 7. The GUI passes, then the frame's draw list.

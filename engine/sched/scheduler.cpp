@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 
 namespace eng {
 
 void Scheduler::invoke(Component& target, const std::string& operation, float delay) {
-  calls_.push_back({Ref<Component>(&target), operation, now_ + delay, -1});
+  calls_.push_back({Ref<Component>(&target), operation, clock_.gameClock() + delay, -1});
 }
 
 void Scheduler::invokeRepeating(Component& target, const std::string& operation, float delay,
                                 float interval) {
-  calls_.push_back({Ref<Component>(&target), operation, now_ + delay, interval});
+  calls_.push_back({Ref<Component>(&target), operation, clock_.gameClock() + delay, interval});
 }
 
 void Scheduler::cancel(Component& target) {
@@ -34,7 +35,7 @@ bool Scheduler::pending(const Component& target, const std::string& operation) c
 
 void Scheduler::start(Component& owner, Routine routine) {
   Running r{Ref<Component>(&owner), routine.release()};
-  if (resume(r, now_, frame_)) routines_.push_back(r);
+  if (resume(r)) routines_.push_back(r);
 }
 
 void Scheduler::stopRoutines(Component& owner) {
@@ -45,14 +46,13 @@ void Scheduler::stopRoutines(Component& owner) {
     }
 }
 
-void Scheduler::runDue(double gameClock, long frame) {
-  now_ = gameClock;
-  frame_ = frame;
-  runCalls(gameClock);
-  runRoutines(gameClock, frame);
+void Scheduler::runDue() {
+  runCalls();
+  runRoutines();
 }
 
-void Scheduler::runCalls(double now) {
+void Scheduler::runCalls() {
+  double now = clock_.gameClock();
   // Due calls run in the order they fell due; a call scheduled meanwhile waits a frame.
   std::vector<size_t> due;
   for (size_t i = 0; i < calls_.size(); ++i)
@@ -76,7 +76,9 @@ void Scheduler::runCalls(double now) {
   std::erase_if(calls_, [](const Call& c) { return c.done || !c.target; });
 }
 
-void Scheduler::runRoutines(double now, long frame) {
+void Scheduler::runRoutines() {
+  double now = clock_.gameClock();
+  long frame = clock_.frameCount();
   size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     Running& r = routines_[i];
@@ -93,13 +95,13 @@ void Scheduler::runRoutines(double now, long frame) {
                      : now >= r.wakeTime;
     if (!ready) continue;
     Running copy = r;  // resume may start routines and grow the list
-    if (!resume(copy, now, frame)) copy.handle = {};
+    if (!resume(copy)) copy.handle = {};
     routines_[i] = copy;
   }
   std::erase_if(routines_, [](const Running& r) { return !r.handle; });
 }
 
-bool Scheduler::resume(Running& r, double now, long frame) {
+bool Scheduler::resume(Running& r) {
   r.handle.resume();
   auto& promise = r.handle.promise();
   if (promise.error) {
@@ -107,14 +109,16 @@ bool Scheduler::resume(Running& r, double now, long frame) {
       std::rethrow_exception(promise.error);
     } catch (const std::exception& e) {
       log_.error(std::string("routine failed: ") + e.what());
+    } catch (...) {
+      log_.error("routine failed");
     }
   }
   if (r.handle.done()) {
     r.handle.destroy();
     return false;
   }
-  r.wakeFrame = frame + 1;
-  r.wakeTime = now + promise.seconds;
+  r.wakeFrame = clock_.frameCount() + 1;
+  r.wakeTime = clock_.gameClock() + promise.seconds;
   return true;
 }
 

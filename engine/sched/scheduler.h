@@ -17,10 +17,12 @@
 namespace eng {
 
 class Log;
+class FrameClock;
 
 class Scheduler {
  public:
-  explicit Scheduler(Log& log) : log_(log) {}
+  // Delays count from `clock`'s game time at the moment of the call.
+  Scheduler(Log& log, const FrameClock& clock) : log_(log), clock_(clock) {}
   ~Scheduler() { clear(); }
 
   // Runs `operation` on `target` once, `delay` seconds of game time from now.
@@ -37,7 +39,7 @@ class Scheduler {
   int routineCount() const { return static_cast<int>(routines_.size()); }
 
   // The runtime's "due calls and routines" step.
-  void runDue(double gameClock, long frame);
+  void runDue();
   void clear();
 
  private:
@@ -55,16 +57,15 @@ class Scheduler {
     double wakeTime = 0;
   };
 
-  void runCalls(double now);
-  void runRoutines(double now, long frame);
+  void runCalls();
+  void runRoutines();
   // Steps the routine to its next wait; false once it has finished.
-  bool resume(Running& r, double now, long frame);
+  bool resume(Running& r);
 
   Log& log_;
+  const FrameClock& clock_;
   std::vector<Call> calls_;
   std::vector<Running> routines_;
-  double now_ = 0;
-  long frame_ = 0;
 };
 
 }  // namespace eng

@@ -96,6 +96,23 @@ TEST_F(Scheduling, ARoutineRunsToItsFirstWaitAtOnceAndStepsFromTheNextFrame) {
   EXPECT_EQ(walker->frameSteps, 2);
 }
 
+TEST_F(Scheduling, WaitsStartedDuringAFrameCountFromThatFrame) {
+  struct StartsAtFirstFrame : Walker {
+    void onFirstFrame() override {
+      rt().scheduler().start(*this, countFrames());
+      rt().scheduler().invoke(*this, "noSuchOperation", 1.0f / 60);
+    }
+  };
+  eng::TypeRegistry::global().add<StartsAtFirstFrame>("StartsAtFirstFrame");
+  auto* starter = t.rt().scene().find("Root")->add<StartsAtFirstFrame>();
+  t.frames(1);
+  EXPECT_EQ(starter->frameSteps, 1) << "a frame-wait begun in a frame ends in the next one";
+  EXPECT_EQ(t.logCount("error: Root: StartsAtFirstFrame has no operation 'noSuchOperation'"), 0);
+  t.frames(1);
+  EXPECT_EQ(starter->frameSteps, 2);
+  EXPECT_EQ(t.logCount("error: Root: StartsAtFirstFrame has no operation 'noSuchOperation'"), 1);
+}
+
 TEST_F(Scheduling, CallsOnAHiddenComponentAreSkippedAndARemovedTargetIsDropped) {
   sched().invoke(*probe, "ping", 0.1f);
   sched().invokeRepeating(*probe, "ping", 0.5f, 0.5f);

@@ -1,0 +1,270 @@
+// The radar on small scenes built in code: where blips land, which targets show, the corner the
+// alignment gives, the tint and the two rotations.
+#include <gtest/gtest.h>
+
+#include "game/hud/RdarSystem.h"
+#include "tests/support/test_runtime.h"
+
+using testing_support::TestRuntime;
+
+namespace {
+
+// Draws one picture in every GUI pass, to see what the GUI state is after the radar.
+class Painter : public eng::Component {
+ public:
+  void onGui() override { rt().gui().image({0, 0, 10, 10}, "painter"); }
+  static void describe(eng::Describe<Painter>&) {}
+};
+
+const PixelImage kBlip{"radar_dot", 16, 16};
+const PixelImage kOtherBlip{"radar_other", 10, 10};
+const PixelImage kBackground{"radar", 64, 64};
+const PixelImage kCompass{"radar_compass", 32, 32};
+
+class Radar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::TypeRegistry::global().add<Painter>("Painter");
+    t.rt().loadNow("empty");
+    t.rt().setScreen({800, 600});
+    player = t.rt().scene().create("Player");
+    player->local().position = {10, 0, 20};
+    radar = t.rt().scene().create("Radar")->add<RdarSystem>();
+    radar->PositionAlignment = RdarSystem::Alignment::LeftTop;
+    radar->EnemyTag = {"Enemy"};
+    radar->Navtexture = {kBlip};
+    radar->Player = player;
+  }
+  eng::SceneObject* target(eng::Vec3 at, const std::string& tag = "Enemy") {
+    eng::SceneObject* o = t.rt().scene().create("Target");
+    o->setTag(tag);
+    o->local().position = at;
+    return o;
+  }
+  std::vector<eng::DrawItem> drawn(const std::string& texture) {
+    std::vector<eng::DrawItem> out;
+    for (const eng::DrawItem& item : t.rt().gui().drawList())
+      if (item.image == texture) out.push_back(item);
+    return out;
+  }
+  void faceYaw(float degrees) {
+    radar->object().local().rotation = eng::quatFromEulerDegrees({0, degrees, 0});
+  }
+
+  TestRuntime t{testing_support::fixtureData("engine")};
+  eng::SceneObject* player = nullptr;
+  RdarSystem* radar = nullptr;
+};
+
+void expectRect(const eng::Rect& got, const eng::Rect& want) {
+  EXPECT_NEAR(got.x, want.x, 1e-3);
+  EXPECT_NEAR(got.y, want.y, 1e-3);
+  EXPECT_NEAR(got.width, want.width, 1e-3);
+  EXPECT_NEAR(got.height, want.height, 1e-3);
+}
+
+struct BlipCase {
+  const char* name;
+  eng::Vec3 offset;  // from the player
+  float scale;
+  float distance;
+  bool shown;
+  eng::Rect rect;
+};
+
+class RadarBlips : public Radar, public ::testing::WithParamInterface<BlipCase> {};
+
+TEST_P(RadarBlips, ATargetShowsWhenInRangeAndWhollyInsideTheDisc) {
+  const BlipCase& c = GetParam();
+  radar->Scale = c.scale;
+  radar->Distance = c.distance;
+  target(player->local().position + c.offset);
+  t.frames(1);
+  std::vector<eng::DrawItem> blips = drawn("radar_dot");
+  ASSERT_EQ(blips.size(), c.shown ? 1u : 0u);
+  if (c.shown) expectRect(blips[0].rect, c.rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RadarBlips,
+    ::testing::Values(
+        BlipCase{"NorthEastWithinRange", {50, 0, 60}, 1, 100, true, {242, 132, 16, 16}},
+        BlipCase{"TheSameHighUpIsOutOfRangeIn3D", {50, 100, 60}, 1, 100, false, {}},
+        BlipCase{"ExactlyAtTheRange", {60, 0, 80}, 1, 100, true, {252, 112, 16, 16}},
+        BlipCase{"HalfItsWidthShortOfTheRim", {191, 0, 0}, 1, 300, true, {383, 192, 16, 16}},
+        BlipCase{"ReachingTheRimExactly", {192, 0, 0}, 1, 300, false, {}},
+        BlipCase{"ScaleTwoHalvesPositionsAndBlips", {50, 0, 60}, 2, 100, true, {221, 166, 8, 8}},
+        BlipCase{"ScaleTwoDoublesTheRange", {120, 0, 160}, 2, 100, true, {256, 116, 8, 8}},
+        BlipCase{
+            "ScaleHalfDoublesPositionsNotBlips", {30, 0, 40}, 0.5f, 100, true, {252, 112, 16, 16}},
+        BlipCase{"ScaleHalfHalvesTheRange", {50, 0, 60}, 0.5f, 100, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Radar, EachTagDrawsItsOwnActiveObjectsWithItsOwnPicture) {
+  radar->EnemyTag = {"Enemy", "Boss"};
+  radar->Navtexture = {kBlip, kOtherBlip};
+  target({20, 0, 20});
+  target({30, 0, 20});
+  target({10, 0, 30}, "Boss");
+  target({10, 0, 40}, "Friend");
+  target({40, 0, 20})->setActive(false);
+  t.frames(1);
+  EXPECT_EQ(drawn("radar_dot").size(), 2u);
+  ASSERT_EQ(drawn("radar_other").size(), 1u);
+  expectRect(drawn("radar_other")[0].rect, {195, 185, 10, 10});
+}
+
+TEST_F(Radar, WithoutAPlayerTheRadarCentresOnItsOwnObject) {
+  radar->Player = eng::ObjectRef();
+  radar->object().local().position = {10, 0, 20};
+  target({60, 0, 80});
+  t.frames(1);
+  EXPECT_EQ(radar->Player.get(), &radar->object());
+  ASSERT_EQ(drawn("radar_dot").size(), 1u);
+  expectRect(drawn("radar_dot")[0].rect, {242, 132, 16, 16});
+}
+
+TEST_F(Radar, ATagWithoutAPictureShowsNothingAndIsReportedOnce) {
+  radar->EnemyTag = {"Enemy", "Boss"};
+  target({20, 0, 20});
+  target({10, 0, 30}, "Boss");
+  t.frames(3);
+  EXPECT_EQ(drawn("radar_dot").size(), 1u);
+  int reports = 0;
+  for (const std::string& line : t.log.lines()) reports += line.find("RdarSystem") != line.npos;
+  EXPECT_EQ(reports, 1);
+}
+
+class RadarScale : public Radar, public ::testing::WithParamInterface<float> {};
+
+TEST_P(RadarScale, AScaleAtOrBelowZeroBecomesAHundredAtTheNextFrame) {
+  radar->Scale = GetParam();
+  t.frames(1);
+  EXPECT_EQ(radar->Scale, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RadarScale, ::testing::Values(-3.0f, 0.0f));
+
+struct AlignmentCase {
+  RdarSystem::Alignment alignment;
+  float screenWidth;
+  eng::Vec2 offset;
+  eng::Vec2 corner;
+};
+
+class RadarAlignment : public Radar, public ::testing::WithParamInterface<AlignmentCase> {};
+
+TEST_P(RadarAlignment, TheAlignmentGivesTheCornerAndTheOffsetIsAdded) {
+  const AlignmentCase& c = GetParam();
+  t.rt().setScreen({c.screenWidth, 600});
+  radar->PositionAlignment = c.alignment;
+  radar->PositionOffset = c.offset;
+  radar->CompassBackground = kBackground;
+  t.frames(1);
+  ASSERT_EQ(drawn("radar").size(), 1u);
+  expectRect(drawn("radar")[0].rect, {c.corner.x, c.corner.y, 400, 400});
+}
+
+using A = RdarSystem::Alignment;
+INSTANTIATE_TEST_SUITE_P(Cases, RadarAlignment,
+                         ::testing::Values(AlignmentCase{A::None, 800, {5, 7}, {5, 7}},
+                                           AlignmentCase{A::LeftTop, 800, {5, 7}, {5, 7}},
+                                           AlignmentCase{A::RightTop, 800, {5, 7}, {405, 7}},
+                                           AlignmentCase{A::LeftBot, 800, {5, 7}, {5, 207}},
+                                           AlignmentCase{A::RightBot, 800, {5, 7}, {405, 207}},
+                                           AlignmentCase{A::MiddleTop, 800, {0, 0}, {200, 400}},
+                                           AlignmentCase{A::MiddleTop, 801, {0, 0}, {200, 400}},
+                                           AlignmentCase{A::MiddleBot, 801, {5, 7}, {205, 207}}));
+
+TEST_F(Radar, AnUnknownAlignmentKeepsTheCornerItHad) {
+  radar->PositionAlignment = A::RightTop;
+  radar->CompassBackground = kBackground;
+  t.frames(1);
+  radar->PositionAlignment = static_cast<A>(9);
+  t.frames(1);
+  expectRect(drawn("radar")[0].rect, {400, 0, 400, 400});
+}
+
+TEST_F(Radar, EverythingIsTintedAndTheBackgroundLiesOverTheBlips) {
+  radar->ColorMult = {0.2f, 0.4f, 0.6f, 0.0f};
+  radar->Transparency = 0.3f;
+  radar->CompassBackground = kBackground;
+  radar->NavCompass = kCompass;
+  target({20, 0, 20});
+  t.frames(1);
+  std::vector<std::string> order;
+  for (const eng::DrawItem& item : t.rt().gui().drawList()) {
+    order.push_back(item.image);
+    EXPECT_EQ(item.color, (eng::Color{0.2f, 0.4f, 0.6f, 0.3f})) << item.image;
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"radar_dot", "radar", "radar_compass"}));
+}
+
+TEST_F(Radar, NorthUpTheCompassTurnsWithTheYawAndTheBlipsDoNot) {
+  radar->NavCompass = kCompass;
+  faceYaw(90);
+  target({60, 0, 20});  // 50 east of the player
+  t.frames(1);
+  ASSERT_EQ(drawn("radar_dot").size(), 1u);
+  EXPECT_NEAR(drawn("radar_dot")[0].rotation, 0, 1e-3);
+  expectRect(drawn("radar_dot")[0].rect, {242, 192, 16, 16});
+  eng::DrawItem compass = drawn("radar_compass")[0];
+  EXPECT_NEAR(compass.rotation, 90, 1e-3);
+  EXPECT_NEAR(compass.rect.x, 216, 1e-3);  // its top-left corner turned about the centre
+  EXPECT_NEAR(compass.rect.y, 184, 1e-3);
+}
+
+TEST_F(Radar, HeadingUpTheBlipsTurnSoTheHeadingPointsUpAndTheCompassStaysUpright) {
+  radar->NavCompass = kCompass;
+  radar->MapRotation = true;
+  faceYaw(90);
+  target({60, 0, 20});  // 50 east, straight ahead of a radar facing east
+  t.frames(1);
+  eng::DrawItem blip = drawn("radar_dot")[0];
+  EXPECT_NEAR(blip.rotation, -90, 1e-3);
+  EXPECT_NEAR(blip.rect.x, 192, 1e-3);  // the turned top-left corner of a blip above the centre
+  EXPECT_NEAR(blip.rect.y, 158, 1e-3);
+  eng::DrawItem compass = drawn("radar_compass")[0];
+  EXPECT_NEAR(compass.rotation, 0, 1e-3);
+  expectRect(compass.rect, {184, 184, 32, 32});
+}
+
+TEST_F(Radar, WhatIsDrawnAfterTheRadarIsNeitherTintedNorTurned) {
+  radar->MapRotation = false;
+  faceYaw(45);
+  t.rt().scene().create("After")->add<Painter>();
+  t.frames(1);
+  ASSERT_EQ(drawn("painter").size(), 1u);
+  EXPECT_EQ(drawn("painter")[0].color, (eng::Color{1, 1, 1, 1}));
+  EXPECT_NEAR(drawn("painter")[0].rotation, 0, 1e-3);
+  expectRect(drawn("painter")[0].rect, {0, 0, 10, 10});
+}
+
+TEST_F(Radar, HiddenItDrawsNothingButStillPlacesItself) {
+  radar->Show = false;
+  radar->Scale = -3;
+  radar->Player = eng::ObjectRef();
+  radar->CompassBackground = kBackground;
+  target({20, 0, 20});
+  t.frames(1);
+  EXPECT_TRUE(t.rt().gui().drawList().empty());
+  EXPECT_EQ(radar->Scale, 100);
+  EXPECT_EQ(radar->Player.get(), &radar->object());
+}
+
+TEST_F(Radar, APictureInASceneFileNeedsItsSizeOrNull) {
+  eng::LoadContext ctx(nullptr, "test.json");
+  PixelImage image;
+  eng::FieldCodec<PixelImage>::read(image, eng::Json::parse(R"({"texture": "a", "size": [3, 4]})"),
+                                    ctx);
+  EXPECT_EQ(eng::FieldCodec<PixelImage>::print(image), "a 3x4");
+  eng::FieldCodec<PixelImage>::read(image, eng::Json(nullptr), ctx);
+  EXPECT_FALSE(image);
+  for (const char* bad : {R"("a")", R"({"texture": "a"})", R"({"texture": "a", "size": [3]})",
+                          R"({"texture": "a", "size": [3, 4], "extra": 1})"})
+    EXPECT_THROW(eng::FieldCodec<PixelImage>::read(image, eng::Json::parse(bad), ctx),
+                 eng::SceneError)
+        << bad;
+}
+
+}  // namespace

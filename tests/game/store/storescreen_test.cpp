@@ -1,0 +1,243 @@
+// The weapon store panel in the real main menu: the total on show, browsing, buying, selecting
+// and free points.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "engine/gui/widgets.h"
+#include "tests/support/test_runtime.h"
+
+using testing_support::TestRuntime;
+
+namespace {
+
+struct Weapon {
+  const char* page;  // under Canvas/Store
+  const char* key;
+  int price;
+  const char* slot;
+};
+
+const Weapon kWeapons[] = {{"Shotgun", "shotgun", 4000, "Gun2"},
+                           {"AK47", "ak47", 3000, "Gun3"},
+                           {"M4", "m4", 2000, "Gun4"},
+                           {"Sniper", "sniper", 1000, "Gun5"}};
+
+void PrintTo(const Weapon& w, std::ostream* os) {
+  *os << w.page;
+}
+
+std::string under(const Weapon& w, const char* part = nullptr) {
+  std::string path = std::string("Canvas/Store/") + w.page;
+  return part ? path + "/" + part : path;
+}
+
+class Store : public ::testing::Test {
+ protected:
+  void start() {
+    t.rt().loadNow("MainMenu");
+    t.frames(1);
+  }
+  void tap(const std::string& path) { t.rt().scene().find(path)->get<eng::UiButton>()->tap(); }
+  bool shown(const std::string& path) { return t.rt().scene().find(path)->activeInHierarchy(); }
+  bool selfShown(const std::string& path) { return t.rt().scene().find(path)->activeSelf(); }
+  std::string totalShown() {
+    return t.rt().scene().find("Canvas/Store/Points")->get<eng::UiText>()->text;
+  }
+  int total() { return t.store->getInt("totalpoints"); }
+  // The page on show; -1 when none or more than one is.
+  int pageShown() {
+    int page = -1;
+    for (int i = 0; i < 4; ++i)
+      if (selfShown(under(kWeapons[i]))) page = page < 0 ? i : -2;
+    return page < 0 ? -1 : page;
+  }
+  void ownAll() {
+    for (const Weapon& w : kWeapons) t.store->setInt(w.key, 1);
+  }
+
+  TestRuntime t;
+};
+
+TEST_F(Store, TheStoreButtonOpensThePanelOnTheSniperPageInPlaceOfTheMainPanel) {
+  start();
+  EXPECT_FALSE(shown("Canvas/Store"));
+  tap("Canvas/Main/Store");
+  EXPECT_TRUE(shown("Canvas/Store"));
+  EXPECT_FALSE(shown("Canvas/Main"));
+  EXPECT_EQ(pageShown(), 3);
+  for (const Weapon& w : kWeapons) EXPECT_TRUE(selfShown(under(w, "Buy"))) << w.page;
+}
+
+class StoreBrowsing : public Store, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoreBrowsing, GoingThroughThePagesShowsOnePageAtATime) {
+  bool owned = GetParam();
+  if (owned) ownAll();
+  start();
+  tap("Canvas/Main/Store");
+  std::vector<int> pages;
+  for (int i = 3; i > 0; --i) {
+    tap(under(kWeapons[i], "Back"));
+    pages.push_back(pageShown());
+  }
+  for (int i = 0; i < 3; ++i) {
+    tap(under(kWeapons[i], "Next"));
+    pages.push_back(pageShown());
+  }
+  EXPECT_EQ(pages, (std::vector<int>{2, 1, 0, 1, 2, 3}));
+  for (const Weapon& w : kWeapons)
+    EXPECT_EQ(selfShown(under(w, "Buy")), !owned) << w.page << " owned " << owned;
+}
+
+INSTANTIATE_TEST_SUITE_P(OwningNoneOrAll, StoreBrowsing, ::testing::Bool());
+
+TEST_F(Store, EachPagesCloseButtonHidesItsPageAndThePanelAndBringsBackTheMainPanel) {
+  start();
+  for (int i = 0; i < 4; ++i) {
+    tap("Canvas/Main/Store");
+    for (int back = 3; back > i; --back) tap(under(kWeapons[back], "Back"));
+    ASSERT_EQ(pageShown(), i);
+    tap(under(kWeapons[i], "Close"));
+    EXPECT_EQ(pageShown(), -1) << kWeapons[i].page;
+    EXPECT_FALSE(shown("Canvas/Store"));
+    EXPECT_TRUE(shown("Canvas/Main"));
+  }
+}
+
+class StorePurchase : public Store, public ::testing::WithParamInterface<Weapon> {};
+
+TEST_P(StorePurchase, OnePointShortOfThePriceBuysNothing) {
+  const Weapon& w = GetParam();
+  t.store->setInt("totalpoints", w.price - 1);
+  start();
+  tap(under(w, "Buy"));
+  EXPECT_EQ(total(), w.price - 1);
+  EXPECT_EQ(t.store->getInt(w.key), 0);
+  EXPECT_TRUE(selfShown(under(w, "Buy")));
+}
+
+TEST_P(StorePurchase, ThePriceExactlyBuysTheWeaponDownToZeroPoints) {
+  const Weapon& w = GetParam();
+  t.store->setInt("totalpoints", w.price);
+  start();
+  tap(under(w, "Buy"));
+  EXPECT_EQ(total(), 0);
+  EXPECT_EQ(t.store->getInt(w.key), 1);
+  EXPECT_FALSE(selfShown(under(w, "Buy")));
+  EXPECT_EQ(t.store->getInt(w.slot), 0) << "buying does not select";
+}
+
+TEST_P(StorePurchase, AWeaponAlreadyOwnedIsNeverPaidForAgain) {
+  const Weapon& w = GetParam();
+  t.store->setInt(w.key, 1);
+  t.store->setInt("totalpoints", 2 * w.price);
+  start();
+  tap(under(w, "Buy"));  // the button as the scene loaded it, before any browsing
+  EXPECT_EQ(total(), 2 * w.price);
+  EXPECT_FALSE(selfShown(under(w, "Buy")));
+}
+
+TEST_P(StorePurchase, SelectingMarksTheWeaponsSlotWhetherOwnedOrNot) {
+  const Weapon& w = GetParam();
+  start();
+  tap(under(w, "Select"));
+  EXPECT_EQ(t.store->getInt(w.slot), 1);
+  EXPECT_EQ(t.store->getInt(w.key), 0);
+  for (const Weapon& other : kWeapons) {
+    if (other.slot != w.slot) {
+      EXPECT_EQ(t.store->getInt(other.slot), 0) << other.slot;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWeapon, StorePurchase, ::testing::ValuesIn(kWeapons),
+                         [](const auto& info) { return std::string(info.param.page); });
+
+TEST_F(Store, OpeningTheStoreHidesTheBuyButtonsOfTheOwnedWeaponsItsFirstPagesShow) {
+  t.store->setInt("shotgun", 1);
+  t.store->setInt("sniper", 1);
+  t.store->setInt("totalpoints", 5000);
+  start();
+  tap("Canvas/Main/Store");
+  EXPECT_FALSE(selfShown("Canvas/Store/Shotgun/Buy"));
+  EXPECT_FALSE(selfShown("Canvas/Store/Sniper/Buy"));
+  EXPECT_TRUE(selfShown("Canvas/Store/M4/Buy"));
+  tap("Canvas/Store/Sniper/Buy");
+  EXPECT_EQ(total(), 5000);
+}
+
+TEST_F(Store, ANeverWrittenTotalShowsTheLastMissionsPointsAndAStoredOneItself) {
+  t.store->setInt("points", 120);
+  start();
+  EXPECT_EQ(totalShown(), ": 120");
+  t.store->setInt("totalpoints", 0);
+  t.frames(1);
+  EXPECT_EQ(totalShown(), ": 0");
+  t.store->setInt("totalpoints", 7);
+  t.frames(1);
+  EXPECT_EQ(totalShown(), ": 7");
+}
+
+TEST_F(Store, FreePointsAddFiftyShownBareForOneFrameThenWithThePrefix) {
+  t.store->setInt("points", 120);
+  start();
+  tap("Canvas/Main/Store");
+  tap("Canvas/Store/FreeCoins");
+  EXPECT_EQ(total(), 50);
+  EXPECT_EQ(totalShown(), "50");
+  t.frames(1);
+  EXPECT_EQ(totalShown(), ": 50");
+  tap("Canvas/Store/FreeCoins");
+  EXPECT_EQ(total(), 100);
+}
+
+TEST_F(Store, TheFreePointsButtonTappedInAFrameShowsTheBareNumberInThatFramesDrawing) {
+  start();
+  eng::UiButton* button = t.rt().scene().find("Canvas/Store/FreeCoins")->get<eng::UiButton>();
+  tap("Canvas/Main/Store");
+  t.frames(1);
+  eng::Rect r = button->screenRect();
+  eng::Vec2 middle{r.x + r.width / 2, t.rt().screen().y - (r.y + r.height / 2)};
+  t.rt().input().touch(0, eng::TouchPhase::Began, middle);
+  t.frames(1);
+  t.rt().input().touch(0, eng::TouchPhase::Ended, middle);
+  t.frames(1);
+  auto drawn = [&](const std::string& text) {
+    for (const eng::DrawItem& item : t.rt().gui().drawList())
+      if (item.text == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(drawn("50"));
+  t.frames(1);
+  EXPECT_TRUE(drawn(": 50"));
+}
+
+TEST_F(Store, FreePointsStopAtTheLargestTotalInsteadOfTurningNegative) {
+  t.store->setInt("totalpoints", INT_MAX - 10);
+  start();
+  tap("Canvas/Store/FreeCoins");
+  EXPECT_EQ(total(), INT_MAX);
+}
+
+TEST(StoreOnDisk, FreePointsFlushTheStoreSoNothingWaitsInItsLog) {
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "store_flush";
+  std::filesystem::remove_all(dir);
+  std::string file = (dir / "progress.db").string();
+  eng::Log storeLog;
+  TestRuntime t(testing_support::gameData(), eng::ProgressStore::open(file, storeLog));
+  t.rt().loadNow("MainMenu");
+  t.frames(1);
+  auto logBytes = [&] {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file + "-wal", ec);
+    return ec ? 0 : size;
+  };
+  t.rt().scene().find("Canvas/Store/Sniper/Select")->get<eng::UiButton>()->tap();
+  ASSERT_GT(logBytes(), 0u) << "an ordinary write waits in the log";
+  t.rt().scene().find("Canvas/Store/FreeCoins")->get<eng::UiButton>()->tap();
+  EXPECT_EQ(logBytes(), 0u);
+}
+
+}  // namespace
