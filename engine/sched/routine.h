@@ -4,9 +4,10 @@
 //   rt().scheduler().start(*this, walk());
 //
 // A routine runs at once up to its first wait, then in the "due calls and routines" step of
-// each frame in which its wait is over. It pauses while its component is not running, ends
-// with its object, and is dropped when the scene unloads. Time scale 0 freezes second-waits;
-// a frame-wait still steps every frame (with a frame time of 0).
+// each frame in which its wait is over, never twice in one frame (a wait of 0 s lasts until the
+// next frame). Waits count from the moment they begin. It pauses while its component is not
+// running, ends with its object, and is dropped when the scene unloads. Time scale 0 freezes
+// second-waits; a frame-wait still steps every frame (with a frame time of 0).
 #pragma once
 
 #include <coroutine>

@@ -90,9 +90,10 @@ void Scheduler::runRoutines() {
       continue;
     }
     if (!owner->running()) continue;
-    bool ready = r.handle.promise().wait == Routine::promise_type::Wait::Frame
-                     ? frame >= r.wakeFrame
-                     : now >= r.wakeTime;
+    // Never twice in one frame: even a wait of 0 s lasts until the next frame.
+    bool ready =
+        frame >= r.wakeFrame &&
+        (r.handle.promise().wait == Routine::promise_type::Wait::Frame || now >= r.wakeTime);
     if (!ready) continue;
     Running copy = r;  // resume may start routines and grow the list
     if (!resume(copy)) copy.handle = {};

@@ -24,9 +24,9 @@ class Typewriter : public ::testing::Test {
     effect->delay = delay;
     return effect;
   }
-  // Frames until the clock reads `seconds` since the scene loaded.
+  // Frames until `seconds` have passed since the scene's first frame, where typing starts.
   void until(float seconds) {
-    while (t.rt().time().sinceLoad() < seconds - kFrame / 2) t.frames(1, kFrame);
+    while (t.rt().time().sinceLoad() < kFrame + seconds - kFrame / 2) t.frames(1, kFrame);
   }
   int routines() { return t.rt().scheduler().routineCount(); }
 
@@ -69,7 +69,7 @@ TEST_F(Typewriter, ADelayOfZeroTypesOneCharacterAFrame) {
     t.frames(1, kFrame);
     seen.push_back(text->text);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab", "abc", "abcd", "abcd", "abcd"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "a", "ab", "abc", "abcd", "abcd"}));
 }
 
 TEST_F(Typewriter, TypingStopsWhileTheTimeScaleIsZero) {
@@ -98,11 +98,11 @@ TEST_F(Typewriter, HidingTheTextEndsTheTypingForGood) {
 TEST_F(Typewriter, ALetterOfSeveralBytesIsNeverShownHalfTyped) {
   make("añ€b", 0);
   std::vector<std::string> seen;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     t.frames(1, kFrame);
     seen.push_back(text->text);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"a", "añ", "añ€", "añ€b"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "a", "añ", "añ€", "añ€b"}));
 }
 
 TEST_F(Typewriter, WithoutAUiTextBesideItTheEffectSaysSoAndTypesNothing) {
