@@ -17,10 +17,15 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& e) {
     std::cerr << "zombie: " << e.what() << "\n"
               << "usage: zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER]"
-                 " [--screen WxH] [--dt SECONDS] [--seed N]\n";
+                 " [--screen WxH] [--dt SECONDS] [--seed N]"
+                 " [--screenshot FILE] [--fps]\n";
     return 2;
   }
   std::string data = eng::findDataFolder(argv[0]);
+  if (options.headless && (options.screenshot || options.fps)) {
+    std::cerr << "zombie: --screenshot and --fps need the window, not --headless\n";
+    return 2;
+  }
   if (options.headless) return runHeadless(options, data);
 #ifdef ZOMBIE_HAS_WINDOW
   return runWindowed(options, data);

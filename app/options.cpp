@@ -52,6 +52,10 @@ Options parseOptions(int argc, char** argv) {
       } catch (const std::exception&) {
       }
       if (used != v.size()) throw std::invalid_argument("--seed wants a whole number");
+    } else if (flag == "--screenshot") {
+      o.screenshot = value();
+    } else if (flag == "--fps") {
+      o.fps = true;
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }

@@ -1,6 +1,9 @@
 // The command line:
 //   zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER] [--screen WxH]
-//          [--dt SECONDS] [--seed N]
+//          [--dt SECONDS] [--seed N] [--screenshot FILE] [--fps]
+//
+// --screenshot FILE runs the script (or 10 seconds) in a hidden window, drawing every frame,
+// and writes the last frame as a PNG; --fps shows the frame rate in a corner of the window.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,8 @@ struct Options {
   eng::Vec2 screen{1280, 800};
   float dt = 1.0f / 60.0f;
   uint64_t seed = 1;
+  std::optional<std::string> screenshot;
+  bool fps = false;
 };
 
 // Throws std::invalid_argument with a message for the user on a bad command line.

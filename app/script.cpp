@@ -181,6 +181,10 @@ bool ScriptRunner::execute(const std::string& line) {
   } else if (cmd == "timescale") {
     need(1, 1, "timescale");
     out_ << "[timescale] " << eng::formatNumber(rt_.time().timeScale()) << "\n";
+  } else if (cmd == "screenshot") {
+    need(2, 2, "screenshot FILE");
+    if (!onScreenshot) throw ScriptError("screenshot needs the window build");
+    onScreenshot(w[1].text);
   } else if (cmd == "quit") {
     return false;
   } else {
@@ -192,14 +196,19 @@ bool ScriptRunner::execute(const std::string& line) {
 
 void ScriptRunner::frames(int count) {
   if (count < 0) throw ScriptError("run wants a count of 0 or more");
-  for (int i = 0; i < count; ++i) rt_.frame(dt_);
+  for (int i = 0; i < count; ++i) step();
+}
+
+void ScriptRunner::step() {
+  rt_.frame(dt_);
+  if (afterFrame) afterFrame();
 }
 
 void ScriptRunner::waitSeconds(float seconds) {
   if (dt_ <= 0) throw ScriptError("wait needs a frame time above 0");
   // Counted in frames, so that the same script always runs the same frames.
   long count = std::lround(std::ceil(seconds / dt_ - 1e-4));
-  for (long i = 0; i < count; ++i) rt_.frame(dt_);
+  for (long i = 0; i < count; ++i) step();
 }
 
 eng::SceneObject* ScriptRunner::object(const std::string& path, bool mustExist) {

@@ -6,12 +6,16 @@
 //   tap PATH | call PATH OPERATION [ARG] | host PATH METHOD [ARG]
 //   load NAME|NUMBER | level N | store set KEY VALUE | store get KEY
 //   scene | show PATH | position PATH | text PATH | field PATH TYPE.NAME | count TYPE
-//   draw | timescale | quit
+//   draw | timescale | screenshot FILE | quit
 //
 // PATH is names from the scene root joined by '/', or @TYPE for the first object in scene
 // order carrying a component of that type.
+//
+// `screenshot FILE` writes the last frame as a PNG through onScreenshot, which only the window
+// build installs; without it the command is a script error.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -35,6 +39,11 @@ class ScriptRunner {
   // One command, already stripped of its comment; false after `quit`.
   bool execute(const std::string& line);
 
+  // Run after every frame the script advances (the window build draws it).
+  std::function<void()> afterFrame;
+  // Carries out `screenshot FILE`; throws ScriptError when the file cannot be written.
+  std::function<void(const std::string& file)> onScreenshot;
+
  private:
   struct Word {
     std::string text;
@@ -52,6 +61,7 @@ class ScriptRunner {
   void store(const std::vector<Word>& w);
   void field(const std::string& path, const std::string& typeAndName);
   void draw();
+  void step();
 
   eng::Runtime& rt_;
   std::ostream& out_;

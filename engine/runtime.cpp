@@ -4,6 +4,11 @@
 #include "engine/gui/screen_image.h"
 #include "engine/gui/widgets.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/figure_shape.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_shape.h"
 
 namespace eng {
 
@@ -19,6 +24,11 @@ void registerEngineTypes() {
   r.add<BoxCollider>("BoxCollider");
   r.add<SphereCollider>("SphereCollider");
   r.add<CapsuleCollider>("CapsuleCollider");
+  r.add<Camera>("Camera");
+  r.add<MeshShape>("MeshShape");
+  r.add<FigureShape>("FigureShape");
+  r.add<Light>("Light");
+  r.add<Animator>("Animator");
 }
 
 Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)

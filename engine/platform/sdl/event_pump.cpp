@@ -1,0 +1,230 @@
+#include "engine/platform/sdl/event_pump.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/sdl/window.h"
+#include "engine/runtime.h"
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr float kStickDeadZone = 0.15f;
+
+const char* mouseButtonName(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return "Mouse Left";
+    case SDL_BUTTON_RIGHT:
+      return "Mouse Right";
+    case SDL_BUTTON_MIDDLE:
+      return "Mouse Middle";
+    default:
+      return nullptr;
+  }
+}
+
+const char* padButtonName(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return "Jump";
+    case SDL_CONTROLLER_BUTTON_B:
+      return "Crouch";
+    case SDL_CONTROLLER_BUTTON_X:
+      return "Reload";
+    case SDL_CONTROLLER_BUTTON_Y:
+      return "Next Weapon";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return "Lean Left";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return "Lean Right";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return "Sprint";
+    case SDL_CONTROLLER_BUTTON_START:
+      return "Pause";
+    default:
+      return nullptr;
+  }
+}
+
+float stick(Sint16 raw, bool upIsNegative) {
+  float v = raw / 32767.f;
+  if (v > -kStickDeadZone && v < kStickDeadZone) return 0;
+  v = std::max(-1.f, std::min(1.f, v));
+  return upIsNegative ? -v : v;
+}
+
+}  // namespace
+
+EventPump::~EventPump() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+bool EventPump::pump(Runtime& rt, bool feedInput) {
+  mouseMotion_ = {0, 0};
+  wheel_ = 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e, rt, feedInput);
+  if (feedInput) {
+    rt.input().setAxis("Mouse X", mouseMotion_.x);
+    rt.input().setAxis("Mouse Y", mouseMotion_.y);
+    rt.input().setAxis("Mouse Scroll Wheel", wheel_);
+  }
+  return !quit_;
+}
+
+void EventPump::handle(const SDL_Event& e, Runtime& rt, bool feedInput) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(rt, false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(rt, true);
+      return;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggleFullscreen();
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+      }
+      return;
+    default:
+      break;
+  }
+  if (feedInput) feed(e, rt.input());
+}
+
+void EventPump::feed(const SDL_Event& e, Input& input) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) return;
+      SDL_Keycode sym = e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym;
+      input.setKey(SDL_GetKeyName(sym), e.type == SDL_KEYDOWN);
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return;
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (const char* name = mouseButtonName(e.button.button)) input.setKey(name, down);
+      if (e.button.button != SDL_BUTTON_LEFT || down == mouseDown_) return;
+      mouseDown_ = down;
+      input.touch(0, down ? TouchPhase::Began : TouchPhase::Ended,
+                  touchPoint({float(e.button.x), float(e.button.y)}));
+      return;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      mouseMotion_ += Vec2(e.motion.xrel, -e.motion.yrel);
+      if (mouseDown_)
+        input.touch(0, TouchPhase::Moved, touchPoint({float(e.motion.x), float(e.motion.y)}));
+      return;
+    case SDL_MOUSEWHEEL:
+      wheel_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      finger(e.tfinger, input);
+      return;
+    case SDL_CONTROLLERAXISMOTION:
+      controllerAxis(e.caxis, input);
+      return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      controllerButton(e.cbutton, input);
+      return;
+    default:
+      return;
+  }
+}
+
+Vec2 EventPump::touchPoint(Vec2 windowPoint) const {
+  Vec2 p = window_.toDrawable(windowPoint);
+  return {p.x, window_.drawableSize().y - p.y};
+}
+
+void EventPump::finger(const SDL_TouchFingerEvent& f, Input& input) {
+  Vec2 size = window_.drawableSize();
+  Vec2 point(f.x * size.x, size.y - f.y * size.y);
+  if (f.type == SDL_FINGERDOWN) {
+    input.touch(fingers_.down(f.fingerId), TouchPhase::Began, point);
+    return;
+  }
+  std::optional<int> id = fingers_.find(f.fingerId);
+  if (!id) return;
+  input.touch(*id, f.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, point);
+  if (f.type == SDL_FINGERUP) fingers_.up(f.fingerId);
+}
+
+void EventPump::controllerAxis(const SDL_ControllerAxisEvent& a, Input& input) {
+  switch (a.axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      input.setAxis("Joystick Move X", stick(a.value, false));
+      break;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      input.setAxis("Joystick Move Y", stick(a.value, true));
+      break;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      input.setAxis("Joystick Look X", stick(a.value, false));
+      break;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      input.setAxis("Joystick Look Y", stick(a.value, true));
+      break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      input.setButton("Zoom", a.value > 16384);
+      break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      input.setButton("Fire", a.value > 16384);
+      break;
+    default:
+      break;
+  }
+}
+
+void EventPump::controllerButton(const SDL_ControllerButtonEvent& b, Input& input) {
+  bool down = b.state == SDL_PRESSED;
+  if (const char* name = padButtonName(b.button)) {
+    input.setButton(name, down);
+    return;
+  }
+  auto it = pads_.find(b.which);
+  if (it == pads_.end()) return;
+  SDL_GameController* pad = it->second;
+  auto held = [pad](SDL_GameControllerButton button) {
+    return SDL_GameControllerGetButton(pad, button) ? 1.f : 0.f;
+  };
+  input.setAxis("Xbox Dpad X",
+                held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - held(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+  input.setAxis("Xbox Dpad Y",
+                held(SDL_CONTROLLER_BUTTON_DPAD_UP) - held(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+}
+
+void EventPump::focus(Runtime& rt, bool gained) {
+  if (gained) {
+    if (pausedAudio_) rt.audio().setPaused(false);
+    pausedAudio_ = false;
+    return;
+  }
+  rt.input().releaseAll();
+  mouseDown_ = false;
+  fingers_.clear();
+  if (!rt.audio().paused()) {
+    rt.audio().setPaused(true);
+    pausedAudio_ = true;
+  }
+  if (!rt.hasScene()) return;
+  for (SceneObject* o : rt.scene().ordered())
+    if (!o->removalPending()) o->send("OnFocusLost");
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,65 @@
+// Owning wrappers of the GL objects the renderers keep: a texture, a shader program, a mesh.
+// Each deletes its object when it goes; all need the window's context to be current.
+#pragma once
+
+#include <string>
+
+#include "engine/platform/sdl/canvas.h"
+#include "engine/platform/sdl/gl_api.h"
+
+namespace eng::sdl {
+
+class GlTexture {
+ public:
+  GlTexture() = default;
+  // Uploads straight-alpha RGBA, filtered and clamped at the edges.
+  explicit GlTexture(const Image& image);
+  // The same from rows `rowPixels` apart (a surface's pitch / 4).
+  GlTexture(const void* rgba, int width, int height, int rowPixels);
+  ~GlTexture();
+  GlTexture(GlTexture&& other) noexcept;
+  GlTexture& operator=(GlTexture&& other) noexcept;
+
+  GLuint id() const { return id_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  GLuint id_ = 0;
+  int width_ = 0, height_ = 0;
+};
+
+class ShaderProgram {
+ public:
+  // Both sources without their #version line; throws PlatformError with the compiler's log.
+  ShaderProgram(const char* vertexBody, const char* fragmentBody);
+  ~ShaderProgram();
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+  void use() const { glUseProgram(id_); }
+  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+ private:
+  GLuint id_ = 0;
+};
+
+// A vertex array with one buffer of interleaved floats: attribute i has sizes[i] floats.
+class GlMesh {
+ public:
+  GlMesh(std::initializer_list<int> sizes);
+  ~GlMesh();
+  GlMesh(const GlMesh&) = delete;
+  GlMesh& operator=(const GlMesh&) = delete;
+
+  // Replaces the buffer's contents; `floats` holds whole vertices.
+  void upload(const float* floats, size_t count, bool streaming);
+  void draw() const;
+
+ private:
+  GLuint vao_ = 0, vbo_ = 0;
+  int stride_ = 0;
+  GLsizei vertices_ = 0;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,51 @@
+// Draws a frame's GUI draw list (engine/gui/gui.h) over the scene, in list order: images by
+// texture name (engine/platform/sdl/texture_factory.h), labels through the text cache, each
+// tinted by its colour and turned about its rect's top-left by its rotation. Labels fill their
+// rect as TextRenderer::fit says, sit in it by their alignment, and cast a soft shadow.
+//
+// A texture name the factory does not know draws as a flat grey rectangle, logged once per
+// name, so a missing picture is visible without stopping the game.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/gui/gui.h"
+#include "engine/platform/sdl/gl_objects.h"
+#include "engine/platform/sdl/text_renderer.h"
+
+namespace eng {
+class Log;
+}
+
+namespace eng::sdl {
+
+class GuiRenderer {
+ public:
+  GuiRenderer(const std::string& fontFolder, Log& log);
+
+  void draw(const std::vector<DrawItem>& items, Vec2 screen);
+  size_t cachedLabels() const { return labels_.size(); }
+
+ private:
+  const GlTexture& texture(const std::string& name);
+  void drawImage(const DrawItem& item);
+  void drawLabel(const DrawItem& item);
+  // A quad of `size` whose top-left sits `offset` from the item's top-left, before the item's
+  // rotation.
+  void quad(const DrawItem& item, Vec2 offset, Vec2 size, const GlTexture& texture);
+
+  Log& log_;
+  ShaderProgram shader_;
+  GlMesh quad_;
+  GLint screen_, tint_, sampler_;
+  std::map<std::string, GlTexture> textures_;
+  GlTexture placeholder_;
+  std::set<std::string> unknown_;
+  TextRenderer text_;
+  TextCache labels_;
+};
+
+}  // namespace eng::sdl

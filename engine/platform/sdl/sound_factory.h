@@ -1,0 +1,26 @@
+// Every sound the game plays, synthesised in code: the game ships no sound files.
+//
+// Names (what scenes put in "clip"):
+//   gunshot        a sharp noise burst with a low thump
+//   shotgun        a longer, heavier burst
+//   reload         two metallic clicks
+//   zombie_groan   a low, wavering moan
+//   zombie_attack  a short snarl
+//   bite           a wet crunch
+//   hurt           the player's grunt
+//   pickup         a rising two-note chime
+//   click          a UI tick
+//   intro_growl    the intro's long growl with a rumble under it
+//   footstep       a soft thud
+//
+// Samples are mono floats in -1..1 at `sampleRate`. An unknown name gives no samples.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng::sdl {
+
+std::vector<float> synthesize(const std::string& name, int sampleRate);
+
+}  // namespace eng::sdl

@@ -1,0 +1,117 @@
+#include "engine/platform/sdl/text_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/platform/sdl/window.h"
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr int kBoldFrom = 20;
+
+int wrappedAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::UpperCenter:
+    case TextAlign::MiddleCenter:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::UpperRight:
+    case TextAlign::MiddleRight:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    default:
+      return TTF_WRAPPED_ALIGN_LEFT;
+  }
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(const std::string& fontFolder)
+    : regularPath_(fontFolder + "/DejaVuSans.ttf"), boldPath_(fontFolder + "/DejaVuSans-Bold.ttf") {
+  for (const std::string& path : {regularPath_, boldPath_})
+    if (!std::ifstream(path)) throw PlatformError("no font at " + path);
+  if (TTF_Init() != 0) throw PlatformError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+  for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+  TTF_Quit();
+}
+
+TTF_Font* TextRenderer::font(int pixelSize) {
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  const std::string& path = pixelSize >= kBoldFrom ? boldPath_ : regularPath_;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f) throw PlatformError("cannot open the font " + path + ": " + TTF_GetError());
+  fonts_[pixelSize] = f;
+  return f;
+}
+
+GlTexture TextRenderer::render(const std::string& text, int pixelSize, int wrapWidth,
+                               TextAlign align) {
+  if (text.empty()) return {};
+  TTF_Font* f = font(std::clamp(pixelSize, 1, 512));
+  TTF_SetFontWrappedAlign(f, wrappedAlign(align));
+  SDL_Surface* drawn =
+      TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
+  if (!drawn) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(drawn);
+  if (!rgba) return {};
+  GlTexture texture(rgba->pixels, rgba->w, rgba->h, rgba->pitch / 4);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+
+int TextRenderer::widest(const std::string& text, int pixelSize) {
+  int most = 0;
+  std::string::size_type start = 0;
+  while (start <= text.size()) {
+    auto end = text.find('\n', start);
+    std::string line =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(font(pixelSize), line.c_str(), &w, &h) == 0)
+      most = std::max(most, w);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return most;
+}
+
+TextRenderer::Fit TextRenderer::fit(const std::string& text, int pixelSize, Vec2 room) {
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  int width = widest(text, pixelSize);
+  // A little air at the sides, so a caption does not touch its button's border.
+  float usable = room.x * 0.92f;
+  if (room.x < 1 || width <= usable) return {pixelSize, 0};
+  if (room.y >= 2 * TTF_FontLineSkip(font(pixelSize))) return {pixelSize, int(usable)};
+  int shrunk = std::max(1, int(pixelSize * usable / width));
+  while (shrunk > 1 && widest(text, shrunk) > usable) --shrunk;
+  return {shrunk, 0};
+}
+
+const GlTexture& TextCache::get(const std::string& text, int pixelSize, int wrapWidth,
+                                TextAlign align) {
+  Key key{text, pixelSize, wrapWidth, int(align)};
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    ages_.splice(ages_.begin(), ages_, it->second.age);
+    return it->second.texture;
+  }
+  if (entries_.size() >= capacity_) {
+    entries_.erase(ages_.back());
+    ages_.pop_back();
+  }
+  ages_.push_front(key);
+  Entry& entry = entries_[key];
+  entry.texture = renderer_.render(text, pixelSize, wrapWidth, align);
+  entry.age = ages_.begin();
+  return entry.texture;
+}
+
+}  // namespace eng::sdl

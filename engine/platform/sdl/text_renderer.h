@@ -1,0 +1,70 @@
+// Text as pictures: SDL_ttf renders a label in white (alpha is the glyph coverage) so the GUI
+// tints it to any colour, and a cache keeps the textures of recent labels.
+//
+//   TextRenderer   the fonts of assets/fonts at each pixel size; regular below 20 px, bold from
+//                  there up (titles and buttons read better bold); wraps at a width and aligns
+//                  wrapped lines
+//   fit            how a label fills its rect: as asked when it fits on one line; wrapped at
+//                  the rect's width when the rect is tall enough for two lines; otherwise
+//                  shrunk until its one line fits the width (a title, a button's caption)
+//   TextCache      (text, pixel size, wrap width, alignment) -> texture, dropping the least
+//                  recently used once it holds `capacity` labels
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/gui/gui.h"
+#include "engine/platform/sdl/gl_objects.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng::sdl {
+
+class TextRenderer {
+ public:
+  // Throws PlatformError when SDL_ttf cannot start or the fonts are missing.
+  explicit TextRenderer(const std::string& fontFolder);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // An empty texture (width 0) for empty text. `wrapWidth` 0 breaks lines only at '\n'.
+  GlTexture render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
+
+  struct Fit {
+    int pixelSize, wrapWidth;
+  };
+  Fit fit(const std::string& text, int pixelSize, Vec2 room);
+
+ private:
+  TTF_Font* font(int pixelSize);
+  // The width of the widest line of `text` ('\n' breaks lines) at `pixelSize`.
+  int widest(const std::string& text, int pixelSize);
+
+  std::string regularPath_, boldPath_;
+  std::map<int, TTF_Font*> fonts_;
+};
+
+class TextCache {
+ public:
+  TextCache(TextRenderer& renderer, size_t capacity) : renderer_(renderer), capacity_(capacity) {}
+
+  const GlTexture& get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
+  size_t size() const { return entries_.size(); }
+
+ private:
+  using Key = std::tuple<std::string, int, int, int>;
+  struct Entry {
+    GlTexture texture;
+    std::list<Key>::iterator age;
+  };
+  TextRenderer& renderer_;
+  size_t capacity_;
+  std::map<Key, Entry> entries_;
+  std::list<Key> ages_;  // most recently used first
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,28 @@
+// Every picture the game shows, drawn in code: the game ships no image files.
+//
+// Names (what scenes put in "texture"):
+//   black, white                 flat colours (tint them for any other flat colour)
+//   button, button_round         a dark panel with a red border; a round touch button
+//   panel                        a near-black rounded panel for dialogs
+//   slider, sliderknob           a slider's track and knob
+//   joystick, joystick_knob      the thumb area and the thumb
+//   radar, radar_dot             the radar's disc and a blip
+//   crosshair, lock, note, health, blood
+//   zombie_face                  the intro's zombie
+//   broken_glass                 cracks over a transparent background, for the intro
+//   menu_background              a blood-red sky with a moon and zombie silhouettes
+//   how_to_play                  the first-run picture: move, look and fire gestures
+//
+// An unknown name gives nothing; the caller draws its own stand-in.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/sdl/canvas.h"
+
+namespace eng::sdl {
+
+std::optional<Image> makeTexture(const std::string& name);
+
+}  // namespace eng::sdl

@@ -1,0 +1,94 @@
+#include "engine/platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include "engine/platform/sdl/gl_api.h"
+
+namespace eng::sdl {
+
+namespace {
+
+void askForContext() {
+#ifdef ZOMBIE_GLES
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+}  // namespace
+
+Window::Window(const WindowConfig& config) {
+  // The mouse already acts as finger 0, and real fingers arrive as touches: neither should
+  // come back as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+    throw PlatformError(std::string("cannot start the video: ") + SDL_GetError());
+  askForContext();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             int(config.size.x), int(config.size.y), flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  std::string missing;
+  if (!window_ || !context_ || !loadGl(missing)) {
+    std::string reason = missing.empty() ? SDL_GetError() : "no " + missing + " in the GL driver";
+    release();
+    throw PlatformError("cannot open a GL window: " + reason);
+  }
+  // Refused on some drivers (Xvfb, for one); the frame timer then paces alone.
+  SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+}
+
+Window::~Window() {
+  release();
+}
+
+void Window::release() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+Vec2 Window::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {float(w), float(h)};
+}
+
+Vec2 Window::toDrawable(Vec2 p) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  Vec2 drawable = drawableSize();
+  if (w <= 0 || h <= 0) return p;
+  return {p.x * drawable.x / float(w), p.y * drawable.y / float(h)};
+}
+
+void Window::toggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
+std::string Window::glDescription() const {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,56 @@
+// The game's window and its OpenGL context.
+//
+// OpenGL 3.3 core on the desktop, OpenGL ES 3.0 when built with ZOMBIE_GLES; both are asked for
+// by version so that nothing newer slips into code meant for phones. The window is resizable;
+// F11 (handled by the event pump) switches fullscreen. Vsync is asked for and may be refused.
+//
+// Construction initialises SDL's video, events and game controllers and throws PlatformError
+// when there is no display or no usable GL; destruction shuts SDL down, so the window must
+// outlive everything else that uses SDL (the sound, the text).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace eng::sdl {
+
+struct PlatformError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct WindowConfig {
+  std::string title = "Zombie Outbreak";
+  Vec2 size{1280, 800};
+  bool hidden = false;  // for scripted runs that only take screenshots
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  explicit Window(const WindowConfig& config);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The size of what GL draws into, in pixels (larger than the window size on high-DPI screens).
+  Vec2 drawableSize() const;
+  // Window coordinates (mouse events) to drawable pixels.
+  Vec2 toDrawable(Vec2 windowPoint) const;
+  void toggleFullscreen();
+  void swap();
+  // The GL implementation's own description ("4.5 (Core Profile) Mesa ...").
+  std::string glDescription() const;
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  void release();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,71 @@
+#include "engine/render/solids.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/figure_shape.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+
+namespace {
+
+Solid solid(const MeshShape& shape, Primitive primitive, const Mat4& local, Vec3 pieceSize) {
+  return {primitive, shape.object().worldMatrix() * glm::scale(local, pieceSize), shape.color,
+          shape.pattern, pieceSize * shape.patternScale};
+}
+
+void appendCapsule(const MeshShape& shape, std::vector<Solid>& out) {
+  Vec3 s = shape.size;
+  float capHeight = std::min({s.x, s.z, s.y});
+  float body = s.y - capHeight;
+  out.push_back(solid(shape, Primitive::Cylinder, Mat4(1), {s.x, body, s.z}));
+  for (float end : {-1.f, 1.f})
+    out.push_back(solid(shape, Primitive::Sphere,
+                        glm::translate(Mat4(1), Vec3(0, end * body / 2, 0)),
+                        {s.x, capHeight, s.z}));
+}
+
+}  // namespace
+
+void appendSolids(const MeshShape& shape, std::vector<Solid>& out) {
+  switch (shape.shape) {
+    case ShapeKind::Box:
+      out.push_back(solid(shape, Primitive::Box, Mat4(1), shape.size));
+      break;
+    case ShapeKind::Sphere:
+      out.push_back(solid(shape, Primitive::Sphere, Mat4(1), shape.size));
+      break;
+    case ShapeKind::Cylinder:
+      out.push_back(solid(shape, Primitive::Cylinder, Mat4(1), shape.size));
+      break;
+    case ShapeKind::Plane:
+      out.push_back(solid(shape, Primitive::Plane, Mat4(1), {shape.size.x, 1, shape.size.z}));
+      break;
+    case ShapeKind::Capsule:
+      appendCapsule(shape, out);
+      break;
+  }
+}
+
+void appendSolids(const FigureShape& figure, std::vector<Solid>& out) {
+  Mat4 world = figure.object().worldMatrix();
+  for (const FigurePart& part : figureParts(figure.pose(), figure.height))
+    out.push_back({Primitive::Box, world * part.local, figure.colorOf(part.kind),
+                   SurfacePattern::None, Vec3(1)});
+}
+
+std::vector<Solid> collectSolids(const Scene& scene) {
+  std::vector<Solid> out;
+  for (SceneObject* o : scene.ordered()) {
+    if (o->removalPending() || !o->activeInHierarchy()) continue;
+    for (auto& c : o->components()) {
+      if (!c->running()) continue;
+      if (auto* shape = dynamic_cast<const MeshShape*>(c.get())) appendSolids(*shape, out);
+      if (auto* figure = dynamic_cast<const FigureShape*>(c.get())) appendSolids(*figure, out);
+    }
+  }
+  return out;
+}
+
+}  // namespace eng

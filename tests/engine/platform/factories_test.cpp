@@ -1,0 +1,96 @@
+// The pictures and sounds made in code, and the small pieces of bookkeeping beside them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/sdl/frame_timer.h"
+#include "engine/platform/sdl/sound_factory.h"
+#include "engine/platform/sdl/texture_factory.h"
+#include "engine/platform/sdl/touch_ids.h"
+
+namespace {
+
+class EveryTexture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryTexture, IsAPictureWithSomethingVisibleInIt) {
+  std::optional<eng::sdl::Image> image = eng::sdl::makeTexture(GetParam());
+  ASSERT_TRUE(image);
+  ASSERT_GT(image->width, 0);
+  ASSERT_EQ(image->rgba.size(), size_t(image->width) * image->height * 4);
+  float most = 0;
+  for (size_t i = 3; i < image->rgba.size(); i += 4) most = std::max(most, image->rgba[i] / 255.f);
+  EXPECT_GT(most, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EveryTexture,
+                         ::testing::Values("black", "white", "button", "button_round", "panel",
+                                           "slider", "sliderknob", "joystick", "joystick_knob",
+                                           "radar", "radar_dot", "crosshair", "lock", "note",
+                                           "health", "blood", "zombie_face", "broken_glass",
+                                           "menu_background", "how_to_play"));
+
+TEST(Textures, AnUnknownNameMakesNothing) {
+  EXPECT_FALSE(eng::sdl::makeTexture("no_such_picture"));
+}
+
+TEST(Textures, TheZombieHasGlowingRedEyesOnAGreenFace) {
+  eng::sdl::Image face = *eng::sdl::makeTexture("zombie_face");
+  eng::Color eye = face.at(197, 226), cheek = face.at(256, 330);
+  EXPECT_GT(eye.r, 0.9f);
+  EXPECT_LT(eye.b, 0.5f);
+  EXPECT_GT(cheek.g, cheek.r);
+  EXPECT_EQ(face.at(5, 5).a, 0) << "the corners stay clear for the backdrop";
+}
+
+class EverySound : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EverySound, IsShortAudibleAndInRange) {
+  constexpr int kRate = 22050;
+  std::vector<float> s = eng::sdl::synthesize(GetParam(), kRate);
+  ASSERT_FALSE(s.empty());
+  EXPECT_LT(s.size(), size_t(3 * kRate));
+  float peak = 0;
+  for (float v : s) {
+    ASSERT_TRUE(std::isfinite(v));
+    peak = std::max(peak, std::abs(v));
+  }
+  EXPECT_LE(peak, 1);
+  EXPECT_GT(peak, 0.1f);
+  EXPECT_EQ(eng::sdl::synthesize(GetParam(), kRate), s) << "the same sound every time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EverySound,
+                         ::testing::Values("gunshot", "shotgun", "reload", "zombie_groan",
+                                           "zombie_attack", "bite", "hurt", "pickup", "click",
+                                           "intro_growl", "footstep"));
+
+TEST(Sounds, AnUnknownNameMakesNothing) {
+  EXPECT_TRUE(eng::sdl::synthesize("kazoo", 44100).empty());
+}
+
+TEST(TouchIds, AFingerKeepsItsIdAndANewOneTakesTheSmallestFree) {
+  eng::sdl::TouchIds ids;
+  EXPECT_EQ(ids.down(9001), 1);
+  EXPECT_EQ(ids.down(42), 2);
+  EXPECT_EQ(ids.down(9001), 1) << "a repeated down keeps the id";
+  ids.up(9001);
+  EXPECT_FALSE(ids.find(9001));
+  EXPECT_EQ(ids.find(42), 2);
+  EXPECT_EQ(ids.down(7), 1) << "the freed id is reused";
+  EXPECT_EQ(ids.down(8), 3);
+}
+
+TEST(FpsMeter, ReportsEachFullSecondAndTheWholeRun) {
+  eng::sdl::FpsMeter meter;
+  for (int i = 0; i < 63; ++i) meter.add(1.0f / 64);
+  EXPECT_EQ(meter.text(), "-- fps") << "nothing before a full second";
+  meter.add(1.0f / 64);
+  EXPECT_EQ(meter.text(), "64 fps  15.6 ms");
+  for (int i = 0; i < 16; ++i) meter.add(1.0f / 16);
+  EXPECT_EQ(meter.text(), "16 fps  62.5 ms") << "each second on its own";
+  EXPECT_EQ(meter.frames(), 80);
+  EXPECT_DOUBLE_EQ(meter.meanSeconds(), 2.0 / 80);
+}
+
+}  // namespace

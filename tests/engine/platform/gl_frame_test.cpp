@@ -1,0 +1,120 @@
+// Whole frames in a real GL context: a scene and a GUI drawn, then the pixels read back and
+// checked where things must be (not against a stored picture).
+#include <gtest/gtest.h>
+
+#include "engine/platform/sdl/painter.h"
+#include "engine/platform/sdl/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_shape.h"
+#include "tests/support/test_runtime.h"
+
+namespace {
+
+using testing_support::TestRuntime;
+
+constexpr eng::Vec2 kScreen{320, 200};
+
+class GlFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.rt().loadNow("empty");
+    eng::SceneObject* eye = scene().create("Camera");
+    camera = eye->add<eng::Camera>();
+    camera->backgroundColor = {0, 0, 1, 1};
+    // Shining the way the camera looks lights the faces turned to it fully.
+    light = scene().create("Sun")->add<eng::Light>();
+    light->ambient = {0, 0, 0, 1};
+    light->intensity = 0.8f;
+    light->color = {1, 1, 1, 1};
+  }
+
+  eng::Scene& scene() { return t.rt().scene(); }
+  eng::MeshShape* box(eng::Vec3 at, eng::Color color) {
+    eng::SceneObject* o = scene().create("Box");
+    o->local().position = at;
+    auto* shape = o->add<eng::MeshShape>();
+    shape->color = color;
+    return shape;
+  }
+  eng::sdl::Image frame(const std::vector<eng::DrawItem>& gui = {}) {
+    painter.paint(&scene(), gui, kScreen);
+    return painter.readPixels(kScreen);
+  }
+
+  TestRuntime t{testing_support::fixtureData("engine")};
+  eng::sdl::Window window{{"test", kScreen, true, false}};
+  eng::sdl::Painter painter{testing_support::gameData(), t.log};
+  eng::Camera* camera = nullptr;
+  eng::Light* light = nullptr;
+};
+
+void expectColor(const eng::sdl::Image& image, int x, int y, eng::Color want,
+                 float tolerance = 0.02f) {
+  eng::Color got = image.at(x, y);
+  EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << ", " << y;
+  EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << ", " << y;
+  EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << ", " << y;
+}
+
+TEST_F(GlFrame, ABoxAheadAndTheGuiOverItShowWhereTheyMustWithoutGlErrors) {
+  box({0, 0, 5}, {1, 0, 0, 1});
+  eng::DrawItem label;
+  label.kind = eng::DrawItem::Kind::Label;
+  label.rect = {10, 10, 100, 60};
+  label.text = "\u2588";  // a full block: solid where the glyph is
+  label.fontSize = 48;
+  label.color = {0, 1, 0, 1};
+  eng::DrawItem image;
+  image.kind = eng::DrawItem::Kind::Image;
+  image.rect = {250, 150, 40, 40};
+  image.image = "white";
+  image.color = {1, 1, 0, 1};
+  eng::DrawItem missing = image;
+  missing.rect = {200, 10, 30, 30};
+  missing.image = "no_such_picture";
+  missing.color = {1, 1, 1, 1};
+
+  eng::sdl::Image pixels = frame({label, image, missing});
+  expectColor(pixels, 160, 100, {0.8f, 0, 0, 1});    // the lit face of the box
+  expectColor(pixels, 160, 100 + 40, {0, 0, 1, 1});  // the background below it
+  expectColor(pixels, 24, 38, {0, 1, 0, 1});
+  expectColor(pixels, 270, 170, {1, 1, 0, 1});
+  eng::Color grey = pixels.at(215, 25);
+  EXPECT_NEAR(grey.r, grey.b, 0.01f);
+  EXPECT_GT(grey.r, 0.3f);
+  EXPECT_LT(grey.r, 0.8f);
+  EXPECT_EQ(t.logCount("error: no texture named 'no_such_picture'; drawing a grey stand-in"), 1);
+  EXPECT_EQ(painter.checkErrors("the test frame"), 0);
+}
+
+TEST_F(GlFrame, LightFallsOnlyOnFacesTurnedToItAndAmbientLightsTheRest) {
+  box({0, 0, 5}, {1, 1, 1, 1});
+  light->object().local().rotation = eng::quatFromEulerDegrees({0, 180, 0});
+  light->ambient = {0.25f, 0.25f, 0.25f, 1};
+  expectColor(frame(), 160, 100, {0.25f, 0.25f, 0.25f, 1});
+}
+
+TEST_F(GlFrame, FogFadesFarShapesTowardsTheFogColour) {
+  camera->fogDensity = 0.08f;
+  camera->fogColor = {0, 1, 0, 1};
+  box({-1, 0, 4}, {1, 0, 0, 1});
+  box({40, 0, 60}, {1, 0, 0, 1})->size = eng::Vec3(6);
+  eng::sdl::Image pixels = frame();
+  eng::Color near = pixels.at(111, 100), far = pixels.at(275, 100);
+  EXPECT_GT(near.r, 0.4f);
+  EXPECT_LT(near.g, 0.6f);
+  EXPECT_LT(far.r, 0.05f);
+  EXPECT_GT(far.g, 0.9f);
+}
+
+TEST_F(GlFrame, HiddenShapesAndAHiddenCameraAreNotDrawn) {
+  box({0, 0, 5}, {1, 0, 0, 1})->object().setActive(false);
+  expectColor(frame(), 160, 100, {0, 0, 1, 1});
+  camera->setEnabled(false);
+  box({0, 0, 5}, {1, 0, 0, 1});
+  SCOPED_TRACE("no camera: black behind the GUI");
+  expectColor(frame(), 160, 100, {0, 0, 0, 1});
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// SDL_ttf's side of labels and SDL_mixer's side of sound, on the dummy sound device.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_audio.h"
+#include "engine/platform/sdl/text_renderer.h"
+#include "tests/support/test_runtime.h"
+
+namespace {
+
+class TextFit : public ::testing::Test {
+ protected:
+  eng::sdl::TextRenderer text{testing_support::gameData() + "/assets/fonts"};
+};
+
+TEST_F(TextFit, TextThatFitsIsLeftAlone) {
+  auto fit = text.fit("PLAY", 45, {300, 90});
+  EXPECT_EQ(fit.pixelSize, 45);
+  EXPECT_EQ(fit.wrapWidth, 0);
+}
+
+TEST_F(TextFit, ACaptionTooWideForOneLineShrinksUntilItFits) {
+  auto fit = text.fit("FINAL EPISODE", 45, {300, 90});
+  EXPECT_LT(fit.pixelSize, 45);
+  EXPECT_GT(fit.pixelSize, 20);
+  EXPECT_EQ(fit.wrapWidth, 0);
+  EXPECT_LE(text.fit("FINAL EPISODE", fit.pixelSize, {300, 90}).pixelSize, fit.pixelSize)
+      << "the shrunk size fits as it is";
+  EXPECT_EQ(text.fit("FINAL EPISODE", fit.pixelSize, {300, 90}).pixelSize, fit.pixelSize);
+}
+
+TEST_F(TextFit, LongTextInATallRectWrapsInsideItsWidth) {
+  auto fit = text.fit("You found a note. Three more are hidden in the houses.", 24, {300, 200});
+  EXPECT_EQ(fit.pixelSize, 24);
+  EXPECT_GT(fit.wrapWidth, 250);
+  EXPECT_LE(fit.wrapWidth, 300);
+}
+
+class Sound : public ::testing::Test {
+ protected:
+  eng::Log log;
+  std::unique_ptr<eng::AudioBackend> backend = eng::sdl::openAudio(log);
+  eng::sdl::SdlAudio* audio = dynamic_cast<eng::sdl::SdlAudio*>(backend.get());
+};
+
+TEST_F(Sound, TheDummyDeviceOpensAndVoicesPlayUntilStopped) {
+  ASSERT_TRUE(audio) << (log.lines().empty() ? "" : log.lines()[0]);
+  audio->start(1, "intro_growl", 1, false);
+  audio->start(2, "zombie_groan", 0.5f, true);
+  EXPECT_TRUE(audio->playing(1));
+  EXPECT_TRUE(audio->playing(2));
+  audio->stop(1);
+  EXPECT_FALSE(audio->playing(1));
+  EXPECT_TRUE(audio->playing(2));
+  audio->stop(1);  // twice is harmless
+  EXPECT_FALSE(audio->playing(7)) << "a voice never started";
+}
+
+TEST_F(Sound, TheGlobalPauseHoldsEveryVoiceAndThoseStartedDuringIt) {
+  ASSERT_TRUE(audio);
+  audio->start(1, "zombie_groan", 1, true);
+  audio->pauseAll(true);
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  audio->start(2, "zombie_groan", 1, true);
+  EXPECT_EQ(Mix_Paused(-1), 2) << "a voice started while paused starts paused";
+  audio->pauseAll(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_TRUE(audio->playing(1));
+}
+
+TEST_F(Sound, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
+  ASSERT_TRUE(audio);
+  audio->start(1, "kazoo", 1, false);
+  audio->start(2, "kazoo", 1, false);
+  EXPECT_FALSE(audio->playing(1));
+  EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "error: no sound named 'kazoo'"), 1);
+}
+
+}  // namespace
