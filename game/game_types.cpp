@@ -5,12 +5,29 @@
 #include "game/ads/interstitial_scripts.h"
 #include "game/audio/SoundMute.h"
 #include "game/audio/sounds.h"
+#include "game/controls/CameraKick.h"
+#include "game/controls/ControllerGUIButton.h"
+#include "game/controls/HubRelay.h"
+#include "game/controls/InputControl.h"
+#include "game/controls/JoystickArrows.h"
+#include "game/controls/JoystickCircle.h"
+#include "game/controls/SliderZoom.h"
+#include "game/controls/SmoothMouseLook.h"
+#include "game/controls/Zoomhold.h"
+#include "game/controls/game_play.h"
 #include "game/hud/RdarSystem.h"
 #include "game/hud/TypeWriterEffect.h"
+#include "game/missions/PlayerPanels.h"
+#include "game/missions/mission1.h"
 #include "game/state/mainmenu.h"
 #include "game/state/selectionLevel.h"
 #include "game/state/testsplash.h"
 #include "game/store/storescreen.h"
+#include "game/world/KillEnemey.h"
+#include "game/world/KillHooks.h"
+#include "game/world/Walker.h"
+#include "game/world/attackcollider1.h"
+#include "kit/hooks.h"
 #include "kit/kit.h"
 
 namespace game {
@@ -27,11 +44,29 @@ void registerGameTypes() {
   r.add<TypeWriterEffect>("TypeWriterEffect");
   r.add<sounds>("sounds");
   r.add<SoundMute>("SoundMute");
+  r.add<game_play>("game_play");
+  r.add<SliderZoom>("SliderZoom");
+  r.add<Zoomhold>("Zoomhold");
   r.add<AndroidAdsBridge>("AndroidAdsBridge");
   r.add<ChaPing>("ChaPing");
   r.add<ChaPing1001>("ChaPing1001");
   r.add<Chaping1002>("Chaping1002");
   r.add<ChaiPing1001>("ChaiPing1001");
+  r.add<ControllerGUIButton>("ControllerGUIButton");
+  r.add<JoystickCircle>("JoystickCircle");
+  r.add<InputControl>("InputControl");
+  r.add<JoystickArrows>("JoystickArrows");
+  r.add<HubRelay>("HubRelay");
+  r.add<SmoothMouseLook>("SmoothMouseLook");
+  r.add<CameraKick>("CameraKick");
+  r.add<PlayerPanels>("PlayerPanels");
+  kit::hooks().playerDied = PlayerPanels::playerDied;
+  r.add<mission1>("mission1");
+  r.add<KillEnemey>("KillEnemey");
+  KillHooks::install();
+  r.add<walked2>("walked2");
+  r.add<walked3>("walked3");
+  r.add<attackcollider1>("attackcollider1");
 }
 
 }  // namespace game

@@ -38,9 +38,17 @@ SceneObject* Scene::create(const std::string& name, SceneObject* parent) {
 }
 
 SceneObject* Scene::instantiate(const std::string& templateName, Vec3 position, Quat rotation) {
-  SceneObject* o = catalog_.instantiate(*this, templateName);
+  holdCallbacks();
+  SceneObject* o = nullptr;
+  try {
+    o = catalog_.instantiate(*this, templateName);
+  } catch (...) {
+    releaseCallbacks();
+    throw;
+  }
   o->local().position = position;
   o->local().rotation = rotation;
+  releaseCallbacks();
   o->refreshComponents();
   return o;
 }

@@ -31,8 +31,12 @@ class Scene {
 
   // False while the scene file is being read: components get no callbacks until every field
   // and reference is in place. goLive() then runs onCreate/onEnable in scene order.
-  bool live() const { return live_; }
+  bool live() const { return live_ && holds_ == 0; }
   void goLive();
+  // While held, components made or shown get no callbacks: a template instance is read whole
+  // (fields, references, placement) before any of its components runs.
+  void holdCallbacks() { ++holds_; }
+  void releaseCallbacks() { --holds_; }
 
   SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
   // Instances a template at a position and orientation; its components see onCreate at once.
@@ -79,6 +83,7 @@ class Scene {
   Runtime& runtime_;
   SceneCatalog& catalog_;
   bool live_ = false;
+  int holds_ = 0;
   std::string name_;
   int number_;
   std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -44,6 +44,15 @@ TEST_F(SceneFiles, InstancingATemplateAtRunTimeGivesARunningCopy) {
   EXPECT_TRUE(o->get<Probe>()->running());
 }
 
+TEST_F(SceneFiles, AnInstancesComponentsRunOnlyOnceItIsReadWhole) {
+  t.rt().loadNow("empty");
+  Probe::journal().clear();
+  t.rt().scene().instantiate("pair", {5, 0, 0}, eng::Quat(1, 0, 0, 0));
+  EXPECT_EQ(Probe::journal(),
+            (std::vector<std::string>{"pair:create", "pair:enable", "part:create", "part:enable"}))
+      << "every label was read before the first callback";
+}
+
 struct Refusal {
   const char* scene;
   const char* mustSay;

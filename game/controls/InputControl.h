@@ -1,0 +1,75 @@
+// The input hub on the player object: the one place where the player's intentions become the
+// numbers and flags the kit and the look read (the contract in kit/player_input.h).
+//
+// Each frame its pass fills them from the named axes and buttons, the pressed state of five
+// touch buttons, the virtual joystick and the look drag area; the touch handlers (fireOn,
+// leftOn, ...) that on-screen controls call by name set flags between passes.
+//
+// Contracts:
+// - moveX and moveY come from the arrow handlers and the gamepad stick only: the joystick's
+//   direction is copied into moveInput after they are formed and is read by nothing else
+//   (JoystickArrows turns it into arrow handler calls).
+// - fireHold, zoomHold and jumpPress are overwritten by every pass, so a handler's value
+//   reaches only the readers that run before the next pass.
+// - leftHold, rightHold, forwardHold and backHold change only through the handlers.
+// - The pass runs at time scale 0 as well.
+// - The joystick reference must be set: without it the pass stops before the buttons.
+//
+// Scene keys: reLoadButton, nextWeaponButton, FireButton, scopeButton, previousWeaponButton
+// (objects carrying a ControllerGUIButton, or null), joystick, deadzone; every contract field
+// prints by its name. Operations: the touch handlers listed below.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "game/controls/JoystickCircle.h"
+#include "game/controls/TouchScreenVal.h"
+#include "kit/player_input.h"
+#include "kit/player_input_source.h"
+
+class InputControl : public eng::Component, public kit::PlayerInput, public kit::PlayerInputSource {
+ public:
+  eng::ObjectRef reLoadButton;
+  eng::ObjectRef nextWeaponButton;
+  eng::ObjectRef FireButton;
+  eng::ObjectRef scopeButton;
+  eng::ObjectRef previousWeaponButton;
+  eng::Ref<JoystickCircle> joystick;
+  std::unique_ptr<TouchScreenVal> Aiming;
+
+  const kit::PlayerInput& playerInput() const override { return *this; }
+
+  void onFirstFrame() override;
+  void onFrame() override;
+
+  void fireOn() { fireHold = true; }
+  void fireOff() { fireHold = false; }
+  void zoomOn() { zoomHold = true; }
+  void zoomOff() { zoomHold = false; }
+  void jumpedon() { jumpPress = true; }
+  void jumpedof() { jumpPress = false; }
+  void leftOn();
+  void leftOff() { leftHold = false; }
+  void RightOn();
+  void RightOff() { rightHold = false; }
+  void fwdOn() { forwardHold = true; }
+  void fwdOff() { forwardHold = false; }
+  void backDown();
+  void backOn();
+
+  // Whether the touch button on `placement`'s object is pressed; false for an empty one.
+  bool getStatusOfButton(const eng::ObjectRef& placement) const;
+
+  // The radial dead zone: below `deadzone` nothing, beyond it rescaled so that full tilt
+  // stays 1.
+  static eng::Vec2 applyDeadzone(eng::Vec2 v, float deadzone);
+
+  static void describe(eng::Describe<InputControl>& d);
+
+ private:
+  void pass();
+  void buttonAxes();
+  void dpads();
+  void namedButtons();
+};

@@ -1,0 +1,109 @@
+#include "game/controls/SmoothMouseLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/format.h"
+#include "engine/render/camera.h"
+#include "engine/runtime.h"
+#include "game/controls/CameraKick.h"
+#include "kit/weapon.h"
+
+namespace {
+
+float clampTo(float v, float min, float max) {
+  if (v < min) return min;
+  if (v > max) return max;
+  return v;
+}
+
+}  // namespace
+
+float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
+  return clampTo(std::fmod(angle, 360.f), min, max);
+}
+
+void SmoothMouseLook::onFirstFrame() {
+  eng::Camera* camera = eng::mainCamera(rt().scene());
+  CameraKick* rig = camera ? camera->object().get<CameraKick>() : nullptr;
+  if (!rig) {
+    rt().log().error(object().path() +
+                     ": the main camera carries no CameraKick to name the player");
+    return;
+  }
+  playerObj = rig->playerObj;
+  if (!present(playerObj, "playerObj")) return;
+  InputComponent = playerObj->get<InputControl>();
+  float yaw = eng::eulerDegreesFromQuat(camera->object().worldRotation()).y;
+  originalRotation = eng::quatFromEulerDegrees({0, yaw, 0});
+}
+
+void SmoothMouseLook::onFrame() {
+  const eng::FrameClock& time = rt().time();
+  float timeScale = time.timeScale();
+  if (!(timeScale > 0 && time.smoothDeltaTime() > 0)) return;
+  takeWeaponKicks();
+  if (!present(InputComponent, "InputComponent")) return;
+  look(*InputComponent, timeScale);
+  turnView(timeScale);
+}
+
+void SmoothMouseLook::takeWeaponKicks() {
+  for (kit::Weapon* weapon : rt().scene().findComponents<kit::Weapon>(true)) {
+    eng::Vec2 kick = weapon->takeKick();
+    recoilX += kick.x;
+    recoilY += kick.y;
+  }
+}
+
+void SmoothMouseLook::look(const InputControl& hub, float timeScale) {
+  float s = sensitivityAmt * timeScale;
+  rotationX += hub.lookX * s;
+  rotationY += hub.lookY * s;
+  if (maximumY - hub.lookY * s < recoilY) {
+    rotationY += recoilY;
+    recoilY = 0;
+  }
+  if (maximumX - hub.lookX * s < recoilX) {
+    rotationX += recoilX;
+    recoilX = 0;
+  }
+  rotationX = ClampAngle(rotationX, minimumX, maximumX);
+  // Not ClampAngle: a flick of a full turn or more in one frame would wrap the pitch back
+  // down instead of stopping it at the limit. Within a turn the two agree.
+  rotationY = clampTo(rotationY, minimumY - recoilY, maximumY - recoilY);
+  inputY = rotationY + recoilY;
+}
+
+void SmoothMouseLook::turnView(float timeScale) {
+  eng::Quat yaw = glm::angleAxis(glm::radians(rotationX + recoilX), eng::Vec3(0, 1, 0));
+  eng::Quat pitch = glm::angleAxis(glm::radians(rotationY + recoilY), eng::Vec3(-1, 0, 0));
+  eng::Quat target = originalRotation * yaw * pitch;
+  float factor = smoothSpeed * rt().time().smoothDeltaTime() * 60 / timeScale;
+  eng::Quat turned = glm::slerp(object().worldRotation(), target, std::clamp(factor, 0.f, 1.f));
+  eng::Vec3 euler = eng::eulerDegreesFromQuat(turned);
+  object().setWorldRotation(eng::quatFromEulerDegrees({euler.x, euler.y, 0}));
+}
+
+void SmoothMouseLook::sliderValues() {
+  if (!present(slider, "slider")) return;
+  sensitivity = sensitivityAmt = slider->value;
+  rt().log().write("valuessssss" + eng::formatNumber(sensitivityAmt));
+}
+
+void SmoothMouseLook::describe(eng::Describe<SmoothMouseLook>& d) {
+  d.field("sensitivity", &SmoothMouseLook::sensitivity)
+      .field("sensitivityAmt", &SmoothMouseLook::sensitivityAmt)
+      .field("minimumX", &SmoothMouseLook::minimumX)
+      .field("maximumX", &SmoothMouseLook::maximumX)
+      .field("minimumY", &SmoothMouseLook::minimumY)
+      .field("maximumY", &SmoothMouseLook::maximumY)
+      .field("rotationX", &SmoothMouseLook::rotationX)
+      .field("rotationY", &SmoothMouseLook::rotationY)
+      .field("inputY", &SmoothMouseLook::inputY)
+      .field("smoothSpeed", &SmoothMouseLook::smoothSpeed)
+      .field("recoilX", &SmoothMouseLook::recoilX)
+      .field("recoilY", &SmoothMouseLook::recoilY)
+      .field("slider", &SmoothMouseLook::slider)
+      .op("sliderValues", &SmoothMouseLook::sliderValues);
+}

@@ -1,0 +1,64 @@
+// The look: turns the hub's look drag (lookX, lookY, pixels this frame) into the yaw and pitch
+// of the view object it sits on, keeps the pitch within its limits together with the view kick
+// that shots leave pending, and eases the view towards the target each frame.
+//
+// Contracts:
+// - Degrees throughout; a pixel of drag turns sensitivityAmt degrees (times the time scale).
+//   Dragging right turns right, dragging up looks up.
+// - The pitch is clamped plainly, never wrapped, so however fast a flick it stops at the limit.
+// - The pending kick (recoilX, recoilY) narrows the pitch range, so pitch plus kick stays
+//   within [minimumY, maximumY]. Each frame it takes the kick every weapon in the scene left.
+// - Yaw wraps by 360 past +-360; the view turns on smoothly through the wrap.
+// - At time scale 0 (pause) neither the view nor the look state moves.
+// - The hub comes from the player that the main camera's rig names; the base yaw from the main
+//   camera's yaw at scene start.
+// - The sights set sensitivityAmt each frame from `sensitivity`; the slider sets both, so a
+//   chosen sensitivity outlives the sights' next pass.
+//
+// Scene keys: sensitivity, sensitivityAmt, minimumX, maximumX, minimumY, maximumY, smoothSpeed,
+// recoilX, recoilY, slider (a UiSlider); rotationX, rotationY, inputY print.
+// Operation: sliderValues.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/gui/widgets.h"
+#include "engine/scene/component.h"
+#include "game/controls/InputControl.h"
+#include "kit/sights.h"
+
+class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
+ public:
+  eng::Ref<InputControl> InputComponent;
+  eng::ObjectRef playerObj;
+  float sensitivity = 4;
+  float sensitivityAmt = 4;
+  float minimumX = -360;
+  float maximumX = 360;
+  float minimumY = -85;
+  float maximumY = 85;
+  float rotationX = 0;
+  float rotationY = 0;
+  float inputY = 0;
+  float smoothSpeed = 0.35f;
+  eng::Quat originalRotation{1, 0, 0, 0};
+  float recoilX = 0;
+  float recoilY = 0;
+  eng::Ref<eng::UiSlider> slider;
+
+  // The C-style remainder of angle / 360 (sign of the angle), clamped to [min, max].
+  static float ClampAngle(float angle, float min, float max);
+
+  void onFirstFrame() override;
+  void onFrame() override;
+  void sliderValues();
+
+  float baseSensitivity() const override { return sensitivity; }
+  void setWorkingSensitivity(float s) override { sensitivityAmt = s; }
+
+  static void describe(eng::Describe<SmoothMouseLook>& d);
+
+ private:
+  void takeWeaponKicks();
+  void look(const InputControl& hub, float timeScale);
+  void turnView(float timeScale);
+};

@@ -1,0 +1,50 @@
+#include "game/controls/game_play.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "engine/store/progress_store.h"
+
+void game_play::onFirstFrame() {
+  timerss = 0;
+  rt().store().setInt("Gun0", 1);
+  rt().store().setInt("Gun1", 1);
+  for (size_t k = 0; k < weapon_.size(); ++k)
+    if (weapon_[k]) weapon_[k]->setActive(k == 0);
+}
+
+void game_play::onFrame() {
+  timerss += rt().time().deltaTime();
+  GunAddFunc();
+  if (rt().input().keyDown("J")) Gun_switch();
+}
+
+void game_play::GunAddFunc() {
+  int slots = std::min(kSlots, static_cast<int>(weapon_.size()));
+  for (int k = 0; k < slots; ++k) {
+    const eng::ObjectRef& slot = weapon_[k];
+    if (!slot || rt().store().getInt("Gun" + std::to_string(k)) != 1) continue;
+    if (std::find(weapon.begin(), weapon.end(), slot) == weapon.end()) weapon.push_back(slot);
+  }
+}
+
+void game_play::Gun_switch() {
+  if (weapon.size() <= 1) return;
+  auto shown = std::find_if(weapon.begin(), weapon.end(),
+                            [](const eng::ObjectRef& w) { return w && w->activeSelf(); });
+  if (shown == weapon.end()) return;
+  size_t j = static_cast<size_t>(shown - weapon.begin());
+  const eng::ObjectRef& next = weapon[(j + 1) % weapon.size()];
+  if (!present(next, "weapon")) return;
+  next->setActive(true);
+  weapon[j]->setActive(false);
+}
+
+void game_play::describe(eng::Describe<game_play>& d) {
+  d.field("weapon", &game_play::weapon)
+      .field("weapon_", &game_play::weapon_)
+      .field("i", &game_play::i)
+      .field("timerss", &game_play::timerss)
+      .op("GunAddFunc", &game_play::GunAddFunc)
+      .op("Gun_switch", &game_play::Gun_switch);
+}

@@ -1,0 +1,12 @@
+// The count behind the ad-request markers of pauses and failures: every first event logs
+// "ADMOB", every second one "HEYZAP" and starts the count again. The count lives in the store
+// under `key`, so it carries into the next map and the next launch.
+#pragma once
+
+#include <string>
+
+namespace eng {
+class Runtime;
+}
+
+void countAdRequest(eng::Runtime& rt, const std::string& key);

@@ -1,0 +1,28 @@
+// The game's versions of three kit operations, so that a kill earns the mission's points and
+// is counted for the display.
+//
+//   damage      the kit's blow (kit::EnemyDamage::takeHit); when it takes the hit points to 0,
+//               "points" += 10 and then the message "Die" to the enemy
+//   die         the kit's death (kit::dieWith); when the body left behind will be removed,
+//               KillEnemy += 1, the enemy's EnemyCount shows it, and the log says
+//               "enemy kill count" followed by it
+//   weaponHit   the kit's hit; when it took the struck enemy from alive to 0 hit points,
+//               KillEnemey::KillEnmey += 1 (a blow to an enemy already dead counts nothing)
+//
+// KillEnemy is process-wide, starts at 0 and is never reset.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "kit/hooks.h"
+
+class KillHooks {
+ public:
+  static inline int KillEnemy = 0;
+
+  // Makes these the kit's operations (kit::hooks()).
+  static void install();
+
+  static void damage(kit::EnemyDamage& enemy, const kit::Attack& attack);
+  static void die(kit::EnemyDamage& enemy);
+  static void weaponHit(const kit::Shot& shot, eng::SceneObject& struck);
+};

@@ -1,0 +1,105 @@
+#include "kit/enemy_ai.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/animator.h"
+#include "engine/runtime.h"
+#include "kit/collision.h"
+#include "kit/enemy_damage.h"
+#include "kit/layers.h"
+#include "kit/player.h"
+
+namespace kit {
+
+void EnemyAI::onFirstFrame() {
+  if (auto* record = object().get<EnemyDamage>()) lastHitPoints_ = record->hitPoints;
+}
+
+bool EnemyAI::hurt() {
+  auto* record = object().get<EnemyDamage>();
+  if (!record) return false;
+  bool lost = record->hitPoints < lastHitPoints_;
+  lastHitPoints_ = record->hitPoints;
+  return lost;
+}
+
+bool EnemyAI::sees(const Player& player) const {
+  eng::Vec3 eye = object().worldPosition() + eng::Vec3(0, kEyeHeight, 0);
+  eng::Vec3 target = player.object().worldPosition() + eng::Vec3(0, Player::kEyeHeight, 0);
+  eng::Vec3 toward = target - eye;
+  float distance = glm::length(toward);
+  if (distance > sightRange) return false;
+  eng::Vec3 flat(toward.x, 0, toward.z), facing = object().forward();
+  facing.y = 0;
+  if (glm::length(flat) > 0 && glm::length(facing) > 0) {
+    float cosine = glm::dot(glm::normalize(flat), glm::normalize(facing));
+    if (cosine < std::cos(glm::radians(fieldOfView / 2))) return false;
+  }
+  return distance <= 0 ||
+         !collisionWorld(*this).rayCast(eye, toward, distance, layer::bits(layer::World));
+}
+
+void EnemyAI::onPhysicsStep() {
+  Player* player = findPlayer(object().scene());
+  bool hunting = player && !player->dead();
+  if (hunting && !alerted) alerted = hurt() || sees(*player);
+  hunting = hunting && alerted;
+
+  float distance = 0;
+  eng::MoveInput move;
+  move.desiredVelocity = hunting ? chase(*player, distance) : eng::Vec3(0);
+  move.gravity = gravity;
+  move.dt = rt().time().fixedDeltaTime();
+  move.radius = radius;
+  move.height = height;
+  move.self = bodyOf(object());
+  eng::MoverSettings settings;
+  settings.mask = layer::bits(layer::World, layer::Player, layer::Enemy);
+  body_.step(object(), move, collisionWorld(*this), settings);
+
+  if (!hunting) return animate("idle");
+  strike(*player, distance);
+  animate(distance <= attackRange ? "attack" : "walk");
+}
+
+eng::Vec3 EnemyAI::chase(const Player& player, float& distance) {
+  eng::Vec3 to = player.object().worldPosition() - object().worldPosition();
+  to.y = 0;
+  distance = glm::length(to);
+  if (distance <= 0) return eng::Vec3(0);
+  eng::Vec3 way = to / distance;
+  object().setWorldRotation(glm::angleAxis(std::atan2(way.x, way.z), eng::Vec3(0, 1, 0)));
+  float dt = rt().time().fixedDeltaTime();
+  float closing = std::clamp((distance - stopDistance) / dt, 0.0f, chaseSpeed);
+  return way * closing;
+}
+
+void EnemyAI::strike(Player& player, float distance) {
+  double now = rt().time().gameClock();
+  if (distance > attackRange || now < nextAttack_) return;
+  nextAttack_ = now + attackInterval;
+  if (!attackSound.empty()) rt().audio().playAt(attackSound, object().worldPosition());
+  player.damage(attackDamage);
+}
+
+void EnemyAI::animate(const char* clip) {
+  if (auto* animator = object().get<eng::Animator>()) animator->crossFade(clip);
+}
+
+void EnemyAI::describe(eng::Describe<EnemyAI>& d) {
+  d.field("chaseSpeed", &EnemyAI::chaseSpeed)
+      .field("sightRange", &EnemyAI::sightRange)
+      .field("fieldOfView", &EnemyAI::fieldOfView)
+      .field("attackRange", &EnemyAI::attackRange)
+      .field("stopDistance", &EnemyAI::stopDistance)
+      .field("attackInterval", &EnemyAI::attackInterval)
+      .field("attackDamage", &EnemyAI::attackDamage)
+      .field("attackSound", &EnemyAI::attackSound)
+      .field("radius", &EnemyAI::radius)
+      .field("height", &EnemyAI::height)
+      .field("gravity", &EnemyAI::gravity)
+      .field("alerted", &EnemyAI::alerted);
+}
+
+}  // namespace kit

@@ -1,0 +1,63 @@
+// An enemy's behaviour: it notices the player by sight or when it is hurt, then chases the
+// player in a straight line on the capsule mover (sliding along walls) and strikes while the
+// player is within its attack range, once per attack interval.
+//
+// Scene keys: "chaseSpeed" (m/s), "sightRange" (metres), "fieldOfView" (degrees, centred on
+// its forward), "attackRange" (metres), "stopDistance" (how close it closes in), "attackInterval"
+// (seconds of game time), "attackDamage" (per strike), "attackSound" (clip name), "radius",
+// "height", "gravity".
+// Read by others: "alerted" (it has noticed the player; it does not forget).
+//
+// Contracts:
+// - Sight needs the player within sightRange and fieldOfView, with no world collider between
+//   their eyes.
+// - A dead player is neither chased nor struck.
+// - With an Animator on its object it plays "walk" while it closes in, "attack" while in range
+//   and "idle" otherwise.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "kit/capsule_body.h"
+
+namespace kit {
+
+class Player;
+
+class EnemyAI : public eng::Component {
+ public:
+  float chaseSpeed = 2.5f;
+  float sightRange = 30;
+  float fieldOfView = 140;
+  float attackRange = 2;
+  float stopDistance = 1.2f;
+  float attackInterval = 1.2f;
+  float attackDamage = 10;
+  std::string attackSound;
+  float radius = 0.35f;
+  float height = 1.8f;
+  float gravity = 18;
+  bool alerted = false;
+
+  static constexpr float kEyeHeight = 1.6f;
+
+  bool sees(const Player& player) const;
+
+  void onFirstFrame() override;
+  void onPhysicsStep() override;
+  static void describe(eng::Describe<EnemyAI>& d);
+
+ private:
+  bool hurt();
+  // The way to the player on the ground, and whether to move along it.
+  eng::Vec3 chase(const Player& player, float& distance);
+  void strike(Player& player, float distance);
+  void animate(const char* clip);
+
+  CapsuleBody body_;
+  float lastHitPoints_ = 0;
+  double nextAttack_ = 0;
+};
+
+}  // namespace kit

@@ -1,0 +1,84 @@
+#include "kit/player.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/runtime.h"
+#include "kit/collision.h"
+#include "kit/hooks.h"
+#include "kit/layers.h"
+#include "kit/player_input_source.h"
+
+namespace kit {
+
+void Player::heal(float amount) {
+  if (dead()) return;
+  hitPoints = std::min(hitPoints + amount, maximumHitPoints);
+}
+
+void Player::damage(float amount) {
+  if (dead()) return;
+  hitPoints = std::max(0.0f, hitPoints - amount);
+  if (dead()) hooks().playerDied(*this);
+}
+
+const eng::SceneObject* Player::viewObject() const {
+  if (view) return view.get();
+  if (eng::Camera* camera = eng::mainCamera(object().scene())) return &camera->object();
+  return nullptr;
+}
+
+eng::Vec3 Player::aimOrigin() const {
+  if (const eng::SceneObject* v = viewObject()) return v->worldPosition();
+  return object().worldPosition() + eng::Vec3(0, kEyeHeight, 0);
+}
+
+eng::Vec3 Player::aimDirection() const {
+  const eng::SceneObject* v = viewObject();
+  return glm::normalize(v ? v->forward() : object().forward());
+}
+
+void Player::onFirstFrame() {
+  rt().time().setTimeScale(1);
+}
+
+void Player::onFrame() {
+  rt().audio().setListener(aimOrigin());
+  eng::FrameClock& time = rt().time();
+  if (inputOf(object()).bulletTimePress && time.timeScale() > 0)
+    time.setTimeScale(time.timeScale() < 1 ? 1 : bulletTimeScale);
+}
+
+void Player::onPhysicsStep() {
+  const PlayerInput& input = inputOf(object());
+  zoomed = input.zoomHold;
+  if (input.useHold && !useWasHeld_) use();
+  useWasHeld_ = input.useHold;
+}
+
+void Player::use() {
+  auto hit = collisionWorld(*this).rayCast(aimOrigin(), aimDirection(), useReach,
+                                           layer::bits(layer::World, layer::Enemy, layer::Item),
+                                           bodyOf(object()));
+  eng::SceneObject* aimed = hit ? objectHit(*hit) : nullptr;
+  if (!aimed || aimed->tag() != "Usable") return;
+  aimed->sendUpwards("PickUpItem");
+  aimed->sendUpwards("ActivateObject");
+}
+
+void Player::describe(eng::Describe<Player>& d) {
+  d.field("hitPoints", &Player::hitPoints)
+      .field("maximumHitPoints", &Player::maximumHitPoints)
+      .field("zoomed", &Player::zoomed)
+      .field("useReach", &Player::useReach)
+      .field("bulletTimeScale", &Player::bulletTimeScale)
+      .field("view", &Player::view)
+      .op("ApplyDamage", &Player::ApplyDamage)
+      .op("heal", &Player::heal);
+}
+
+Player* findPlayer(const eng::Scene& scene) {
+  return scene.findComponent<Player>(true);
+}
+
+}  // namespace kit

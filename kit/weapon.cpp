@@ -1,0 +1,124 @@
+#include "kit/weapon.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/runtime.h"
+#include "kit/collision.h"
+#include "kit/enemy_damage.h"
+#include "kit/hooks.h"
+#include "kit/layers.h"
+#include "kit/player.h"
+#include "kit/player_input_source.h"
+
+namespace kit {
+
+eng::Vec2 Weapon::takeKick() {
+  return std::exchange(pendingKick, eng::Vec2(0, 0));
+}
+
+void Weapon::onFrame() {
+  if (rt().time().timeScale() <= 0) return;
+  recoverKick(rt().time().deltaTime());
+  if (reloading_ && rt().time().gameClock() >= reloadDone_) {
+    reloading_ = false;
+    ammo = magazineSize;
+  }
+  static const PlayerInput idle;
+  const Player* player = findPlayer(object().scene());
+  const PlayerInput& input = player ? inputOf(player->object()) : idle;
+  if (!reloading_ && (ammo <= 0 || (input.reloadPress && ammo < magazineSize))) startReload();
+  if (input.fireHold) Fire();
+}
+
+bool Weapon::ready(const Player* player) const {
+  return player && !player->dead() && running() && rt().time().timeScale() > 0 && !reloading_ &&
+         ammo > 0 && rt().time().gameClock() >= nextShot_;
+}
+
+void Weapon::Fire() {
+  const Player* player = findPlayer(object().scene());
+  if (!ready(player)) return;
+  nextShot_ = rt().time().gameClock() + fireRate;
+  --ammo;
+  if (!fireSound.empty()) rt().audio().playAt(fireSound, player->aimOrigin());
+  for (int i = 0; i < pellets; ++i) firePellet(*player);
+  eng::Vec2 shotKick(rt().random().range(-kick, kick) * 0.25f, kick);
+  pendingKick += shotKick;
+  unrecovered_ += shotKick;
+  if (ammo <= 0) startReload();
+}
+
+void Weapon::recoverKick(float dt) {
+  float left = glm::length(unrecovered_);
+  if (left <= 0) return;
+  eng::Vec2 back = unrecovered_ * std::min(1.0f, kickRecovery * dt / left);
+  unrecovered_ -= back;
+  pendingKick -= back;
+}
+
+void Weapon::startReload() {
+  reloading_ = true;
+  reloadDone_ = rt().time().gameClock() + reloadTime;
+  if (!reloadSound.empty()) rt().audio().playAt(reloadSound, object().worldPosition());
+}
+
+void Weapon::firePellet(const Player& player) {
+  Shot shot;
+  shot.weapon = this;
+  shot.damage = damage;
+  shot.from = player.aimOrigin();
+  shot.direction = scatter(player.aimDirection());
+  auto hit = collisionWorld(*this).rayCast(shot.from, shot.direction, range,
+                                           layer::bits(layer::World, layer::Enemy),
+                                           bodyOf(player.object()));
+  if (!hit) return;
+  eng::SceneObject* struck = objectHit(*hit);
+  if (!struck) return;
+  shot.point = hit->point;
+  hooks().weaponHit(shot, *struck);
+}
+
+// A direction at most `spread` degrees off the aim, around it at a random angle.
+eng::Vec3 Weapon::scatter(eng::Vec3 aim) {
+  if (spread <= 0) return aim;
+  eng::Random& random = rt().random();
+  eng::Vec3 side = glm::abs(aim.y) < 0.99f ? glm::cross(aim, eng::Vec3(0, 1, 0))
+                                           : glm::cross(aim, eng::Vec3(1, 0, 0));
+  side = glm::normalize(side);
+  eng::Quat off = glm::angleAxis(glm::radians(random.range(0.0f, spread)), side);
+  eng::Quat around = glm::angleAxis(glm::radians(random.range(0.0f, 360.0f)), aim);
+  return glm::normalize(around * (off * aim));
+}
+
+EnemyDamage* enemyOf(eng::SceneObject& object) {
+  for (eng::SceneObject* o = &object; o; o = o->parent())
+    if (auto* enemy = o->get<EnemyDamage>()) return enemy;
+  return nullptr;
+}
+
+void defaultWeaponHit(const Shot& shot, eng::SceneObject& struck) {
+  if (EnemyDamage* enemy = enemyOf(struck))
+    hooks().damageEnemy(*enemy, Attack{shot.damage, shot.direction, shot.from});
+}
+
+void Weapon::describe(eng::Describe<Weapon>& d) {
+  d.field("damage", &Weapon::damage)
+      .field("fireRate", &Weapon::fireRate)
+      .field("pellets", &Weapon::pellets)
+      .field("spread", &Weapon::spread)
+      .field("range", &Weapon::range)
+      .field("zoomFOV", &Weapon::zoomFOV)
+      .field("kick", &Weapon::kick)
+      .field("kickRecovery", &Weapon::kickRecovery)
+      .field("pendingKick", &Weapon::pendingKick)
+      .field("magazineSize", &Weapon::magazineSize)
+      .field("ammo", &Weapon::ammo)
+      .field("reloadTime", &Weapon::reloadTime)
+      .field("fireSound", &Weapon::fireSound)
+      .field("reloadSound", &Weapon::reloadSound)
+      .op("Fire", &Weapon::Fire);
+}
+
+}  // namespace kit

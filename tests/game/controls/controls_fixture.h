@@ -1,0 +1,92 @@
+// What the controls' tests share: a data folder made of this folder's fixture scenes plus the
+// game's own input map and touch-controls template (so the tests play the real template), a
+// receiver that writes down the messages it gets, and touch helpers.
+//
+// Scenes: "buttons" (touch buttons sending to a MessageLog), "joysticks" (a fixed joystick that
+// controls a second one), "rig" (the touch controls, a player with the hub and the kit's parts,
+// the look on the view and the rig on the main camera below it).
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "tests/support/test_runtime.h"
+
+namespace controls_testing {
+
+class MessageLog : public eng::Component {
+ public:
+  std::vector<std::string> got;
+
+  void down() { got.push_back("down"); }
+  void hold() { got.push_back("hold"); }
+  void upInside() { got.push_back("upInside"); }
+  void upOutside() { got.push_back("upOutside"); }
+  int count(const std::string& message) const {
+    int n = 0;
+    for (const std::string& m : got) n += m == message;
+    return n;
+  }
+
+  static void describe(eng::Describe<MessageLog>& d) {
+    d.op("down", &MessageLog::down)
+        .op("hold", &MessageLog::hold)
+        .op("upInside", &MessageLog::upInside)
+        .op("upOutside", &MessageLog::upOutside);
+  }
+};
+
+// Made once per test process, removed when the process ends.
+class DataFolder {
+ public:
+  DataFolder() {
+    namespace fs = std::filesystem;
+    fs::path game = testing_support::gameData();
+    path_ = fs::temp_directory_path() / ("zombie-controls-" + std::to_string(getpid()));
+    fs::remove_all(path_);
+    fs::create_directories(path_ / "scenes" / "templates");
+    fs::create_directories(path_ / "assets");
+    fs::copy(game / "tests/game/controls/data/scenes", path_ / "scenes",
+             fs::copy_options::recursive);
+    fs::copy(game / "scenes/templates/touch_controls.json", path_ / "scenes/templates");
+    fs::copy(game / "assets/input.json", path_ / "assets");
+  }
+  ~DataFolder() { std::filesystem::remove_all(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string dataFolder() {
+  static const DataFolder folder;
+  return folder.path();
+}
+
+struct ControlsRuntime : testing_support::TestRuntime {
+  explicit ControlsRuntime(const std::string& scene) : TestRuntime(dataFolder()) {
+    eng::TypeRegistry::global().add<MessageLog>("MessageLog");
+    rt().loadNow(scene);
+  }
+
+  eng::SceneObject& find(const std::string& path) { return *rt().scene().find(path); }
+  template <class T>
+  T& at(const std::string& path) {
+    return *find(path).get<T>();
+  }
+
+  // One finger event, then one frame.
+  void touch(int finger, eng::TouchPhase phase, eng::Vec2 at) {
+    rt().input().touch(finger, phase, at);
+    frames(1);
+  }
+  void press(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Began, at); }
+  void move(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Moved, at); }
+  void lift(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Ended, at); }
+};
+
+}  // namespace controls_testing

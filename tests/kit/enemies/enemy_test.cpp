@@ -1,0 +1,200 @@
+// Enemies with the kit's own damage and death: the blow, the body left behind and its removal,
+// what stays when something is missing, the ApplyDamage operation; and the enemy's behaviour:
+// noticing, chasing and striking.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/animator.h"
+#include "kit/body_removal.h"
+#include "kit/dead_body.h"
+#include "tests/kit/kit_fixture.h"
+
+namespace {
+
+using kit_testing::KitRuntime;
+
+kit::Attack blow(float amount) {
+  return {amount, {0, 0, 1}, {0, 0, -5}};
+}
+
+class EnemyDamageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    enemy = &k.enemy({0, 0, 5});
+    record = enemy->get<kit::EnemyDamage>();
+    ai = enemy->get<kit::EnemyAI>();
+    ai->setEnabled(false);
+    k.frames(1);
+  }
+
+  int count(const std::string& name) {
+    int n = 0;
+    for (eng::SceneObject* o : k.scene().ordered()) n += o->name() == name && !o->removalPending();
+    return n;
+  }
+
+  KitRuntime k;
+  eng::SceneObject* enemy = nullptr;
+  kit::EnemyDamage* record = nullptr;
+  kit::EnemyAI* ai = nullptr;
+};
+
+TEST_F(EnemyDamageTest, ABlowRecordsItselfAndWidensTheAttackRangeThreefold) {
+  float range = ai->attackRange;
+  EXPECT_FALSE(record->takeHit({30, {1, 0, 0}, {-4, 0, 5}}));
+  EXPECT_FLOAT_EQ(record->hitPoints, 70);
+  EXPECT_EQ(record->attackDirection, eng::Vec3(1, 0, 0));
+  EXPECT_EQ(record->attackerPosition, eng::Vec3(-4, 0, 5));
+  EXPECT_FLOAT_EQ(ai->attackRange, range * 3);
+  record->takeHit(blow(30));
+  EXPECT_FLOAT_EQ(ai->attackRange, range * 9) << "each blow widens it again";
+}
+
+TEST_F(EnemyDamageTest, OnlyTheKillingBlowReportsAKillAndHitPointsStopAtZero) {
+  record->hitPoints = 25;
+  EXPECT_FALSE(record->takeHit(blow(10)));
+  EXPECT_FALSE(record->takeHit(blow(10)));
+  EXPECT_TRUE(record->takeHit(blow(10)));
+  EXPECT_FLOAT_EQ(record->hitPoints, 0);
+  float range = ai->attackRange;
+  EXPECT_FALSE(record->takeHit({10, {1, 0, 0}, {9, 9, 9}})) << "a dead enemy takes nothing";
+  EXPECT_FLOAT_EQ(ai->attackRange, range);
+  EXPECT_EQ(record->attackerPosition, eng::Vec3(0, 0, -5));
+}
+
+TEST_F(EnemyDamageTest, DyingLeavesABodyThatFallsAwayAndIsRemovedAfterItsStay) {
+  record->bodyStayTime = 2;
+  record->dieSound = "groan";
+  kit::hooks().damageEnemy(*record, {200, {1, 0, 0}, {-5, 0, 5}});
+  EXPECT_TRUE(enemy->removalPending());
+  EXPECT_NE(std::find(k.audio.events().begin(), k.audio.events().end(), "play groan"),
+            k.audio.events().end());
+  ASSERT_TRUE(record->bodyRemoval);
+  kit::BodyRemoval& removal = *record->bodyRemoval;
+  EXPECT_TRUE(removal.enabled());
+  EXPECT_FLOAT_EQ(removal.stayTime, 2);
+  eng::SceneObject& body = removal.object();
+  EXPECT_EQ(body.worldPosition(), eng::Vec3(0, 0, 5));
+  EXPECT_EQ(body.get<kit::DeadBody>()->fallDirection, eng::Vec3(1, 0, 0));
+  k.frames(1);
+  EXPECT_EQ(count("Enemy"), 0);
+  EXPECT_NEAR(glm::dot(body.forward(), eng::Vec3(-1, 0, 0)), 1, 1e-4) << "it faces the blow";
+  EXPECT_EQ(body.get<eng::Animator>()->currentClip(), "fall");
+  k.seconds(2.5f);
+  EXPECT_EQ(count("Body"), 1) << "sinking, not gone yet";
+  EXPECT_LT(body.worldPosition().y, 0);
+  EXPECT_FLOAT_EQ(body.worldPosition().z, 5) << "it sinks where it lies";
+  k.seconds(1.5f);
+  EXPECT_EQ(count("Body"), 0);
+}
+
+TEST_F(EnemyDamageTest, WithoutRemoveBodyTheBodyStays) {
+  record->removeBody = false;
+  record->bodyStayTime = 1;
+  record->Die();
+  ASSERT_TRUE(record->bodyRemoval);
+  EXPECT_FALSE(record->bodyRemoval->enabled());
+  k.seconds(5);
+  EXPECT_EQ(count("Body"), 1);
+  EXPECT_EQ(count("Enemy"), 0);
+}
+
+TEST_F(EnemyDamageTest, WithoutADeadReplacementTheEnemyStaysWhereItDied) {
+  record->deadReplacement = {};
+  record->takeHit(blow(100));
+  record->Die();
+  k.frames(2);
+  EXPECT_EQ(count("Enemy"), 1);
+  EXPECT_EQ(count("Body"), 0);
+}
+
+TEST_F(EnemyDamageTest, AReplacementWithoutBodyRemovalStaysAndTheEnemyLeaves) {
+  record->deadReplacement = {"body_that_stays"};
+  record->Die();
+  k.frames(1);
+  EXPECT_FALSE(record->bodyRemoval);
+  EXPECT_EQ(count("Enemy"), 0);
+  k.seconds(20);
+  EXPECT_EQ(count("Body"), 1);
+}
+
+TEST_F(EnemyDamageTest, NoParentRemovesTheObjectAboveTheRecord) {
+  eng::SceneObject& rig = *k.scene().create("Rig");
+  enemy->setParent(&rig);
+  record->noParent = true;
+  record->Die();
+  EXPECT_TRUE(rig.removalPending());
+}
+
+TEST_F(EnemyDamageTest, ApplyDamageStrikesFromThePlayersPosition) {
+  k.player({3, 0, 5});
+  enemy->callOperation("ApplyDamage", 40.0f);
+  EXPECT_FLOAT_EQ(record->hitPoints, 60);
+  EXPECT_EQ(record->attackerPosition, eng::Vec3(3, 0, 5));
+  EXPECT_NEAR(glm::length(record->attackDirection - eng::Vec3(-1, 0, 0)), 0, 1e-5);
+}
+
+class EnemyBehaviour : public ::testing::Test {
+ protected:
+  void SetUp() override { player = &k.player(); }
+
+  kit::EnemyAI& enemyAt(eng::Vec3 foot, float yaw = 180, float sight = 20) {
+    auto& ai = *k.enemy(foot, yaw).get<kit::EnemyAI>();
+    ai.sightRange = sight;
+    return ai;
+  }
+  float playerHitPoints() { return player->get<kit::Player>()->hitPoints; }
+
+  KitRuntime k;
+  eng::SceneObject* player = nullptr;
+};
+
+TEST_F(EnemyBehaviour, NoticesAPlayerInSightOnly) {
+  kit::EnemyAI& near = enemyAt({0, 0, 10});
+  kit::EnemyAI& far = enemyAt({2, 0, 30});
+  kit::EnemyAI& facingAway = enemyAt({-3, 0, 10}, 0);
+  kit::EnemyAI& walledOff = enemyAt({6, 0, 10});
+  k.wall({3.6f, 1.5f, 6}, {3, 3, 0.5f});
+  k.frames(3);
+  EXPECT_TRUE(near.alerted);
+  EXPECT_FALSE(far.alerted);
+  EXPECT_FALSE(facingAway.alerted);
+  EXPECT_FALSE(walledOff.alerted);
+}
+
+TEST_F(EnemyBehaviour, NoticesWhenItIsHurt) {
+  kit::EnemyAI& ai = enemyAt({0, 0, 10}, 0, 0);
+  k.frames(3);
+  EXPECT_FALSE(ai.alerted);
+  ai.object().get<kit::EnemyDamage>()->takeHit(blow(1));
+  k.frames(3);
+  EXPECT_TRUE(ai.alerted);
+}
+
+TEST_F(EnemyBehaviour, ChasesToItsStopDistanceAndStrikesOncePerInterval) {
+  kit::EnemyAI& ai = enemyAt({0, 0, 8});
+  ai.chaseSpeed = 4;
+  ai.attackRange = 1.6f;
+  ai.stopDistance = 1.1f;
+  ai.attackInterval = 1;
+  ai.attackDamage = 10;
+  k.seconds(2.2f);
+  float arrived = ai.object().worldPosition().z;
+  EXPECT_LT(arrived, 1.6f);
+  EXPECT_GE(arrived, 1.05f);
+  EXPECT_LT(playerHitPoints(), 80);
+  float first = playerHitPoints();
+  k.seconds(1.02f);
+  EXPECT_FLOAT_EQ(playerHitPoints(), first - 10);
+}
+
+TEST_F(EnemyBehaviour, LeavesADeadPlayerAlone) {
+  kit::EnemyAI& ai = enemyAt({0, 0, 5});
+  player->get<kit::Player>()->hitPoints = 0;
+  k.seconds(1);
+  EXPECT_FALSE(ai.alerted);
+  EXPECT_NEAR(ai.object().worldPosition().z, 5, 1e-3);
+}
+
+}  // namespace
