@@ -1,6 +1,10 @@
 # Runs one play script and compares its output with the expected lines.
 # In: ZOMBIE (the game), SCRIPT, EXPECTED, SCENE, STORE (a store file, made fresh).
 file(REMOVE ${STORE} ${STORE}-wal ${STORE}-shm)
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+if(first MATCHES "^# scene (.+)$")
+  set(SCENE ${CMAKE_MATCH_1})
+endif()
 execute_process(COMMAND ${ZOMBIE} --headless --script ${SCRIPT} --store ${STORE} --scene ${SCENE}
                 OUTPUT_VARIABLE got ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
