@@ -28,13 +28,13 @@ class WeaponSwitcher : public ::testing::Test {
     std::vector<int> out;
     for (const eng::ObjectRef& w : switcher->weapon)
       for (size_t k = 0; k < weapons.size(); ++k)
-        if (w.get() == weapons[k]) out.push_back(static_cast<int>(k));
+        if (w == weapons[k]) out.push_back(static_cast<int>(k));
     return out;
   }
   std::vector<int> shownSlots() {
     std::vector<int> out;
     for (size_t k = 0; k < weapons.size(); ++k)
-      if (weapons[k]->activeSelf()) out.push_back(static_cast<int>(k));
+      if (weapons[k] && weapons[k]->activeSelf()) out.push_back(static_cast<int>(k));
     return out;
   }
   void pressJ() {
@@ -46,7 +46,7 @@ class WeaponSwitcher : public ::testing::Test {
 
   TestRuntime t{testing_support::fixtureData("engine")};
   game_play* switcher = nullptr;
-  std::vector<eng::SceneObject*> weapons;
+  std::vector<eng::ObjectRef> weapons;  // absent once removed
 };
 
 TEST_F(WeaponSwitcher, AFreshInstallOffersTheTwoBasicWeaponsAndTheJKeyAlternates) {

@@ -112,8 +112,8 @@ TEST_F(EnemyDamageTest, WithoutADeadReplacementTheEnemyStaysWhereItDied) {
 TEST_F(EnemyDamageTest, AReplacementWithoutBodyRemovalStaysAndTheEnemyLeaves) {
   record->deadReplacement = {"body_that_stays"};
   record->Die();
-  k.frames(1);
   EXPECT_FALSE(record->bodyRemoval);
+  k.frames(1);
   EXPECT_EQ(count("Enemy"), 0);
   k.seconds(20);
   EXPECT_EQ(count("Body"), 1);
