@@ -13,6 +13,7 @@
 #include "game/controls/JoystickCircle.h"
 #include "game/controls/SliderZoom.h"
 #include "game/controls/SmoothMouseLook.h"
+#include "game/controls/WeaponSelector.h"
 #include "game/controls/Zoomhold.h"
 #include "game/controls/game_play.h"
 #include "game/hud/RdarSystem.h"
@@ -47,6 +48,7 @@ void registerGameTypes() {
   r.add<game_play>("game_play");
   r.add<SliderZoom>("SliderZoom");
   r.add<Zoomhold>("Zoomhold");
+  r.add<WeaponSelector>("WeaponSelector");
   r.add<AndroidAdsBridge>("AndroidAdsBridge");
   r.add<ChaPing>("ChaPing");
   r.add<ChaPing1001>("ChaPing1001");

@@ -8,6 +8,7 @@
 #include "kit/movement_body.h"
 #include "kit/player.h"
 #include "kit/sights.h"
+#include "kit/touch_zones.h"
 #include "kit/weapon.h"
 #include "kit/weapon_manager.h"
 #include "kit/world_recentring.h"
@@ -26,6 +27,7 @@ void registerKitTypes() {
   r.add<EnemyAI>("EnemyAI");
   r.add<DeadBody>("DeadBody");
   r.add<BodyRemoval>("BodyRemoval");
+  r.add<TouchZones>("TouchZones");
 }
 
 }  // namespace kit
