@@ -1,0 +1,11 @@
+# Runs the game on bad input and checks that it refuses it: the exit status and the message.
+# In: ZOMBIE, ARGS (a ;-list), INPUT (standard input text), STATUS, MESSAGE (a regex on stderr).
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/refusal-input.txt "${INPUT}")
+execute_process(COMMAND ${ZOMBIE} ${ARGS} INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/refusal-input.txt
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "status ${status}, wanted ${STATUS}\n${err}")
+endif()
+if(NOT err MATCHES "${MESSAGE}")
+  message(FATAL_ERROR "stderr does not say '${MESSAGE}':\n${err}")
+endif()
