@@ -15,6 +15,20 @@ bool Widget::containsTouch(Vec2 touch) const {
   return screenRect().containsClosed({touch.x, rt().screen().y - touch.y});
 }
 
+bool Widget::receivesTouch(Vec2 touch) const {
+  if (!containsTouch(touch)) return false;
+  // Drawn in scene order, so the topmost control is the last one there.
+  std::vector<SceneObject*> order = object().scene().ordered();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    for (auto& c : (*it)->components()) {
+      auto* w = dynamic_cast<Widget*>(c.get());
+      if (!w || !w->running() || !w->blocksTouches() || !w->containsTouch(touch)) continue;
+      return w == this;
+    }
+  }
+  return false;
+}
+
 void UiText::draw(Gui& gui) const {
   DrawItem item;
   item.kind = DrawItem::Kind::Label;
@@ -59,7 +73,7 @@ void UiButton::onFrame() {
       return;
     }
   for (const Touch& t : rt().input().touches()) {
-    if (t.phase == TouchPhase::Began && pressedFinger_ < 0 && containsTouch(t.position))
+    if (t.phase == TouchPhase::Began && pressedFinger_ < 0 && receivesTouch(t.position))
       pressedFinger_ = t.fingerId;
     if (t.fingerId != pressedFinger_) continue;
     if (t.phase == TouchPhase::Ended) {
@@ -108,7 +122,7 @@ void UiSlider::setValue(float v) {
 
 void UiSlider::onFrame() {
   for (const Touch& t : rt().input().touches()) {
-    if (t.phase == TouchPhase::Began && dragFinger_ < 0 && containsTouch(t.position))
+    if (t.phase == TouchPhase::Began && dragFinger_ < 0 && receivesTouch(t.position))
       dragFinger_ = t.fingerId;
     if (t.fingerId != dragFinger_) continue;
     Rect r = screenRect();

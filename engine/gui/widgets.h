@@ -37,6 +37,11 @@ class Widget : public Component, public Drawable {
   Rect screenRect() const;
   // A touch position (bottom-left origin) inside the rect, edges included.
   bool containsTouch(Vec2 touch) const;
+  // Inside the rect, and no control drawn over this one there: a lock or panel shown on top
+  // of a button takes the touch.
+  bool receivesTouch(Vec2 touch) const;
+  // Whether the control stops touches from reaching what lies under it (text does not).
+  virtual bool blocksTouches() const { return true; }
 
   template <class D>
   static void describe(Describe<D>& d) {
@@ -52,6 +57,7 @@ class UiText : public Widget {
   TextAlign align = TextAlign::UpperLeft;
 
   void draw(Gui& gui) const override;
+  bool blocksTouches() const override { return false; }
   static void describe(Describe<UiText>& d);
 };
 

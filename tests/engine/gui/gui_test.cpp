@@ -90,6 +90,28 @@ TEST_F(Controls, ATouchThatGoesDownAndUpInsideTapsButOneThatSlidesOffDoesNot) {
   EXPECT_EQ(hits(), 2);
 }
 
+TEST_F(Controls, AControlShownOverAButtonTakesItsTouchesButTextDoesNot) {
+  auto touchAndLift = [&](int finger) {
+    t.rt().input().touch(finger, eng::TouchPhase::Began, {150, 800 - 150});
+    t.frames(1);
+    t.rt().input().touch(finger, eng::TouchPhase::Ended, {150, 800 - 150});
+    t.frames(1);
+  };
+  auto* caption = t.rt().scene().create("Caption")->add<eng::UiText>();
+  caption->rect = {100, 100, 200, 100};
+  touchAndLift(1);
+  EXPECT_EQ(hits(), 2) << "text over a button lets the touch through";
+
+  t.rt().scene().find("Root")->setActive(true);
+  auto* lock = t.rt().scene().create("Lock")->add<eng::UiImage>();
+  lock->rect = {120, 120, 60, 60};
+  touchAndLift(2);
+  EXPECT_EQ(hits(), 2) << "the lock took it";
+  lock->object().setActive(false);
+  touchAndLift(3);
+  EXPECT_EQ(hits(), 4);
+}
+
 TEST_F(Controls, AButtonsKeyPressesIt) {
   button->keys = {"P"};
   t.rt().input().setKey("P", true);
