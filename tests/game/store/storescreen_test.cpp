@@ -194,6 +194,7 @@ TEST_F(Store, FreePointsAddFiftyShownBareForOneFrameThenWithThePrefix) {
 }
 
 TEST_F(Store, TheFreePointsButtonTappedInAFrameShowsTheBareNumberInThatFramesDrawing) {
+  t.store->setInt("FirstTime", 1);  // no first-run picture over the store for the finger
   start();
   eng::UiButton* button = t.rt().scene().find("Canvas/Store/FreeCoins")->get<eng::UiButton>();
   tap("Canvas/Main/Store");
