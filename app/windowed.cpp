@@ -7,6 +7,7 @@
 
 #include "app/script.h"
 #include "app/session.h"
+#include "engine/host/desktop_host.h"
 #include "engine/platform/sdl/event_pump.h"
 #include "engine/platform/sdl/frame_timer.h"
 #include "engine/platform/sdl/painter.h"
@@ -16,19 +17,24 @@
 namespace {
 
 // The window and everything that draws into it, in the order they must be made and undone:
-// the window (and SDL) first and last.
+// the window (and SDL) first and last. Over the game go the host's advertisement stand-in and
+// then the frame-rate corner.
 struct Display {
-  Display(const eng::sdl::WindowConfig& config, const std::string& dataFolder, eng::Log& log)
-      : window(config), painter(dataFolder, log), events(window) {}
+  Display(const eng::sdl::WindowConfig& config, const std::string& dataFolder, eng::Log& log,
+          const eng::DesktopHost& host)
+      : window(config), painter(dataFolder, log), events(window), host(host) {}
 
   void present(eng::Runtime& rt) {
     paint(rt);
     window.swap();
   }
   void paint(eng::Runtime& rt) {
-    std::vector<eng::DrawItem> overlay;
-    if (showFps) overlay.push_back(fpsLabel(rt.screen()));
-    painter.paint(rt.hasScene() ? &rt.scene() : nullptr, rt.gui().drawList(), rt.screen(), overlay);
+    overlay.beginFrame();
+    host.draw(overlay);
+    overlay.endFrame();
+    std::vector<eng::DrawItem> items = overlay.drawList();
+    if (showFps) items.push_back(fpsLabel(rt.screen()));
+    painter.paint(rt.hasScene() ? &rt.scene() : nullptr, rt.gui().drawList(), rt.screen(), items);
   }
   bool capture(eng::Runtime& rt, const std::string& file) {
     paint(rt);
@@ -50,6 +56,8 @@ struct Display {
   eng::sdl::Window window;
   eng::sdl::Painter painter;
   eng::sdl::EventPump events;
+  const eng::DesktopHost& host;
+  eng::Gui overlay;
   eng::sdl::FpsMeter fps;
   bool showFps = false;
 };
@@ -60,27 +68,46 @@ void reportFps(const eng::sdl::FpsMeter& fps) {
                1 / fps.meanSeconds(), 1000 * fps.meanSeconds(), fps.frames());
 }
 
-void play(Display& display, eng::Runtime& rt) {
+// The game as played, frame by frame. While the host's stand-in is up the window's input goes
+// to it and the game gets none (whatever the game held is let go as the stand-in comes up, and
+// what the stand-in held as it goes); the game runs on underneath, as behind a phone's ad.
+void play(Display& display, eng::Runtime& rt, eng::DesktopHost& host) {
   eng::sdl::FrameTimer timer;
+  eng::Input adInput;
+  bool wasAd = false;
   for (;;) {
     float raw = 0;
     float dt = timer.tick(&raw);
     display.countFrame(raw);
-    if (!display.events.pump(rt, true)) return;
+    bool ad = host.showing();
+    if (ad != wasAd) {
+      display.events.release(rt);
+      adInput.releaseAll();
+    }
+    wasAd = ad;
+    if (!display.events.pump(rt, ad ? &adInput : &rt.input())) return;
+    adInput.beginFrame();
     rt.setScreen(display.window.drawableSize());
+    host.update(dt, adInput, rt.screen());
+    if (host.quitRequested()) return;
     rt.frame(dt);
+    // No captured pointer under a stand-in: its close control wants the mouse.
+    display.events.wantCapture(host.showing() ? std::nullopt : rt.input().pointerCapture());
     display.present(rt);
   }
 }
 
-void runScript(Display& display, eng::Runtime& rt, const Options& options) {
+// The script drives the game's input and the stand-in sees the same touches, so a script can
+// close an interstitial; the host's clock is the script's frame time.
+void runScript(Display& display, eng::Runtime& rt, eng::DesktopHost& host, const Options& options) {
   ScriptRunner runner(rt, std::cout, options.dt);
   eng::sdl::FrameTimer timer;
   runner.afterFrame = [&] {
     float raw = 0;
     timer.tick(&raw);
     display.countFrame(raw);
-    display.events.pump(rt, false);
+    display.events.pump(rt, nullptr);
+    host.update(rt.time().unscaledDeltaTime(), rt.input(), rt.screen());
     display.present(rt);
   };
   runner.onScreenshot = [&](const std::string& file) {
@@ -112,21 +139,25 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
     config.size = options.screen;
     config.hidden = options.screenshot.has_value();
     config.vsync = !options.screenshot;
-    Display display(config, dataFolder, log);
+    auto print = [](const std::string& line) { std::cout << line << std::endl; };
+    auto desktopHost = std::make_unique<eng::DesktopHost>(print);
+    eng::DesktopHost& host = *desktopHost;
+    Display display(config, dataFolder, log, host);
     display.showFps = options.fps;
 
-    auto print = [](const std::string& line) { std::cout << line << std::endl; };
     SessionParts parts{dataFolder, options.store.value_or(eng::ProgressStore::defaultPath()),
-                       std::make_unique<eng::RecordingHost>(print), eng::sdl::openAudio(log)};
+                       std::move(desktopHost), eng::sdl::openAudio(log)};
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
     rt.setScreen(display.window.drawableSize());
     rt.random().seed(options.seed);
     rt.loadNow(sceneKeyFromText(options.scene.value_or("0")));
     if (scripted)
-      runScript(display, rt, options);
+      runScript(display, rt, host, options);
     else
-      play(display, rt);
+      play(display, rt, host);
+    // Every write is already durable; this also folds in any that had to wait for the disk.
+    session.store().flush();
     if (options.fps) reportFps(display.fps);
   } catch (const ScriptError& e) {
     std::cout.flush();

@@ -1,9 +1,11 @@
 // `zombie` with a window: the same session as the headless runner, drawn by the SDL backend
-// with real sound. Without a script it plays from the chosen scene (scene 0 unless --scene)
-// until the window closes. With --script or --screenshot it runs the script as the headless
-// runner does, drawing every frame, and with --screenshot writes the last frame as a PNG (the
-// window stays hidden then). Returns the process's exit status: 0, 1 when the window or a scene
-// cannot be opened, 2 for a bad script line.
+// with real sound, and with the desktop host (engine/host/desktop_host.h) standing in for the
+// phone's advertisements. Without a script it plays from the chosen scene (scene 0 unless
+// --scene) until the window closes or the game asks the host to quit ("OutGame" 1). With
+// --script or --screenshot it runs the script as the headless runner does, drawing every
+// frame, and with --screenshot writes the last frame as a PNG (the window stays hidden then).
+// Returns the process's exit status: 0, 1 when the window or a scene cannot be opened, 2 for a
+// bad script line.
 #pragma once
 
 #include <string>

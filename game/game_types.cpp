@@ -20,14 +20,24 @@
 #include "game/hud/TypeWriterEffect.h"
 #include "game/missions/PlayerPanels.h"
 #include "game/missions/mission1.h"
+#include "game/missions/mission2.h"
+#include "game/missions/mission3.h"
+#include "game/missions/mission4.h"
+#include "game/missions/mission5.h"
+#include "game/missions/mission6.h"
+#include "game/missions/mission7.h"
 #include "game/state/mainmenu.h"
 #include "game/state/selectionLevel.h"
 #include "game/state/testsplash.h"
 #include "game/store/storescreen.h"
+#include "game/world/HealthPickup.h"
 #include "game/world/KillEnemey.h"
 #include "game/world/KillHooks.h"
 #include "game/world/Walker.h"
 #include "game/world/attackcollider1.h"
+#include "game/world/paper.h"
+#include "game/world/points.h"
+#include "game/world/rotate.h"
 #include "kit/hooks.h"
 #include "kit/kit.h"
 
@@ -64,11 +74,22 @@ void registerGameTypes() {
   r.add<PlayerPanels>("PlayerPanels");
   kit::hooks().playerDied = PlayerPanels::playerDied;
   r.add<mission1>("mission1");
+  r.add<mission2>("mission2");
+  r.add<mission3>("mission3");
+  r.add<mission4>("mission4");
+  r.add<mission5>("mission5");
+  r.add<mission6>("mission6");
+  r.add<mission7>("mission7");
   r.add<KillEnemey>("KillEnemey");
   KillHooks::install();
   r.add<walked2>("walked2");
   r.add<walked3>("walked3");
   r.add<attackcollider1>("attackcollider1");
+  r.add<paper>("paper");
+  r.add<paper1>("paper1");
+  r.add<HealthPickup>("HealthPickup");
+  r.add<rotate>("rotate");
+  r.add<points>("points");
 }
 
 }  // namespace game

@@ -77,8 +77,16 @@ void Player::describe(eng::Describe<Player>& d) {
       .op("heal", &Player::heal);
 }
 
+// Every enemy and weapon asks each step, and a scan of every component per enemy would make a
+// crowd cost the square of its size. The scene lists components in creation order, so the
+// first Player stays the first for as long as it lives: the one found last is the answer
+// while it is alive and belongs to this scene.
 Player* findPlayer(const eng::Scene& scene) {
-  return scene.findComponent<Player>(true);
+  static eng::Ref<Player> last;
+  if (Player* known = last.get(); known && &known->object().scene() == &scene) return known;
+  Player* found = scene.findComponent<Player>(true);
+  last = found;
+  return found;
 }
 
 }  // namespace kit

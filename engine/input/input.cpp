@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 namespace eng {
@@ -27,6 +27,9 @@ InputMap InputMap::parse(const std::string& text, const std::string& name) {
       map.axes[axis] = {ends.value("positive", std::vector<std::string>{}),
                         ends.value("negative", std::vector<std::string>{})};
     }
+    if (j.contains("touches"))
+      map.touches = j.at("touches").get<std::map<std::string, std::string>>();
+    map.pointerDragScale = j.value("pointerDragScale", 1.f);
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(name + ": " + e.what());
   } catch (const std::runtime_error& e) {
@@ -35,18 +38,36 @@ InputMap InputMap::parse(const std::string& text, const std::string& name) {
   return map;
 }
 
+void Input::Held::set(const std::string& name, bool down) {
+  if (down) {
+    now.insert(name);
+    fresh.insert(name);
+    letGoLater.erase(name);
+  } else if (fresh.count(name)) {
+    letGoLater.insert(name);
+  } else {
+    now.erase(name);
+  }
+}
+
+void Input::Held::clear() {
+  now.clear();
+  fresh.clear();
+  letGoLater.clear();
+}
+
+void Input::Held::settle() {
+  for (const std::string& name : letGoLater) now.erase(name);
+  letGoLater.clear();
+  fresh.clear();
+}
+
 void Input::setKey(const std::string& name, bool down) {
-  if (down)
-    heldKeys_.insert(name);
-  else
-    heldKeys_.erase(name);
+  heldKeys_.set(name, down);
 }
 
 void Input::setButton(const std::string& name, bool down) {
-  if (down)
-    heldButtons_.insert(name);
-  else
-    heldButtons_.erase(name);
+  heldButtons_.set(name, down);
 }
 
 void Input::setAxis(const std::string& name, float value) {
@@ -61,15 +82,27 @@ void Input::releaseAll() {
   heldKeys_.clear();
   heldButtons_.clear();
   setAxes_.clear();
+  // What has not reached a frame yet never happened; what is down is cancelled.
+  pendingTouches_.clear();
   for (const Touch& t : fingers_)
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
       pendingTouches_.push_back({t.fingerId, t.position, {0, 0}, TouchPhase::Canceled});
 }
 
 void Input::beginFrame() {
-  previousKeys_ = std::exchange(keys_, heldKeys_);
-  previousButtons_ = std::exchange(buttons_, heldButtons_);
+  pointerCapture_.reset();
+  previousKeys_ = std::exchange(keys_, heldKeys_.now);
+  previousButtons_ = std::exchange(buttons_, heldButtons_.now);
+  heldKeys_.settle();
+  heldButtons_.settle();
+  applyTouches();
+  touches_ = fingers_;
+}
 
+// A finger's events since the last frame fold into one state. Once an event has put it down
+// or lifted it, its next such change waits for the next frame, and moves after going down
+// keep it beginning.
+void Input::applyTouches() {
   // Fingers that ended last frame leave; the rest rest where they were unless moved now.
   std::erase_if(fingers_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -78,19 +111,32 @@ void Input::beginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};
   }
+  std::vector<Touch> later;
+  std::set<int> changed, waiting;
   for (const Touch& event : pendingTouches_) {
+    bool changes = event.phase == TouchPhase::Began || event.phase == TouchPhase::Ended ||
+                   event.phase == TouchPhase::Canceled;
+    if (waiting.count(event.fingerId) || (changes && changed.count(event.fingerId))) {
+      waiting.insert(event.fingerId);
+      later.push_back(event);
+      continue;
+    }
+    if (changes) changed.insert(event.fingerId);
     auto it = std::find_if(fingers_.begin(), fingers_.end(),
                            [&](const Touch& t) { return t.fingerId == event.fingerId; });
     if (it == fingers_.end()) {
-      fingers_.push_back(event);
+      // A lift of a finger that is not down (already gone) means nothing.
+      if (event.phase != TouchPhase::Ended && event.phase != TouchPhase::Canceled)
+        fingers_.push_back(event);
       continue;
     }
     Vec2 moved = it->deltaPosition + (event.position - it->position);
+    bool beginning = it->phase == TouchPhase::Began && event.phase == TouchPhase::Moved;
     *it = event;
     it->deltaPosition = moved;
+    if (beginning) it->phase = TouchPhase::Began;
   }
-  pendingTouches_.clear();
-  touches_ = fingers_;
+  pendingTouches_ = std::move(later);
 }
 
 bool Input::keyDown(const std::string& name) const {

@@ -5,14 +5,25 @@
 //
 // Touches: origin at the bottom-left, y up, visited in index order. A finger whose last event
 // was Ended or Canceled stays listed in that frame and is gone in the next; a finger with no
-// event in a frame is listed as Stationary at its last point.
+// event in a frame is listed as Stationary at its last point. Nothing quick is lost between two
+// frames: a finger that goes down and up (or a key or button pressed and let go) is seen down
+// in one frame and up in the next, and a finger that goes down and moves is seen beginning.
 //
 // Names: keys use the platform's key names ("Escape", "Space", "A", "Left Shift"). The input
 // map (assets/input.json) binds keys to named buttons and to the two ends of named axes; a
 // button or axis may also be set directly (a game controller, the runner's `button`/`axis`).
+// The map may also name, for a button, the on-screen control it holds down: the window keeps a
+// finger on that control's screen image while the button is held ("touches": {button: object}).
+//
+// Pointer capture: a component that steers by drag (the look) asks for it anew in every frame
+// it wants it, naming the area the drag lives in; the window then hides and captures the mouse
+// and turns its motion into a finger dragged inside that area. A frame without the request
+// gives the pointer back. "pointerDragScale" in the map sets how far the finger goes per pixel
+// of mouse motion.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +47,10 @@ struct InputMap {
     std::vector<std::string> positive, negative;
   };
   std::map<std::string, AxisKeys> axes;
+  // button -> name (or path) of the scene object whose screen image the held button presses
+  std::map<std::string, std::string> touches;
+  // Drag pixels per pixel of captured mouse motion.
+  float pointerDragScale = 1;
 
   // Reads the map file; throws std::runtime_error naming the file on a bad one.
   static InputMap load(const std::string& path);
@@ -54,9 +69,19 @@ class Input {
   void setAxis(const std::string& name, float value);
   void touch(int fingerId, TouchPhase phase, Vec2 position);
   void releaseAll();
+  // Whether the button is held by what has been fed so far (between frames: the next
+  // snapshot's value, which button() gives only after beginFrame()).
+  bool held(const std::string& button) const {
+    return buttonIn(button, heldKeys_.now, heldButtons_.now);
+  }
 
-  // The runtime calls this at the start of each frame.
+  // The runtime calls this at the start of each frame; it also drops the pointer capture.
   void beginFrame();
+
+  // Asks, for this frame, for the captured pointer to drag a finger inside `dragArea` (touch
+  // coordinates: origin bottom-left, y up).
+  void capturePointer(const Rect& dragArea) { pointerCapture_ = dragArea; }
+  const std::optional<Rect>& pointerCapture() const { return pointerCapture_; }
 
   // The frame's snapshot.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -74,7 +99,17 @@ class Input {
                 const std::set<std::string>& buttons) const;
 
   InputMap map_;
-  std::set<std::string> heldKeys_, heldButtons_;
+  // Keys or buttons held between frames; a let-go of one pressed since the last frame waits for
+  // the frame after.
+  struct Held {
+    std::set<std::string> now, fresh, letGoLater;
+    void set(const std::string& name, bool down);
+    void clear();
+    void settle();  // after a snapshot
+  };
+  void applyTouches();
+
+  Held heldKeys_, heldButtons_;
   std::map<std::string, float> setAxes_;
   std::vector<Touch> fingers_;         // last known state of each finger, in down order
   std::vector<Touch> pendingTouches_;  // events since the last frame
@@ -82,6 +117,7 @@ class Input {
   std::set<std::string> keys_, previousKeys_;
   std::set<std::string> buttons_, previousButtons_;
   std::vector<Touch> touches_;
+  std::optional<Rect> pointerCapture_;
 };
 
 }  // namespace eng

@@ -3,22 +3,37 @@
 //   conversions      glm <-> Bullet
 //   shapes           the Bullet shapes, which only give the broadphase its bounding boxes
 //   QueryFilter      the one rule every query and trigger uses to pick candidate bodies
-//   Candidates       broadphase walks along a ray or a sweep, or over a box
+//   Candidates       broadphase walks along a ray or over a box
+//   Neighbourhood    the bodies around a capsule's run of short sweeps, kept between them
 //   Impl             slot table + the Bullet objects
 //   PhysicsWorld     the public calls
 //
 // Bullet's narrow phase is not used: its convex casts and ray tests were measured to be off by
-// centimetres against long thin boxes (see shape_queries.h). A disabled body is taken out of the
-// Bullet world rather than filtered, so no query or trigger can forget to skip it. Triggers are
+// centimetres against long thin boxes (see shape_queries.h). Between the two, each candidate's
+// tight bounds are checked against the query's, which turns away most of what the broadphase's
+// padded boxes let through for the price of a few comparisons. Short sweeps (a capsule's step)
+// ask the broadphase for the box they sweep rather than a ray: the same candidates, found
+// faster. The run of short sweeps one capsule makes in a step lies in a small neighbourhood,
+// and nothing moves in the world while the capsules of a step are worked out (colliders follow
+// their objects afterwards), so the bodies around the first sweep are kept and the next
+// sweeps inside that neighbourhood pick theirs from them by the very test Bullet's tree walk
+// makes: the same candidates, with one walk instead of several. Any change to the world drops
+// what was kept. Boxes walk Bullet's trees with a stack the world keeps, where Bullet's own box
+// query allocates one per call. A disabled body is taken out of the Bullet world rather than
+// filtered, so no query or trigger can forget to skip it. Triggers are
 // checked each step against every candidate their bounds touch, so static-against-static
-// overlaps count too. Nothing reads broadphase pairs, so the broadphase keeps none.
+// overlaps count too. Nothing reads broadphase pairs, so the broadphase keeps none. Every
+// public call that changes or asks the world is told to an installed call sink first
+// (call_recording.h).
 #include "engine/physics/physics_world.h"
 
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "engine/physics/call_recording.h"
 #include "engine/physics/shape_queries.h"
 
 namespace eng {
@@ -28,6 +43,11 @@ namespace {
 constexpr float kOverlapDepth = 1e-4f;
 constexpr float kShortestSweep = 1e-6f;
 constexpr float kSmallestSize = 1e-3f;
+// Tight bounds further apart than this cannot touch within any tolerance of shape_queries.
+constexpr float kBoundsSlack = 1e-3f;
+// A neighbourhood reaches this far past the first sweep that asks for it: enough for the rest
+// of a walking capsule's step (climbing, the rim probe, the ground below).
+constexpr float kNeighbourhoodReach = 0.5f;
 
 btVector3 bt(Vec3 v) {
   return {v.x, v.y, v.z};
@@ -92,9 +112,18 @@ struct QueryFilter {
   }
 };
 
+// What a query's broadphase walk needs kept between queries, which never nest.
+struct Scratch {
+  std::vector<uint32_t> slots;
+  btAlignedObjectArray<const btDbvtNode*> stack;
+};
+
 // Slot indices of the bodies whose bounds a ray, a sweep or a box reaches.
-struct Candidates : btBroadphaseRayCallback {
-  explicit Candidates(QueryFilter filter) : filter(filter) {}
+struct Candidates : btBroadphaseRayCallback, btDbvt::ICollide {
+  Candidates(QueryFilter filter, Scratch& scratch)
+      : filter(filter), slots(scratch.slots), stack(scratch.stack) {
+    slots.clear();
+  }
 
   bool process(const btBroadphaseProxy* proxy) override {
     if (filter.accepts(proxy)) {
@@ -103,9 +132,13 @@ struct Candidates : btBroadphaseRayCallback {
     }
     return true;
   }
+  // A leaf of a box walk.
+  void Process(const btDbvtNode* leaf) override {
+    process(static_cast<const btBroadphaseProxy*>(leaf->data));
+  }
 
   // Along from -> to, for a shape reaching `extent` from its centre on each axis.
-  void along(btBroadphaseInterface& broadphase, Vec3 from, Vec3 to, Vec3 extent) {
+  void along(btDbvtBroadphase& broadphase, Vec3 from, Vec3 to, Vec3 extent) {
     Vec3 dir = glm::normalize(to - from);
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
@@ -116,9 +149,17 @@ struct Candidates : btBroadphaseRayCallback {
     finish();
   }
 
-  void within(btBroadphaseInterface& broadphase, const btVector3& min, const btVector3& max) {
-    broadphase.aabbTest(min, max, *this);
+  void within(btDbvtBroadphase& broadphase, const btVector3& min, const btVector3& max) {
+    btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, box, stack, *this);
     finish();
+  }
+
+  // Those of `kept` (in slot order) whose tree boxes overlap `box`.
+  void among(const std::vector<const btDbvtProxy*>& kept, const btDbvtVolume& box) {
+    for (const btDbvtProxy* proxy : kept) {
+      if (Intersect(proxy->leaf->volume, box)) process(proxy);
+    }
   }
 
   // Slot order, so that results never depend on the broadphase tree's shape.
@@ -128,7 +169,53 @@ struct Candidates : btBroadphaseRayCallback {
   }
 
   QueryFilter filter;
-  std::vector<uint32_t> slots;
+  std::vector<uint32_t>& slots;
+  btAlignedObjectArray<const btDbvtNode*>& stack;
+};
+
+template <class Call>
+void report(const PhysicsWorld& world, Call call) {
+  if (PhysicsCallSink* sink = physicsCallSink()) sink->called(world, PhysicsCall(std::move(call)));
+}
+
+// The bodies whose tree boxes reach into `region`, in slot order, as they stood at `version`.
+struct Neighbourhood : btDbvt::ICollide {
+  bool covers(const btDbvtVolume& box, uint64_t now) const {
+    return filled && version == now && region.Contain(box);
+  }
+
+  void fill(btDbvtBroadphase& broadphase, const btDbvtVolume& around, uint64_t now,
+            btAlignedObjectArray<const btDbvtNode*>& stack) {
+    filled = true;
+    version = now;
+    region = around;
+    bodies.clear();
+    static long fills=0, visits=0, leaves0=0, leaves1=0; fills++;
+    for (btDbvt& tree : broadphase.m_sets) {
+      if (!tree.m_root) continue;
+      stack.resize(0); stack.push_back(tree.m_root);
+      while (stack.size()) { const btDbvtNode* n = stack[stack.size()-1]; stack.pop_back(); visits++;
+        if (Intersect(n->volume, region)) { if (n->isinternal()) { stack.push_back(n->childs[0]); stack.push_back(n->childs[1]); } else Process(n); } }
+    }
+    leaves0 += broadphase.m_sets[0].m_leaves; leaves1 += broadphase.m_sets[1].m_leaves;
+    if (fills % 50000 == 0) fprintf(stderr, "visits/fill %.1f leaves %.1f %.1f\n", double(visits)/fills, double(leaves0)/fills, double(leaves1)/fills);
+    std::sort(bodies.begin(), bodies.end(), [](const btDbvtProxy* a, const btDbvtProxy* b) {
+      return slotOf(a) < slotOf(b);
+    });
+  }
+
+  void Process(const btDbvtNode* leaf) override {
+    bodies.push_back(static_cast<const btDbvtProxy*>(leaf->data));
+  }
+
+  static int slotOf(const btDbvtProxy* proxy) {
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
+  }
+
+  bool filled = false;
+  uint64_t version = 0;
+  btDbvtVolume region;
+  std::vector<const btDbvtProxy*> bodies;
 };
 
 bool idLess(BodyId a, BodyId b) {
@@ -145,9 +232,11 @@ struct PhysicsWorld::Impl {
     uint32_t triggerMask = kAllLayers;
     uint32_t layerBit = 1;
     uint64_t user = 0;
+    Motion motion = Motion::Static;
     Pose pose;
     Shape shape;
-    Solid solid;  // shape at pose
+    Solid solid;    // shape at pose
+    Bounds tight;   // around solid
     std::unique_ptr<btCollisionShape> bounds;
     std::unique_ptr<btCollisionObject> object;
     std::vector<BodyId> inside;  // a trigger's overlaps at the last step, sorted by idLess
@@ -161,6 +250,9 @@ struct PhysicsWorld::Impl {
   std::vector<Slot> slots;
   std::vector<uint32_t> freeSlots;
   size_t liveCount = 0;
+  Scratch scratch;
+  Neighbourhood neighbourhood;
+  uint64_t changes = 0;  // counts every change to the bodies, so kept neighbourhoods can expire
 
   // The Bullet world must let go of every object before the objects die.
   ~Impl() {
@@ -202,31 +294,71 @@ struct PhysicsWorld::Impl {
     uint32_t slot;
   };
 
+  void place(Slot& slot, Vec3 position, Quat rotation) {
+    slot.solid = eng::place(slot.shape, position, rotation);
+    slot.tight = bounds(slot.solid);
+  }
+
+  // The accepted candidates whose tight bounds come near `reach`, in slot order.
+  template <class Visit>
+  void eachCandidate(Candidates& candidates, const Bounds& reach, Visit visit) {
+    for (uint32_t index : candidates.slots) {
+      if (slots[index].tight.near(reach, kBoundsSlack)) visit(index);
+    }
+  }
+
+  // Looks up the candidates of `moving` carried by `motion`; false when the motion is too short.
+  // A sweep no longer than the shape is thick is looked up as the box it sweeps, in the kept
+  // neighbourhood.
+  bool sweepCandidates(Candidates& candidates, const RoundSegment& moving, Vec3 motion) {
+    float length = glm::length(motion);
+    if (length < kShortestSweep) return false;
+    Vec3 centre = 0.5f * (moving.a + moving.b);
+    Vec3 extent = glm::abs(moving.b - moving.a) * 0.5f + Vec3(moving.radius);
+    if (length > 2 * std::min({extent.x, extent.y, extent.z})) {
+      candidates.along(broadphase, centre, centre + motion, extent);
+      return true;
+    }
+    Vec3 lo = glm::min(centre, centre + motion) - extent;
+    Vec3 hi = glm::max(centre, centre + motion) + extent;
+    btDbvtVolume box = btDbvtVolume::FromMM(bt(lo), bt(hi));
+    if (!neighbourhood.covers(box, changes)) {
+      Vec3 reach(kNeighbourhoodReach);
+      neighbourhood.fill(broadphase, btDbvtVolume::FromMM(bt(lo - reach), bt(hi + reach)), changes,
+                         scratch.stack);
+    }
+    candidates.among(neighbourhood.bodies, box);
+    return true;
+  }
+
   // Every accepted body `moving` meets on its way, nearest first (ties in slot order).
   std::vector<Found> castAll(const RoundSegment& moving, Vec3 motion, QueryFilter filter,
                              bool startInsideHits) {
     std::vector<Found> found;
-    if (glm::length(motion) < kShortestSweep) return found;
-    Candidates candidates(filter);
-    Vec3 centre = 0.5f * (moving.a + moving.b);
-    Vec3 extent = glm::abs(moving.b - moving.a) * 0.5f + Vec3(moving.radius);
-    candidates.along(broadphase, centre, centre + motion, extent);
-    for (uint32_t index : candidates.slots) {
+    Candidates candidates(filter, scratch);
+    if (!sweepCandidates(candidates, moving, motion)) return found;
+    eachCandidate(candidates, swept(moving, motion), [&](uint32_t index) {
       if (auto hit = cast(moving, motion, slots[index].solid, startInsideHits)) {
         found.push_back({*hit, index});
       }
-    }
+    });
     std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
       return x.hit.fraction < y.hit.fraction;
     });
     return found;
   }
 
+  // The first of castAll, without keeping the rest.
   std::optional<Found> castFirst(const RoundSegment& moving, Vec3 motion, QueryFilter filter,
                                  bool startInsideHits) {
-    auto all = castAll(moving, motion, filter, startInsideHits);
-    if (all.empty()) return std::nullopt;
-    return all.front();
+    std::optional<Found> first;
+    Candidates candidates(filter, scratch);
+    if (!sweepCandidates(candidates, moving, motion)) return first;
+    eachCandidate(candidates, swept(moving, motion), [&](uint32_t index) {
+      auto hit = cast(moving, motion, slots[index].solid, startInsideHits);
+      if (hit && (!first || hit->fraction < first->hit.fraction)) first = Found{*hit, index};
+    });
+    return first;
   }
 
   Hit hit(const Found& found, float length) const {
@@ -237,17 +369,19 @@ struct PhysicsWorld::Impl {
   // Slot indices of the bodies that truly overlap `solid`, whose bounds are min..max.
   std::vector<uint32_t> overlapping(const Solid& solid, const btVector3& min, const btVector3& max,
                                     QueryFilter filter) {
-    Candidates candidates(filter);
+    Candidates candidates(filter, scratch);
     candidates.within(broadphase, min, max);
     std::vector<uint32_t> found;
-    for (uint32_t index : candidates.slots) {
+    eachCandidate(candidates, bounds(solid), [&](uint32_t index) {
       if (overlapDepth(solid, slots[index].solid) > kOverlapDepth) found.push_back(index);
-    }
+    });
     return found;
   }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+  if (PhysicsCallSink* sink = physicsCallSink()) sink->worldMade(*this);
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 BodyId PhysicsWorld::add(const BodyDef& def) {
@@ -263,11 +397,12 @@ BodyId PhysicsWorld::add(const BodyDef& def) {
   slot.live = true;
   slot.enabled = def.enabled;
   slot.triggerMask = def.triggerMask;
+  slot.motion = def.motion;
   slot.layerBit = layerBit(std::clamp(def.layer, 0, 31));
   slot.user = def.user;
   slot.pose = {def.position, def.rotation};
   slot.shape = sanitized(def.shape);
-  slot.solid = place(slot.shape, def.position, normalized(def.rotation));
+  impl_->place(slot, def.position, normalized(def.rotation));
   slot.inside.clear();
   slot.bounds = boundsShape(slot.shape);
   slot.object = std::make_unique<btCollisionObject>();
@@ -282,12 +417,16 @@ BodyId PhysicsWorld::add(const BodyDef& def) {
   slot.object->setActivationState(DISABLE_DEACTIVATION);
   if (slot.enabled) impl_->insert(slot);
   ++impl_->liveCount;
+  ++impl_->changes;
+  report(*this, call::Add{def, impl_->idOf(index)});
   return impl_->idOf(index);
 }
 
 void PhysicsWorld::remove(BodyId id) {
+  report(*this, call::Remove{id});
   Impl::Slot* slot = impl_->find(id);
   if (!slot) return;
+  ++impl_->changes;
   if (slot->enabled) impl_->world.removeCollisionObject(slot->object.get());
   impl_->forget(id);
   slot->object.reset();
@@ -307,10 +446,12 @@ size_t PhysicsWorld::size() const {
 }
 
 void PhysicsWorld::setPose(BodyId id, Vec3 position, Quat rotation) {
+  report(*this, call::SetPose{id, position, rotation});
   Impl::Slot* slot = impl_->find(id);
   if (!slot) return;
+  ++impl_->changes;
   slot->pose = {position, rotation};
-  slot->solid = place(slot->shape, position, normalized(rotation));
+  impl_->place(*slot, position, normalized(rotation));
   slot->object->setWorldTransform(btTransform(bt(normalized(rotation)), bt(position)));
   if (slot->enabled) impl_->world.updateSingleAabb(slot->object.get());
 }
@@ -322,8 +463,10 @@ std::optional<PhysicsWorld::Pose> PhysicsWorld::pose(BodyId id) const {
 }
 
 void PhysicsWorld::setEnabled(BodyId id, bool enabled) {
+  report(*this, call::SetEnabled{id, enabled});
   Impl::Slot* slot = impl_->find(id);
   if (!slot || slot->enabled == enabled) return;
+  ++impl_->changes;
   slot->enabled = enabled;
   if (enabled) {
     impl_->insert(*slot);
@@ -340,6 +483,8 @@ bool PhysicsWorld::enabled(BodyId id) const {
 }
 
 std::vector<TriggerEntry> PhysicsWorld::step() {
+  report(*this, call::Step{});
+  ++impl_->changes;  // the broadphase rebalances its trees
   // With no pair cache this only rebalances the broadphase trees after a step's worth of moves.
   impl_->world.computeOverlappingPairs();
   std::vector<TriggerEntry> entries;
@@ -353,7 +498,11 @@ std::vector<TriggerEntry> PhysicsWorld::step() {
       now.push_back(impl_->idOf(other));
     }
     for (BodyId other : now) {
-      if (!std::binary_search(trigger.inside.begin(), trigger.inside.end(), other, idLess)) {
+      // Two bodies that never move (a trigger laid against a wall) never enter each other.
+      bool bothStill =
+          trigger.motion == Motion::Static && impl_->slots[other.index].motion == Motion::Static;
+      if (!bothStill &&
+          !std::binary_search(trigger.inside.begin(), trigger.inside.end(), other, idLess)) {
         entries.push_back({trigger.user, impl_->slots[other.index].user});
       }
     }
@@ -364,6 +513,7 @@ std::vector<TriggerEntry> PhysicsWorld::step() {
 
 std::optional<Hit> PhysicsWorld::rayCast(Vec3 from, Vec3 direction, float maxDistance,
                                          uint32_t mask, BodyId ignore, bool hitTriggers) const {
+  report(*this, call::RayCast{from, direction, maxDistance, mask, ignore, hitTriggers, false});
   auto dir = unit(direction);
   if (!dir || !(maxDistance > 0)) return std::nullopt;
   auto found = impl_->castFirst({from, from, 0}, *dir * maxDistance,
@@ -374,6 +524,7 @@ std::optional<Hit> PhysicsWorld::rayCast(Vec3 from, Vec3 direction, float maxDis
 
 std::vector<Hit> PhysicsWorld::rayCastAll(Vec3 from, Vec3 direction, float maxDistance,
                                           uint32_t mask, BodyId ignore, bool hitTriggers) const {
+  report(*this, call::RayCast{from, direction, maxDistance, mask, ignore, hitTriggers, true});
   auto dir = unit(direction);
   if (!dir || !(maxDistance > 0)) return {};
   std::vector<Hit> hits;
@@ -387,6 +538,7 @@ std::vector<Hit> PhysicsWorld::rayCastAll(Vec3 from, Vec3 direction, float maxDi
 std::optional<Hit> PhysicsWorld::sphereCast(Vec3 from, float radius, Vec3 direction,
                                             float maxDistance, uint32_t mask, BodyId ignore,
                                             bool hitTriggers) const {
+  report(*this, call::SphereCast{from, radius, direction, maxDistance, mask, ignore, hitTriggers});
   auto dir = unit(direction);
   if (!dir || !(maxDistance > 0)) return std::nullopt;
   auto found = impl_->castFirst({from, from, std::max(radius, 0.0f)}, *dir * maxDistance,
@@ -397,6 +549,7 @@ std::optional<Hit> PhysicsWorld::sphereCast(Vec3 from, float radius, Vec3 direct
 
 std::vector<uint64_t> PhysicsWorld::overlapSphere(Vec3 center, float radius, uint32_t mask,
                                                   BodyId ignore, bool hitTriggers) const {
+  report(*this, call::OverlapSphere{center, radius, mask, ignore, hitTriggers});
   radius = std::max(radius, 0.0f);
   Vec3 reach(radius);
   std::vector<uint64_t> users;
@@ -410,6 +563,7 @@ std::vector<uint64_t> PhysicsWorld::overlapSphere(Vec3 center, float radius, uin
 
 std::optional<SweepHit> PhysicsWorld::sweepCapsule(const CapsuleShape& shape, Vec3 from, Vec3 to,
                                                    uint32_t mask, BodyId ignore) const {
+  report(*this, call::SweepCapsule{shape, from, to, mask, ignore});
   float radius = std::max(shape.radius, 0.0f);
   float halfMiddle = std::max(0.0f, 0.5f * shape.height - radius);
   Vec3 up(0, halfMiddle, 0);

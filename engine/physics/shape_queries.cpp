@@ -195,6 +195,23 @@ Solid place(const Shape& shape, Vec3 position, Quat rotation) {
   return RoundSegment{position - axis, position + axis, radius};
 }
 
+Bounds bounds(const Solid& solid) {
+  if (auto* box = std::get_if<OrientedBox>(&solid)) {
+    // Each world axis reaches as far as the box's half-sizes projected onto it.
+    glm::mat3 turn = glm::mat3_cast(box->rotation);
+    Vec3 reach(0);
+    for (int i = 0; i < 3; ++i) reach += glm::abs(turn[i]) * box->half[i];
+    return {box->centre - reach, box->centre + reach};
+  }
+  const auto& round = std::get<RoundSegment>(solid);
+  return {glm::min(round.a, round.b) - round.radius, glm::max(round.a, round.b) + round.radius};
+}
+
+Bounds swept(const RoundSegment& moving, Vec3 motion) {
+  Bounds start = bounds(moving);
+  return {start.lo + glm::min(motion, Vec3(0)), start.hi + glm::max(motion, Vec3(0))};
+}
+
 Separation separation(const RoundSegment& segment, const Solid& solid) {
   if (auto* box = std::get_if<OrientedBox>(&solid)) return fromBox(segment, *box);
   return fromRound(segment, std::get<RoundSegment>(solid));

@@ -11,6 +11,8 @@
 //   overlapDepth()                     how far two solids overlap (box against box by
 //                                      separating axes)
 //   cast()                             first contact of a rounded segment moved in a straight line
+//   Bounds, bounds(), swept()          the tight axis-aligned box around a solid, and around the
+//                                      space a rounded segment sweeps, for cheap rejections
 #pragma once
 
 #include <optional>
@@ -67,5 +69,21 @@ struct CastHit {
 // solid hits at fraction 0 if it moves deeper and startInsideHits is set, and never otherwise.
 std::optional<CastHit> cast(const RoundSegment& moving, Vec3 motion, const Solid& solid,
                             bool startInsideHits);
+
+// An axis-aligned box, lo <= hi on every axis.
+struct Bounds {
+  Vec3 lo{0};
+  Vec3 hi{0};
+
+  // Closer than `gap` on every axis (overlapping when gap is 0).
+  bool near(const Bounds& other, float gap) const {
+    return glm::all(glm::lessThanEqual(lo, other.hi + gap)) &&
+           glm::all(glm::lessThanEqual(other.lo, hi + gap));
+  }
+};
+
+Bounds bounds(const Solid& solid);
+// Everything `moving` passes through on its way by `motion`.
+Bounds swept(const RoundSegment& moving, Vec3 motion);
 
 }  // namespace eng

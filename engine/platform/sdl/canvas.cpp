@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng::sdl {
 
@@ -69,6 +70,28 @@ float segment(Vec2 p, Vec2 a, Vec2 b, float thickness) {
   Vec2 ab = b - a;
   float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
   return glm::length(p - (a + ab * t)) - thickness / 2;
+}
+
+float polygon(Vec2 p, const std::vector<Vec2>& corners) {
+  float nearest = std::numeric_limits<float>::max();
+  bool inside = false;
+  for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+    Vec2 a = corners[j], b = corners[i];
+    nearest = std::min(nearest, segment(p, a, b, 0));
+    // Even-odd rule: count the edges a ray to the right crosses.
+    if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x)
+      inside = !inside;
+  }
+  return inside ? -nearest : nearest;
+}
+
+Rect bounds(const std::vector<Vec2>& points, float margin) {
+  Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (Vec2 q : points) {
+    lo = glm::min(lo, q);
+    hi = glm::max(hi, q);
+  }
+  return {lo.x - margin, lo.y - margin, hi.x - lo.x + 2 * margin, hi.y - lo.y + 2 * margin};
 }
 
 Rect around(Vec2 centre, float radius) {

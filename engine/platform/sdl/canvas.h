@@ -5,7 +5,7 @@
 //   Canvas::paint    covers the pixels of a shape inside a bounding box with a colour (or a
 //                    colour per pixel)
 //   Canvas::shade    sets the colour of every pixel from a function of its centre
-//   circle, ellipse, box, segment   the distance functions the pictures are made of
+//   circle, ellipse, box, segment, polygon   the distance functions the pictures are made of
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,10 @@ float circle(Vec2 p, Vec2 centre, float radius);
 float ellipse(Vec2 p, Vec2 centre, Vec2 radii);
 float box(Vec2 p, Vec2 centre, Vec2 half, float cornerRadius = 0);
 float segment(Vec2 p, Vec2 a, Vec2 b, float thickness);
+// A closed outline, its corners in order (either way round); self-crossings count by parity.
+float polygon(Vec2 p, const std::vector<Vec2>& corners);
+// The bounding box of a set of points, grown by `margin`, for paint().
+Rect bounds(const std::vector<Vec2>& points, float margin = 1);
 // The bounding box of a circle, for paint().
 Rect around(Vec2 centre, float radius);
 

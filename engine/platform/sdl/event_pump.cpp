@@ -5,6 +5,7 @@
 
 #include "engine/platform/sdl/window.h"
 #include "engine/runtime.h"
+#include "engine/store/progress_store.h"
 
 namespace eng::sdl {
 
@@ -32,7 +33,7 @@ const char* padButtonName(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_B:
       return "Crouch";
     case SDL_CONTROLLER_BUTTON_X:
-      return "Reload";
+      return "Use";
     case SDL_CONTROLLER_BUTTON_Y:
       return "Next Weapon";
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
@@ -41,6 +42,8 @@ const char* padButtonName(Uint8 button) {
       return "Lean Right";
     case SDL_CONTROLLER_BUTTON_LEFTSTICK:
       return "Sprint";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return "Prone";
     case SDL_CONTROLLER_BUTTON_START:
       return "Pause";
     default:
@@ -61,20 +64,55 @@ EventPump::~EventPump() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
-bool EventPump::pump(Runtime& rt, bool feedInput) {
+bool EventPump::pump(Runtime& rt, Input* feed) {
+  fingers_.nextFrame();
+  followCapture(rt.input());
   mouseMotion_ = {0, 0};
   wheel_ = 0;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e, rt, feedInput);
-  if (feedInput) {
-    rt.input().setAxis("Mouse X", mouseMotion_.x);
-    rt.input().setAxis("Mouse Y", mouseMotion_.y);
-    rt.input().setAxis("Mouse Scroll Wheel", wheel_);
-  }
+  while (SDL_PollEvent(&e)) handle(e, rt, feed);
+  if (!feed) return !quit_;
+  feed->setAxis("Mouse X", mouseMotion_.x);
+  feed->setAxis("Mouse Y", mouseMotion_.y);
+  feed->setAxis("Mouse Scroll Wheel", wheel_);
+  if (feed != &rt.input()) return !quit_;
+  if (captured_ && wanted_)
+    synthetic_.drag(*feed, *wanted_, mouseMotion_ * feed->map().pointerDragScale);
+  synthetic_.pressHeldControls(
+      *feed, [&rt](const std::string& control) { return locateControl(rt, control); });
   return !quit_;
 }
 
-void EventPump::handle(const SDL_Event& e, Runtime& rt, bool feedInput) {
+void EventPump::release(Runtime& rt) {
+  rt.input().releaseAll();
+  mouseDown_ = false;
+  synthetic_.forget();
+  fingers_.releaseAll();
+  setCaptured(false);
+}
+
+// The captured pointer needs focus too: another window's clicks must not land in the game.
+void EventPump::followCapture(Input& game) {
+  bool want = wanted_.has_value() && focused_;
+  if (want == captured_) return;
+  if (want && mouseDown_) {
+    game.touch(0, TouchPhase::Ended, mouseAt_);
+    mouseDown_ = false;
+  }
+  if (!want) {
+    synthetic_.endDrag(game);
+    game.setKey("Mouse Left", false);
+  }
+  setCaptured(want);
+}
+
+void EventPump::setCaptured(bool on) {
+  // Refused by drivers with no real mouse (offscreen); the motion still comes as deltas.
+  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+  captured_ = on;
+}
+
+void EventPump::handle(const SDL_Event& e, Runtime& rt, Input* feed) {
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -99,7 +137,7 @@ void EventPump::handle(const SDL_Event& e, Runtime& rt, bool feedInput) {
     default:
       break;
   }
-  if (feedInput) feed(e, rt.input());
+  if (feed) this->feed(e, *feed);
 }
 
 void EventPump::feed(const SDL_Event& e, Input& input) {
@@ -112,22 +150,18 @@ void EventPump::feed(const SDL_Event& e, Input& input) {
       return;
     }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID) return;
-      bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (const char* name = mouseButtonName(e.button.button)) input.setKey(name, down);
-      if (e.button.button != SDL_BUTTON_LEFT || down == mouseDown_) return;
-      mouseDown_ = down;
-      input.touch(0, down ? TouchPhase::Began : TouchPhase::Ended,
-                  touchPoint({float(e.button.x), float(e.button.y)}));
+    case SDL_MOUSEBUTTONUP:
+      mouseButton(e.button, input);
+      return;
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      Vec2 moved = window_.toDrawable({float(e.motion.xrel), float(e.motion.yrel)});
+      mouseMotion_ += Vec2(moved.x, -moved.y);
+      if (!mouseDown_ || captured_) return;
+      mouseAt_ = touchPoint({float(e.motion.x), float(e.motion.y)});
+      input.touch(0, TouchPhase::Moved, mouseAt_);
       return;
     }
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      mouseMotion_ += Vec2(e.motion.xrel, -e.motion.yrel);
-      if (mouseDown_)
-        input.touch(0, TouchPhase::Moved, touchPoint({float(e.motion.x), float(e.motion.y)}));
-      return;
     case SDL_MOUSEWHEEL:
       wheel_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
       return;
@@ -146,6 +180,19 @@ void EventPump::feed(const SDL_Event& e, Input& input) {
     default:
       return;
   }
+}
+
+void EventPump::mouseButton(const SDL_MouseButtonEvent& b, Input& input) {
+  if (b.which == SDL_TOUCH_MOUSEID) return;
+  bool down = b.type == SDL_MOUSEBUTTONDOWN;
+  if (b.button != SDL_BUTTON_LEFT || captured_) {
+    if (const char* name = mouseButtonName(b.button)) input.setKey(name, down);
+    return;
+  }
+  if (down == mouseDown_) return;
+  mouseDown_ = down;
+  mouseAt_ = touchPoint({float(b.x), float(b.y)});
+  input.touch(0, down ? TouchPhase::Began : TouchPhase::Ended, mouseAt_);
 }
 
 Vec2 EventPump::touchPoint(Vec2 windowPoint) const {
@@ -193,6 +240,10 @@ void EventPump::controllerAxis(const SDL_ControllerAxisEvent& a, Input& input) {
 
 void EventPump::controllerButton(const SDL_ControllerButtonEvent& b, Input& input) {
   bool down = b.state == SDL_PRESSED;
+  if (b.button == SDL_CONTROLLER_BUTTON_BACK) {
+    input.setKey("Escape", down);
+    return;
+  }
   if (const char* name = padButtonName(b.button)) {
     input.setButton(name, down);
     return;
@@ -210,18 +261,19 @@ void EventPump::controllerButton(const SDL_ControllerButtonEvent& b, Input& inpu
 }
 
 void EventPump::focus(Runtime& rt, bool gained) {
+  focused_ = gained;
   if (gained) {
     if (pausedAudio_) rt.audio().setPaused(false);
     pausedAudio_ = false;
     return;
   }
-  rt.input().releaseAll();
-  mouseDown_ = false;
-  fingers_.clear();
+  release(rt);
   if (!rt.audio().paused()) {
     rt.audio().setPaused(true);
     pausedAudio_ = true;
   }
+  // A player who switches away may never come back: what was won so far goes to disk now.
+  rt.store().flush();
   if (!rt.hasScene()) return;
   for (SceneObject* o : rt.scene().ordered())
     if (!o->removalPending()) o->send("OnFocusLost");

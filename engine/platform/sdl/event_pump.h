@@ -1,28 +1,39 @@
-// SDL's events into the engine: input, focus, quitting, fullscreen.
+// SDL's events into the engine: input, focus, quitting, fullscreen, pointer capture.
 //
-// Input (fed only when asked: a scripted run drives its own):
+// Input goes to the Input the window names for the frame: the game's own, or, while an
+// advertisement stand-in is up, one of the stand-in's (or none: a scripted run drives its own).
 //   keys             by SDL key name ("Escape", "Space", "A", "Left Shift"); a phone's back
-//                    key arrives as "Escape"
-//   mouse buttons    as keys "Mouse Left", "Mouse Right", "Mouse Middle"
-//   mouse            finger 0 while the left button is down, origin bottom-left; its motion as
-//                    axes "Mouse X" / "Mouse Y" (pixels this frame, y up); the wheel as axis
+//                    key and a controller's Back button arrive as "Escape"
+//   mouse            finger 0 while the left button is down, origin bottom-left; the right and
+//                    middle buttons as keys "Mouse Right", "Mouse Middle"; its motion as axes
+//                    "Mouse X" / "Mouse Y" (drawable pixels this frame, y up); the wheel as axis
 //                    "Mouse Scroll Wheel" (notches this frame, away from the player positive)
-//   fingers          touches with ids from 1, each kept while its finger is down
+//   captured mouse   while the game asks for it (Input::capturePointer) and the window has
+//                    focus, the pointer is hidden and held, its motion (times the map's
+//                    pointerDragScale) drags a finger over the asked area, and the left button
+//                    is the key "Mouse Left" instead of finger 0
+//   fingers          touches with small ids from 1, each kept while its finger is down
+//   held controls    a button that the input map binds to an on-screen control holds a finger
+//                    on it (synthetic_fingers.h), on the game's own input only
 //   game controllers left stick "Joystick Move X/Y", right stick "Joystick Look X/Y" (up is
 //                    positive), d-pad "Xbox Dpad X/Y" (-1, 0, 1); buttons A "Jump", B "Crouch",
-//                    X "Reload", Y "Next Weapon", shoulders "Lean Left"/"Lean Right", left stick
-//                    "Sprint", Start "Pause"; triggers "Zoom" (left) and "Fire" (right)
-// Focus: losing it releases all input, pauses the sound and sends "OnFocusLost" to every
-// object of the scene (a map opens its pause panel); regaining it lifts the pause it set, and
-// only that one, so a sound switched off by the player stays off.
+//                    X "Use", Y "Next Weapon", shoulders "Lean Left"/"Lean Right", left stick
+//                    "Sprint", right stick "Prone", Start "Pause"; triggers "Zoom" (left) and
+//                    "Fire" (right)
+// Focus: losing it releases all input and the pointer, pauses the sound, sends "OnFocusLost"
+// to every object of the scene (a map opens its pause panel) and flushes the progress store;
+// regaining it lifts the pause it set, and only that one, so a sound switched off by the
+// player stays off.
 // F11 switches fullscreen.
 #pragma once
 
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/core/math.h"
+#include "engine/platform/sdl/synthetic_fingers.h"
 #include "engine/platform/sdl/touch_ids.h"
 
 namespace eng {
@@ -36,17 +47,26 @@ class Window;
 
 class EventPump {
  public:
-  explicit EventPump(Window& window) : window_(window) {}
+  explicit EventPump(Window& window) : window_(window), synthetic_(fingers_) {}
   ~EventPump();
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;
 
-  // Handles every pending event; false once the window has been asked to close.
-  bool pump(Runtime& rt, bool feedInput);
+  // Handles every pending event, feeding input to `feed` (none: window events only); false
+  // once the window has been asked to close. Call it once per frame, before the frame runs.
+  bool pump(Runtime& rt, Input* feed);
+  // The game's wish for the pointer after a frame (Input::pointerCapture()); none gives the
+  // pointer back. Takes effect at the next pump.
+  void wantCapture(const std::optional<Rect>& dragArea) { wanted_ = dragArea; }
+  // Lets go of everything the game's input holds: keys, buttons, fingers and the pointer.
+  void release(Runtime& rt);
 
  private:
-  void handle(const SDL_Event& e, Runtime& rt, bool feedInput);
+  void followCapture(Input& game);
+  void setCaptured(bool on);
+  void handle(const SDL_Event& e, Runtime& rt, Input* feed);
   void feed(const SDL_Event& e, Input& input);
+  void mouseButton(const SDL_MouseButtonEvent& b, Input& input);
   void focus(Runtime& rt, bool gained);
   void finger(const SDL_TouchFingerEvent& f, Input& input);
   void controllerAxis(const SDL_ControllerAxisEvent& a, Input& input);
@@ -56,10 +76,15 @@ class EventPump {
   Window& window_;
   bool quit_ = false;
   bool pausedAudio_ = false;
+  bool focused_ = true;
   bool mouseDown_ = false;
+  Vec2 mouseAt_{0, 0};  // touch coordinates
   Vec2 mouseMotion_{0, 0};
   float wheel_ = 0;
+  std::optional<Rect> wanted_;
+  bool captured_ = false;
   TouchIds fingers_;
+  SyntheticFingers synthetic_;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 

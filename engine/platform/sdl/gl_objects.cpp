@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/window.h"
 
 namespace eng::sdl {
@@ -119,6 +120,7 @@ void GlMesh::upload(const float* floats, size_t count, bool streaming) {
 void GlMesh::draw() const {
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, vertices_);
+  countDraw(vertices_ / 3);
 }
 
 }  // namespace eng::sdl

@@ -86,11 +86,12 @@ std::vector<float> click(int rate) {
   });
 }
 
-std::vector<float> reload(int rate) {
-  return render(rate, 0.5f, [](float t, Noise& n) {
-    float first = t < 0.25f ? decay(t, 60) : 0;
-    float second = t >= 0.3f ? decay(t - 0.3f, 50) : 0;
-    return 0.5f * (first + second) * (std::sin(kTau * 3100 * t) * 0.6f + n.next() * 0.4f);
+// Two metallic clicks `gap` seconds apart: a magazine going in, a slide or a pump racked.
+std::vector<float> clacks(int rate, float pitch, float gap) {
+  return render(rate, gap + 0.2f, [=](float t, Noise& n) {
+    float first = t < gap - 0.05f ? decay(t, 60) : 0;
+    float second = t >= gap ? decay(t - gap, 50) : 0;
+    return 0.5f * (first + second) * (std::sin(kTau * pitch * t) * 0.6f + n.next() * 0.4f);
   });
 }
 
@@ -118,16 +119,32 @@ std::vector<float> introGrowl(int rate) {
   return growl;
 }
 
+std::vector<float> pistolShot(int rate) {
+  return gunshot(rate, 0.35f, 14);
+}
+std::vector<float> shotgunShot(int rate) {
+  return gunshot(rate, 0.6f, 7);
+}
+std::vector<float> pistolReload(int rate) {
+  return clacks(rate, 3100, 0.3f);
+}
+
 }  // namespace
 
 std::vector<float> synthesize(const std::string& name, int rate) {
   static const std::map<std::string, std::vector<float> (*)(int)> voices = {
-      {"gunshot", [](int r) { return gunshot(r, 0.35f, 14); }},
-      {"shotgun", [](int r) { return gunshot(r, 0.6f, 7); }},
-      {"reload", reload},
+      {"gunshot", pistolShot},
+      {"pistol_shot", pistolShot},
+      {"shotgun", shotgunShot},
+      {"shotgun_shot", shotgunShot},
+      {"reload", pistolReload},
+      {"pistol_reload", pistolReload},
+      {"shotgun_reload", [](int r) { return clacks(r, 1400, 0.22f); }},
       {"zombie_groan", [](int r) { return groan(r, 1.6f, 95, 1.2f); }},
       {"zombie_attack", [](int r) { return groan(r, 0.5f, 160, 2.0f); }},
       {"bite", bite},
+      {"zombie_hit", bite},
+      {"zombie_die", [](int r) { return groan(r, 1.3f, 120, 1.8f); }},
       {"hurt", [](int r) { return groan(r, 0.3f, 210, 0.6f); }},
       {"pickup", chime},
       {"click", click},

@@ -1,12 +1,14 @@
 // Every sound the game plays, synthesised in code: the game ships no sound files.
 //
 // Names (what scenes put in "clip"):
-//   gunshot        a sharp noise burst with a low thump
-//   shotgun        a longer, heavier burst
-//   reload         two metallic clicks
+//   gunshot, pistol_shot      a sharp noise burst with a low thump
+//   shotgun, shotgun_shot     a longer, heavier burst
+//   reload, pistol_reload     two metallic clicks
+//   shotgun_reload            the pump racked: two lower, quicker clacks
 //   zombie_groan   a low, wavering moan
 //   zombie_attack  a short snarl
-//   bite           a wet crunch
+//   bite, zombie_hit          a wet crunch
+//   zombie_die     a long groan that sinks away
 //   hurt           the player's grunt
 //   pickup         a rising two-note chime
 //   click          a UI tick

@@ -5,6 +5,8 @@
 #include <map>
 #include <numbers>
 
+#include "engine/platform/sdl/weapon_pictures.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -80,6 +82,20 @@ Image disc(int size, Color fill, Color ring, float ringWidth) {
   return c.image();
 }
 
+// The touch button held down: lit from inside, its ring brighter.
+Image roundButtonPressed() {
+  Canvas c(128, 128);
+  Vec2 m(64, 64);
+  c.paint([&](Vec2 p) { return circle(p, m, 63); }, {1, 0.62f, 0.5f, 1});
+  c.paint(
+      around(m, 56), [&](Vec2 p) { return circle(p, m, 56); },
+      [&](Vec2 p) {
+        float t = glm::length(p - m) / 56;
+        return mix({0.95f, 0.3f, 0.18f, 0.95f}, {0.55f, 0.06f, 0.04f, 0.9f}, t * t);
+      });
+  return c.image();
+}
+
 Image sliderTrack() {
   Canvas c(256, 32);
   c.paint([](Vec2 p) { return box(p, {128, 16}, {126, 7}, 7); }, {0.6f, 0.12f, 0.1f, 1});
@@ -95,6 +111,34 @@ Image radar() {
     c.paint([&](Vec2 p) { return std::abs(circle(p, m, r)) - 1.2f; }, {0.3f, 0.9f, 0.4f, 0.8f});
   c.paint([&](Vec2 p) { return segment(p, {128, 4}, {128, 252}, 1.5f); }, {0.3f, 0.9f, 0.4f, 0.5f});
   c.paint([&](Vec2 p) { return segment(p, {4, 128}, {252, 128}, 1.5f); }, {0.3f, 0.9f, 0.4f, 0.5f});
+  return c.image();
+}
+
+// The radar's compass: a ring with its eight points and a needle whose red end points north
+// (up), drawn over the radar's middle and turned with the player.
+Image radarCompass() {
+  Canvas c(128, 128);
+  Vec2 m(64, 64);
+  Color ring{0.85f, 1, 0.88f, 0.8f};
+  c.paint([&](Vec2 p) { return std::abs(circle(p, m, 52)) - 1.5f; }, ring);
+  for (int i = 0; i < 8; ++i) {
+    float a = i * kPi / 4;
+    Vec2 d(std::sin(a), -std::cos(a));
+    float inner = i % 2 == 0 ? 40.f : 46.f;
+    c.paint([&](Vec2 p) { return segment(p, m + d * inner, m + d * 58.f, i % 2 ? 2.f : 3.5f); },
+            ring);
+  }
+  c.paint(
+      [&](Vec2 p) {
+        return polygon(p, {{64, 14}, {74, 64}, {54, 64}});
+      },
+      {0.95f, 0.15f, 0.1f, 1});
+  c.paint(
+      [&](Vec2 p) {
+        return polygon(p, {{54, 64}, {74, 64}, {64, 114}});
+      },
+      {0.92f, 0.92f, 0.9f, 1});
+  c.paint([&](Vec2 p) { return circle(p, m, 5); }, {0.15f, 0.15f, 0.15f, 1});
   return c.image();
 }
 
@@ -362,6 +406,30 @@ Image menuBackground() {
   return c.image();
 }
 
+// What the desktop shows in place of a phone's advertisement: a screen-filling card with a
+// faint play mark, for the host's caption to sit on.
+Image adBackdrop() {
+  const int w = 1024, h = 640;
+  Canvas c(w, h);
+  c.shade([&](Vec2 p) {
+    Color top{0.06f, 0.08f, 0.2f, 1}, bottom{0.2f, 0.04f, 0.22f, 1};
+    float stripe = 0.03f * (std::sin((p.x + p.y) / 18) > 0.6f);
+    Color base = mix(top, bottom, p.y / h);
+    return Color{base.r + stripe, base.g + stripe, base.b + stripe, 1};
+  });
+  const Vec2 mark(w / 2.f, h / 2.f);
+  c.paint(around(mark, 190), [&](Vec2 p) { return std::abs(circle(p, mark, 180)) - 6; },
+          {1, 1, 1, 0.1f});
+  c.paint(
+      [&](Vec2 p) {
+        return polygon(p, {mark + Vec2(-60, -95), mark + Vec2(110, 0), mark + Vec2(-60, 95)});
+      },
+      {1, 1, 1, 0.1f});
+  c.paint([&](Vec2 p) { return std::abs(box(p, mark, mark - Vec2(16), 24)) - 2; },
+          {0.55f, 0.6f, 1, 0.6f});
+  return c.image();
+}
+
 Image howToPlay() {
   const int w = 1024, h = 640;
   Canvas c(w, h, {0.03f, 0.03f, 0.04f, 1});
@@ -431,6 +499,7 @@ std::optional<Image> makeTexture(const std::string& name) {
        [] {
          return disc(128, {0.12f, 0.03f, 0.03f, 0.55f}, {0.85f, 0.2f, 0.15f, 0.9f}, 6);
        }},
+      {"button_round_pressed", roundButtonPressed},
       {"panel", panel},
       {"slider", sliderTrack},
       {"sliderknob",
@@ -446,6 +515,7 @@ std::optional<Image> makeTexture(const std::string& name) {
          return disc(128, {1, 1, 1, 0.55f}, {1, 1, 1, 0.85f}, 5);
        }},
       {"radar", radar},
+      {"radar_compass", radarCompass},
       {"radar_dot",
        [] {
          return disc(32, {1, 0.15f, 0.1f, 1}, {1, 0.6f, 0.5f, 1}, 3);
@@ -459,6 +529,11 @@ std::optional<Image> makeTexture(const std::string& name) {
       {"broken_glass", brokenGlass},
       {"menu_background", menuBackground},
       {"how_to_play", howToPlay},
+      {"ad_backdrop", adBackdrop},
+      {"store_shotgun", storeShotgun},
+      {"store_ak47", storeAk47},
+      {"store_m4", storeM4},
+      {"store_sniper", storeSniper},
   };
   auto it = painters.find(name);
   if (it == painters.end()) return std::nullopt;

@@ -26,7 +26,9 @@ class Colliders : public ::testing::Test {
     log = zone->add<EntryLog>();
     walker = s.create("Walker");
     walker->local().position = {5, 0, 0};
+    walker->setActive(false);  // joins the world once it is set up, as a scene file's would
     walker->add<eng::SphereCollider>()->moving = true;
+    walker->setActive(true);
   }
   void makeTrigger() {
     // Fields are read before a collider joins the world, as a scene file sets them.

@@ -154,9 +154,21 @@ TEST(TriggerMask, LimitsATriggerToTheLayersItNamesTriggersIncluded) {
   BodyDef silent = box({0, 0.5f, 0}, Vec3(0.2f), 3, 1);
   silent.trigger = true;
   silent.triggerMask = 0;
+  silent.motion = Motion::Moving;
   world.add(silent);
 
   EXPECT_EQ(world.step(), (std::vector<TriggerEntry>{{kTrigger, 2}, {kTrigger, 3}}));
+}
+
+TEST(TriggerMotion, AStillTriggerLaidAgainstAStillWallNeverGoesOff) {
+  PhysicsWorld world;
+  BodyDef def = box({0, 0, 0}, Vec3(1), kTrigger);
+  def.trigger = true;
+  world.add(def);
+  world.add(box({1.5f, 0, 0}, Vec3(1), 2));
+  EXPECT_EQ(world.step(), std::vector<TriggerEntry>{});
+  world.add(sphere({0, 0, 0}, 0.2f, 3));
+  EXPECT_EQ(world.step(), (std::vector<TriggerEntry>{{kTrigger, 3}})) << "a moving body does";
 }
 
 // --- RayCast ---

@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Names, EveryTexture,
                                            "slider", "sliderknob", "joystick", "joystick_knob",
                                            "radar", "radar_dot", "crosshair", "lock", "note",
                                            "health", "blood", "zombie_face", "broken_glass",
-                                           "menu_background", "how_to_play"));
+                                           "menu_background", "how_to_play", "ad_backdrop",
+                                           "button_round_pressed", "radar_compass", "store_shotgun",
+                                           "store_ak47", "store_m4", "store_sniper"));
 
 TEST(Textures, AnUnknownNameMakesNothing) {
   EXPECT_FALSE(eng::sdl::makeTexture("no_such_picture"));
@@ -63,7 +65,9 @@ TEST_P(EverySound, IsShortAudibleAndInRange) {
 INSTANTIATE_TEST_SUITE_P(Names, EverySound,
                          ::testing::Values("gunshot", "shotgun", "reload", "zombie_groan",
                                            "zombie_attack", "bite", "hurt", "pickup", "click",
-                                           "intro_growl", "footstep"));
+                                           "intro_growl", "footstep", "pistol_shot", "shotgun_shot",
+                                           "pistol_reload", "shotgun_reload", "zombie_hit",
+                                           "zombie_die"));
 
 TEST(Sounds, AnUnknownNameMakesNothing) {
   EXPECT_TRUE(eng::sdl::synthesize("kazoo", 44100).empty());
@@ -77,8 +81,24 @@ TEST(TouchIds, AFingerKeepsItsIdAndANewOneTakesTheSmallestFree) {
   ids.up(9001);
   EXPECT_FALSE(ids.find(9001));
   EXPECT_EQ(ids.find(42), 2);
+  ids.nextFrame();
   EXPECT_EQ(ids.down(7), 1) << "the freed id is reused";
   EXPECT_EQ(ids.down(8), 3);
+}
+
+TEST(TouchIds, AnIdLetGoIsNotReusedInTheSameFrame) {
+  eng::sdl::TouchIds ids;
+  int real = ids.down(5);
+  int made = ids.claim();
+  EXPECT_NE(real, made) << "made-up fingers share the ids of real ones";
+  ids.up(5);
+  ids.release(made);
+  int next = ids.down(6);
+  EXPECT_NE(next, real) << "the lifted finger is still listed in this frame";
+  EXPECT_NE(next, made);
+  ids.releaseAll();
+  ids.nextFrame();
+  EXPECT_EQ(ids.claim(), 1);
 }
 
 TEST(FpsMeter, ReportsEachFullSecondAndTheWholeRun) {

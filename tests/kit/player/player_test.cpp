@@ -98,6 +98,25 @@ TEST(FindPlayer, FindsThePlayerOfTheSceneOrNothing) {
   EXPECT_EQ(kit::findPlayer(k.scene()), o.get<kit::Player>());
 }
 
+TEST(FindPlayer, KeepsToTheFirstPlayerUntilItLeavesThenFindsTheNext) {
+  KitRuntime k;
+  eng::SceneObject& first = k.player();
+  eng::SceneObject& second = k.player({3, 0, 0});
+  EXPECT_EQ(kit::findPlayer(k.scene()), first.get<kit::Player>());
+  first.remove();
+  EXPECT_EQ(kit::findPlayer(k.scene()), first.get<kit::Player>()) << "still there this frame";
+  k.frames(1);
+  EXPECT_EQ(kit::findPlayer(k.scene()), second.get<kit::Player>());
+}
+
+TEST(FindPlayer, AnswersForTheSceneItIsAskedAbout) {
+  KitRuntime one, other;
+  eng::SceneObject& player = one.player();
+  EXPECT_EQ(kit::findPlayer(one.scene()), player.get<kit::Player>());
+  EXPECT_EQ(kit::findPlayer(other.scene()), nullptr);
+  EXPECT_EQ(kit::findPlayer(one.scene()), player.get<kit::Player>());
+}
+
 // Counts the messages the use action sends.
 class UseLog : public eng::Component {
  public:

@@ -1,0 +1,114 @@
+// BenchGame: the session, the zombies' placement and the player's hands.
+#include "bench/bench_game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "app/session.h"
+#include "engine/audio/audio.h"
+#include "engine/host/host.h"
+#include "kit/enemy_ai.h"
+
+namespace bench {
+namespace {
+
+// Zombies start on a sunflower spiral between these distances from the arena's centre, each
+// where a ball about a standing zombie, clear of the ground, touches nothing.
+constexpr float kInnerRadius = 10, kOuterRadius = 46;
+constexpr float kRoomRadius = 1.0f;
+constexpr float kRoomHeight = 1.05f;
+constexpr int kCandidatesPerZombie = 20;
+
+// The look finger drags this far each frame across the look area, and starts again at its left.
+constexpr float kLookFrom = 400, kLookTo = 900, kLookStep = 5, kLookHeight = 400;
+constexpr int kFireFinger = 1, kLookFinger = 2;
+// The middle of the fire button of the touch controls at 1280 x 800 (y up).
+const eng::Vec2 kFirePoint{1150, 120};
+
+}  // namespace
+
+std::string benchData() {
+  return ZOMBIE_BENCH_DATA;
+}
+std::string gameData() {
+  return ZOMBIE_SOURCE_DIR;
+}
+std::string scratchStore(const std::string& name) {
+  return std::string(ZOMBIE_BENCH_SCRATCH) + "/" + name + ".db";
+}
+
+std::vector<std::string> mapScenes() {
+  eng::SceneCatalog catalog(gameData() + "/scenes");
+  std::vector<std::string> maps;
+  for (int n = std::max(catalog.number("level1"), 0); n < catalog.count(); ++n)
+    maps.push_back(catalog.name(n));
+  return maps;
+}
+
+BenchGame::BenchGame(int zombies) {
+  log_.setCapacity(1000);
+  SessionParts parts{benchData(), scratchStore("bench_game"),
+                     std::make_unique<eng::RecordingHost>(), std::make_unique<eng::SilentAudio>()};
+  session_ = std::make_unique<Session>(std::move(parts), log_);
+  rt().setScreen({1280, 800});
+  rt().random().seed(1);
+  rt().loadNow(std::string("bench_map"));
+  placeZombies(zombies);
+}
+
+BenchGame::~BenchGame() = default;
+
+eng::Runtime& BenchGame::rt() {
+  return session_->runtime();
+}
+
+int BenchGame::zombies() const {
+  return static_cast<int>(session_->runtime().scene().findComponents<kit::EnemyAI>().size());
+}
+
+// Candidates come from a two-dimensional low-discrepancy sequence (the R2 sequence) over the
+// ring, so they spread evenly however many are asked for.
+void BenchGame::placeZombies(int count) {
+  const float tau = 2 * std::numbers::pi_v<float>;
+  int placed = 0;
+  for (int i = 0; placed < count; ++i) {
+    if (i > kCandidatesPerZombie * count) throw std::runtime_error("no room for the zombies");
+    float share = std::fmod(0.5f + i * 0.7548777f, 1.0f);
+    float angle = tau * std::fmod(0.5f + i * 0.5698403f, 1.0f);
+    float radius = std::sqrt(kInnerRadius * kInnerRadius +
+                             share * (kOuterRadius * kOuterRadius - kInnerRadius * kInnerRadius));
+    eng::Vec3 foot(radius * std::cos(angle), 0, radius * std::sin(angle));
+    if (!rt().physics().overlapSphere(foot + eng::Vec3(0, kRoomHeight, 0), kRoomRadius).empty())
+      continue;
+    float facing = std::atan2(-foot.x, -foot.z);  // towards the centre
+    rt().scene().instantiate("bench_zombie", foot, glm::angleAxis(facing, eng::Vec3(0, 1, 0)));
+    ++placed;
+  }
+}
+
+void BenchGame::feedInput() {
+  eng::Input& in = rt().input();
+  if (frames_ == 0) {
+    in.setAxis("Joystick Move Y", 1);
+    in.touch(kFireFinger, eng::TouchPhase::Began, kFirePoint);
+  }
+  const long stroke = static_cast<long>((kLookTo - kLookFrom) / kLookStep);
+  const long at = frames_ % (stroke + 2);
+  if (at == 0) {
+    in.touch(kLookFinger, eng::TouchPhase::Began, {kLookFrom, kLookHeight});
+  } else if (at <= stroke) {
+    in.touch(kLookFinger, eng::TouchPhase::Moved, {kLookFrom + at * kLookStep, kLookHeight});
+  } else {
+    in.touch(kLookFinger, eng::TouchPhase::Ended, {kLookTo, kLookHeight});
+  }
+}
+
+void BenchGame::frame() {
+  feedInput();
+  rt().frame(kFrameSeconds);
+  ++frames_;
+}
+
+}  // namespace bench

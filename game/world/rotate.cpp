@@ -1,0 +1,9 @@
+#include "game/world/rotate.h"
+
+#include "engine/runtime.h"
+
+void rotate::onFrame() {
+  float degrees = kDegreesPerSecond * rt().time().deltaTime();
+  eng::Placement& here = object().local();
+  here.rotation = here.rotation * eng::quatFromEulerDegrees({0, degrees, 0});
+}

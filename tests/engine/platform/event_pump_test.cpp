@@ -1,0 +1,199 @@
+// SDL's events as the game gets them: the mouse as finger 0, real fingers, the captured
+// mouse, which input is fed, and losing focus. Events are pushed into SDL's own queue of a
+// hidden offscreen window, so they pass through the same path a player's do.
+#include "engine/platform/sdl/event_pump.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/gui/screen_image.h"
+#include "engine/platform/sdl/window.h"
+#include "tests/support/test_runtime.h"
+
+namespace {
+
+using eng::TouchPhase;
+
+constexpr eng::Vec2 kScreen{320, 200};
+
+struct FocusListener : eng::Component {
+  int lost = 0;
+  void OnFocusLost() { ++lost; }
+  static void describe(eng::Describe<FocusListener>& d) {
+    d.op("OnFocusLost", &FocusListener::OnFocusLost);
+  }
+};
+
+class Pump : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::TypeRegistry::global().add<FocusListener>("FocusListener");
+    t.rt().loadNow("empty");
+    t.rt().setScreen(kScreen);
+    // Whatever SDL says about the new window first.
+    events.pump(t.rt(), nullptr);
+  }
+
+  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  void mouseButton(Uint8 button, bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window.handle());
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+  }
+  void mouseMotion(int x, int y, int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window.handle());
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    push(e);
+  }
+  void fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    push(e);
+  }
+  void focus(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window.handle());
+    e.window.event = what;
+    push(e);
+  }
+  // One window frame feeding the game.
+  void frame() {
+    ASSERT_TRUE(events.pump(t.rt(), &in()));
+    in().beginFrame();
+  }
+  eng::Input& in() { return t.rt().input(); }
+  const eng::Touch* touch(int id) {
+    for (const eng::Touch& x : in().touches())
+      if (x.fingerId == id) return &x;
+    return nullptr;
+  }
+
+  testing_support::TestRuntime t{testing_support::fixtureData("engine")};
+  eng::sdl::Window window{{"test", kScreen, true, false}};
+  eng::sdl::EventPump events{window};
+};
+
+TEST_F(Pump, TheMouseIsFingerZeroWithItsOriginAtTheBottomLeft) {
+  mouseButton(SDL_BUTTON_LEFT, true, 40, 30);
+  frame();
+  ASSERT_TRUE(touch(0));
+  EXPECT_EQ(touch(0)->phase, TouchPhase::Began);
+  EXPECT_EQ(touch(0)->position, eng::Vec2(40, 170));
+
+  mouseMotion(50, 40, 10, 10);
+  frame();
+  EXPECT_EQ(touch(0)->phase, TouchPhase::Moved);
+  EXPECT_EQ(touch(0)->position, eng::Vec2(50, 160));
+  EXPECT_FALSE(in().key("Mouse Left")) << "the free mouse's left button is the finger alone";
+
+  mouseButton(SDL_BUTTON_LEFT, false, 50, 40);
+  mouseButton(SDL_BUTTON_RIGHT, true, 50, 40);
+  frame();
+  EXPECT_EQ(touch(0)->phase, TouchPhase::Ended);
+  EXPECT_TRUE(in().key("Mouse Right"));
+  mouseMotion(60, 40, 10, 0);
+  frame();
+  EXPECT_FALSE(touch(0)) << "a mouse moving with no button down touches nothing";
+}
+
+TEST_F(Pump, RealFingersGetSmallIdsThatLastWhileTheyAreDown) {
+  fingerEvent(SDL_FINGERDOWN, 70001, 0.5f, 0.25f);
+  fingerEvent(SDL_FINGERDOWN, 70002, 0.25f, 0.5f);
+  frame();
+  ASSERT_TRUE(touch(1));
+  ASSERT_TRUE(touch(2));
+  EXPECT_EQ(touch(1)->position, eng::Vec2(160, 150));
+  EXPECT_EQ(touch(2)->position, eng::Vec2(80, 100));
+
+  fingerEvent(SDL_FINGERMOTION, 70001, 0.5f, 0.5f);
+  fingerEvent(SDL_FINGERUP, 70002, 0.25f, 0.5f);
+  frame();
+  EXPECT_EQ(touch(1)->position, eng::Vec2(160, 100));
+  EXPECT_EQ(touch(2)->phase, TouchPhase::Ended);
+  fingerEvent(SDL_FINGERDOWN, 70003, 0.75f, 0.5f);
+  frame();
+  EXPECT_EQ(touch(1)->phase, TouchPhase::Stationary);
+  ASSERT_TRUE(touch(2)) << "a new finger takes the freed id";
+  EXPECT_EQ(touch(2)->position, eng::Vec2(240, 100));
+}
+
+TEST_F(Pump, TheCapturedMouseDragsALookFingerAndItsButtonsPressControls) {
+  eng::InputMap map;
+  map.buttons["Fire"] = {"Mouse Left"};
+  map.touches["Fire"] = "Fire";
+  map.pointerDragScale = 0.5f;
+  in().setMap(map);
+  auto* fire = t.rt().scene().create("Fire")->add<eng::ScreenImage>();
+  fire->position = {0.9f, 0.1f};
+  fire->inset = {-10, -10, 20, 20};
+
+  events.wantCapture(eng::Rect{100, 0, 120, 180});  // middle (160, 90)
+  frame();
+  ASSERT_EQ(in().touchCount(), 1);
+  int look = in().touches()[0].fingerId;
+  EXPECT_NE(look, 0);
+  EXPECT_EQ(in().touches()[0].position, eng::Vec2(160, 90));
+
+  mouseMotion(0, 0, 8, -4);
+  mouseButton(SDL_BUTTON_LEFT, true, 0, 0);
+  frame();
+  EXPECT_EQ(touch(look)->position, eng::Vec2(164, 92)) << "half the motion, y up";
+  EXPECT_FALSE(touch(0)) << "no finger 0 while captured";
+  ASSERT_EQ(in().touchCount(), 2);
+  const eng::Touch& press = in().touches()[1];
+  EXPECT_EQ(press.phase, TouchPhase::Began);
+  EXPECT_EQ(press.position, eng::Vec2(288, 20));
+
+  events.wantCapture(std::nullopt);
+  frame();
+  EXPECT_EQ(touch(look)->phase, TouchPhase::Ended) << "giving the pointer back lifts the drag";
+  EXPECT_FALSE(in().key("Mouse Left"));
+}
+
+TEST_F(Pump, UnderAStandInTheEventsGoToItsInputAndNoneToTheGame) {
+  eng::Input standIn;
+  mouseButton(SDL_BUTTON_LEFT, true, 10, 10);
+  ASSERT_TRUE(events.pump(t.rt(), &standIn));
+  standIn.beginFrame();
+  in().beginFrame();
+  EXPECT_EQ(standIn.touchCount(), 1);
+  EXPECT_EQ(in().touchCount(), 0);
+}
+
+TEST_F(Pump, LosingFocusLetsGoPausesTheSoundAndTellsTheScene) {
+  auto* listener = t.rt().scene().create("Map")->add<FocusListener>();
+  in().setKey("W", true);
+  mouseButton(SDL_BUTTON_LEFT, true, 10, 10);
+  frame();
+  focus(SDL_WINDOWEVENT_FOCUS_LOST);
+  frame();
+  EXPECT_EQ(listener->lost, 1);
+  EXPECT_TRUE(t.rt().audio().paused());
+  EXPECT_FALSE(in().key("W"));
+  EXPECT_EQ(touch(0)->phase, TouchPhase::Canceled);
+
+  focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frame();
+  EXPECT_FALSE(t.rt().audio().paused()) << "the pause it set is lifted";
+
+  t.rt().audio().setPaused(true);  // the player's own choice
+  focus(SDL_WINDOWEVENT_FOCUS_LOST);
+  focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frame();
+  EXPECT_TRUE(t.rt().audio().paused()) << "a pause it did not set stays";
+}
+
+}  // namespace

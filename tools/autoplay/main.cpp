@@ -1,0 +1,16 @@
+// zombie_autoplay: the bot plays one map headless and says how it went.
+//
+//   zombie_autoplay SCENE LEVEL [--store FILE] [--seed N] [--limit SECONDS]
+//
+// Exits 0 when the map is won, 3 when it is lost or the time runs out, 2 on a bad command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/paths.h"
+#include "tools/autoplay/play.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return autoplay::runAutoplay(args, eng::findDataFolder(argv[0]), std::cout, std::cerr);
+}

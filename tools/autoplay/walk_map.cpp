@@ -1,0 +1,75 @@
+#include "tools/autoplay/walk_map.h"
+
+#include <algorithm>
+
+#include "engine/physics/colliders.h"
+#include "kit/layers.h"
+
+namespace autoplay {
+namespace {
+
+// How often refresh() looks for changed colliders.
+constexpr int kRefreshEvery = 10;
+
+Box boundsOf(const eng::Collider& c) {
+  const eng::SceneObject& o = c.object();
+  eng::Vec3 centre(o.worldMatrix() * eng::Vec4(c.center, 1));
+  if (const auto* box = dynamic_cast<const eng::BoxCollider*>(&c)) {
+    Box b{eng::Vec3(1e30f), eng::Vec3(-1e30f)};
+    eng::Vec3 half = box->size * 0.5f;
+    for (int corner = 0; corner < 8; ++corner) {
+      eng::Vec3 local = c.center + half * eng::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                    corner & 4 ? 1 : -1);
+      eng::Vec3 p(o.worldMatrix() * eng::Vec4(local, 1));
+      b.min = glm::min(b.min, p);
+      b.max = glm::max(b.max, p);
+    }
+    return b;
+  }
+  if (const auto* sphere = dynamic_cast<const eng::SphereCollider*>(&c))
+    return Box{centre, centre}.grown(sphere->radius);
+  const auto& capsule = dynamic_cast<const eng::CapsuleCollider&>(c);
+  eng::Vec3 reach(capsule.radius, std::max(capsule.radius, capsule.height / 2), capsule.radius);
+  return {centre - reach, centre + reach};
+}
+
+}  // namespace
+
+WalkMap::WalkMap(eng::Runtime& rt, float floorY) : rt_(rt), known_(blockers()) {
+  Box area;
+  area.min = eng::Vec3(1e30f);
+  area.max = eng::Vec3(-1e30f);
+  for (const Blocker& b : known_) area = area.joined(b.bounds);
+  if (area.empty()) area = Box{eng::Vec3(-1), eng::Vec3(1)};
+  NavSettings settings;
+  settings.blocking = kit::layer::bits(kit::layer::World);
+  grid_ = std::make_unique<NavGrid>(rt.physics(), area, floorY, settings);
+}
+
+std::vector<WalkMap::Blocker> WalkMap::blockers() const {
+  std::vector<Blocker> found;
+  for (eng::Collider* c : rt_.scene().findComponents<eng::Collider>()) {
+    if (c->isTrigger || c->layer != kit::layer::World || c->object().removalPending()) continue;
+    found.push_back({eng::ObjectRef(&c->object()), c, boundsOf(*c)});
+  }
+  return found;
+}
+
+void WalkMap::refresh() {
+  if (++calls_ % kRefreshEvery != 0) return;
+  std::vector<Blocker> now = blockers();
+  Box changed;
+  changed.min = eng::Vec3(1e30f);
+  changed.max = eng::Vec3(-1e30f);
+  auto missingFrom = [](const std::vector<Blocker>& list, const Blocker& b) {
+    return std::find(list.begin(), list.end(), b) == list.end();
+  };
+  for (const Blocker& b : known_)
+    if (missingFrom(now, b)) changed = changed.joined(b.bounds);
+  for (const Blocker& b : now)
+    if (missingFrom(known_, b)) changed = changed.joined(b.bounds);
+  known_ = std::move(now);
+  if (!changed.empty()) grid_->rebuild(changed.grown(grid_->cellSize() * 2 + 0.5f));
+}
+
+}  // namespace autoplay

@@ -1,0 +1,46 @@
+// The navigation grid of the loaded map, kept up to date: laid over every collider that blocks
+// walking, and read again where such a collider comes or goes (a door that opens, a wall that
+// is shown).
+//
+// Contracts:
+// - Blocking colliders are the running, solid (not trigger) colliders on the world layer; the
+//   player, the zombies and the items they walk through are left out.
+// - The grid is built for the player's body at the floor the player stands on when the map is
+//   first read.
+// - refresh() looks for changes only every so many calls, and rebuilds only the cells near the
+//   colliders that changed.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "tools/autoplay/nav_grid.h"
+
+namespace autoplay {
+
+class WalkMap {
+ public:
+  WalkMap(eng::Runtime& rt, float floorY);
+
+  void refresh();
+  const NavGrid& grid() const { return *grid_; }
+
+ private:
+  struct Blocker {
+    eng::ObjectRef object;
+    const void* collider;
+    Box bounds;
+    bool operator==(const Blocker& o) const {
+      return object == o.object && collider == o.collider;
+    }
+  };
+  std::vector<Blocker> blockers() const;
+
+  eng::Runtime& rt_;
+  std::vector<Blocker> known_;
+  std::unique_ptr<NavGrid> grid_;
+  int calls_ = 0;
+};
+
+}  // namespace autoplay
