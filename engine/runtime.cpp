@@ -9,6 +9,7 @@
 #include "engine/render/figure_shape.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_shape.h"
+#include "engine/scene/type_filter.h"
 
 namespace eng {
 
@@ -141,7 +142,7 @@ void Runtime::walk(void (Component::*callback)()) {
 void Runtime::stepPhysics() {
   const auto& all = scene_->components();
   for (size_t i = 0; i < all.size(); ++i)
-    if (auto* c = dynamic_cast<Collider*>(all[i]); c && c->moving && c->running()) c->follow();
+    if (auto* c = componentAs<Collider>(all[i]); c && c->moving && c->running()) c->follow();
   for (const TriggerEntry& entry : physics_->step()) {
     SceneObject* trigger = objectOfUser(entry.trigger);
     SceneObject* other = objectOfUser(entry.other);
@@ -165,7 +166,7 @@ void Runtime::draw() {
   for (SceneObject* o : scene_->ordered()) {
     if (!o->activeInHierarchy() || o->removalPending()) continue;
     for (auto& c : o->components())
-      if (auto* d = dynamic_cast<Drawable*>(c.get()); d && c->running()) d->draw(gui_);
+      if (auto* d = componentAs<Drawable>(c.get()); d && c->running()) d->draw(gui_);
   }
 }
 

@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/physics/call_recording.h"
 #include "engine/physics/shape_queries.h"
@@ -106,9 +105,11 @@ struct QueryFilter {
 
   bool accepts(const btBroadphaseProxy* proxy) const {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if ((static_cast<uint32_t>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
-    if (object == ignore) return false;
-    return hitTriggers || !isTrigger(object);
+    return accepts(static_cast<uint32_t>(proxy->m_collisionFilterGroup), object,
+                   isTrigger(object));
+  }
+  bool accepts(uint32_t group, const btCollisionObject* object, bool trigger) const {
+    return (group & mask) != 0 && object != ignore && (hitTriggers || !trigger);
   }
 };
 
@@ -155,10 +156,12 @@ struct Candidates : btBroadphaseRayCallback, btDbvt::ICollide {
     finish();
   }
 
-  // Those of `kept` (in slot order) whose tree boxes overlap `box`.
-  void among(const std::vector<const btDbvtProxy*>& kept, const btDbvtVolume& box) {
-    for (const btDbvtProxy* proxy : kept) {
-      if (Intersect(proxy->leaf->volume, box)) process(proxy);
+  // Those of a neighbourhood's bodies whose tree boxes overlap `box`.
+  template <class Kept>
+  void among(const std::vector<Kept>& kept, const btDbvtVolume& box) {
+    for (const Kept& body : kept) {
+      if (Intersect(body.volume, box) && filter.accepts(body.group, body.object, body.trigger))
+        slots.push_back(body.slot);
     }
   }
 
@@ -178,8 +181,17 @@ void report(const PhysicsWorld& world, Call call) {
   if (PhysicsCallSink* sink = physicsCallSink()) sink->called(world, PhysicsCall(std::move(call)));
 }
 
-// The bodies whose tree boxes reach into `region`, in slot order, as they stood at `version`.
+// The bodies whose tree boxes reach into `region`, in slot order, as they stood at `version`:
+// copied out of Bullet's proxies, so that picking among them reads one array.
 struct Neighbourhood : btDbvt::ICollide {
+  struct Kept {
+    btDbvtVolume volume;  // the box Bullet's tree holds for it
+    uint32_t slot;
+    uint32_t group;
+    const btCollisionObject* object;
+    bool trigger;
+  };
+
   bool covers(const btDbvtVolume& box, uint64_t now) const {
     return filled && version == now && region.Contain(box);
   }
@@ -190,32 +202,23 @@ struct Neighbourhood : btDbvt::ICollide {
     version = now;
     region = around;
     bodies.clear();
-    static long fills=0, visits=0, leaves0=0, leaves1=0; fills++;
-    for (btDbvt& tree : broadphase.m_sets) {
-      if (!tree.m_root) continue;
-      stack.resize(0); stack.push_back(tree.m_root);
-      while (stack.size()) { const btDbvtNode* n = stack[stack.size()-1]; stack.pop_back(); visits++;
-        if (Intersect(n->volume, region)) { if (n->isinternal()) { stack.push_back(n->childs[0]); stack.push_back(n->childs[1]); } else Process(n); } }
-    }
-    leaves0 += broadphase.m_sets[0].m_leaves; leaves1 += broadphase.m_sets[1].m_leaves;
-    if (fills % 50000 == 0) fprintf(stderr, "visits/fill %.1f leaves %.1f %.1f\n", double(visits)/fills, double(leaves0)/fills, double(leaves1)/fills);
-    std::sort(bodies.begin(), bodies.end(), [](const btDbvtProxy* a, const btDbvtProxy* b) {
-      return slotOf(a) < slotOf(b);
-    });
+    for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, region, stack, *this);
+    std::sort(bodies.begin(), bodies.end(),
+              [](const Kept& a, const Kept& b) { return a.slot < b.slot; });
   }
 
   void Process(const btDbvtNode* leaf) override {
-    bodies.push_back(static_cast<const btDbvtProxy*>(leaf->data));
-  }
-
-  static int slotOf(const btDbvtProxy* proxy) {
-    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
+    auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    bodies.push_back({leaf->volume, static_cast<uint32_t>(object->getUserIndex()),
+                      static_cast<uint32_t>(proxy->m_collisionFilterGroup), object,
+                      isTrigger(object)});
   }
 
   bool filled = false;
   uint64_t version = 0;
   btDbvtVolume region;
-  std::vector<const btDbvtProxy*> bodies;
+  std::vector<Kept> bodies;
 };
 
 bool idLess(BodyId a, BodyId b) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/figure_shape.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/type_filter.h"
 
 namespace eng {
 
@@ -61,8 +62,8 @@ std::vector<Solid> collectSolids(const Scene& scene) {
     if (o->removalPending() || !o->activeInHierarchy()) continue;
     for (auto& c : o->components()) {
       if (!c->running()) continue;
-      if (auto* shape = dynamic_cast<const MeshShape*>(c.get())) appendSolids(*shape, out);
-      if (auto* figure = dynamic_cast<const FigureShape*>(c.get())) appendSolids(*figure, out);
+      if (auto* shape = componentAs<MeshShape>(c.get())) appendSolids(*shape, out);
+      if (auto* figure = componentAs<FigureShape>(c.get())) appendSolids(*figure, out);
     }
   }
   return out;

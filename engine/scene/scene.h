@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/type_filter.h"
 
 namespace eng {
 
@@ -59,14 +60,14 @@ class Scene {
   template <class T>
   T* findComponent(bool includeHidden = false) const {
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && (includeHidden || c->running())) return t;
+      if (auto* t = componentAs<T>(c); t && (includeHidden || c->running())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> findComponents(bool includeHidden = false) const {
     std::vector<T*> out;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && (includeHidden || c->running())) out.push_back(t);
+      if (auto* t = componentAs<T>(c); t && (includeHidden || c->running())) out.push_back(t);
     return out;
   }
 

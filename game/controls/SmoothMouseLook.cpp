@@ -44,8 +44,16 @@ void SmoothMouseLook::onFrame() {
   if (!(timeScale > 0 && time.smoothDeltaTime() > 0)) return;
   takeWeaponKicks();
   if (!present(InputComponent, "InputComponent")) return;
+  holdPointer(*InputComponent);
   look(*InputComponent, timeScale);
   turnView(timeScale);
+}
+
+// On the desktop the mouse then drags inside the look area as a finger does. Asked for frame by
+// frame, and only while the on-screen controls are up, so any panel over the map frees it.
+void SmoothMouseLook::holdPointer(const InputControl& hub) {
+  bool controlsUp = hub.joystick && hub.joystick->object().activeInHierarchy();
+  if (hub.Aiming && controlsUp) rt().input().capturePointer(hub.Aiming->AreaTouch);
 }
 
 void SmoothMouseLook::takeWeaponKicks() {

@@ -59,6 +59,7 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
 
  private:
   void takeWeaponKicks();
+  void holdPointer(const InputControl& hub);
   void look(const InputControl& hub, float timeScale);
   void turnView(float timeScale);
 };

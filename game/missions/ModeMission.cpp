@@ -156,6 +156,10 @@ void ModeMission::paused() {
   rt().time().setTimeScale(0);
 }
 
+void ModeMission::OnFocusLost() {
+  if (rt().time().timeScale() > 0) paused();
+}
+
 void ModeMission::resumed() {
   rt().store().setInt("showpoints", 0);
   rt().time().setTimeScale(1);

@@ -74,6 +74,9 @@ class ModeMission : public eng::Component {
   void Spawn1();
   void paused();
   void resumed();
+  // The window lost focus (a call, the home button): a map in play pauses, as the pause
+  // button would; one already stopped (paused, won or lost) is left as it is.
+  void OnFocusLost();
   void home();
   void nextt();
   void restart();
@@ -103,6 +106,7 @@ class ModeMission : public eng::Component {
         .op("Spawn1", &ModeMission::Spawn1)
         .op("paused", &ModeMission::paused)
         .op("resumed", &ModeMission::resumed)
+        .op("OnFocusLost", &ModeMission::OnFocusLost)
         .op("home", &ModeMission::home)
         .op("nextt", &ModeMission::nextt)
         .op("Failedads", &ModeMission::Failedads);

@@ -50,6 +50,11 @@ void mission7::paused() {
   rt().time().setTimeScale(0);
 }
 
+void mission7::OnFocusLost() {
+  bool won = winpanel && winpanel->activeSelf();
+  if (rt().time().timeScale() > 0 && !won) paused();
+}
+
 void mission7::resumed() {
   rt().time().setTimeScale(1);
   show(pausepanel, "pausepanel", false);
@@ -87,6 +92,7 @@ void mission7::describe(eng::Describe<mission7>& d) {
       .field("screenWidth", &mission7::screenWidth)
       .field("screenHeight", &mission7::screenHeight)
       .op("paused", &mission7::paused)
+      .op("OnFocusLost", &mission7::OnFocusLost)
       .op("resumed", &mission7::resumed)
       .op("home", &mission7::home)
       .op("nextt", &mission7::nextt)

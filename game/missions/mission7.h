@@ -7,7 +7,8 @@
 //
 // Scene keys: zom11 .. zom17, wave1, wave2, wave3, paper4, winpanel, pausepanel (objects);
 // stringToEditA (rect), lbladd (GUI style), screenWidth, screenHeight.
-// Operations: paused, resumed, home, nextt, restart (for the scene's controls).
+// Operations: paused, resumed, home, nextt, restart (for the scene's controls), OnFocusLost
+// (from the window: pauses a map in play; not one paused, lost or won).
 //
 // Contracts:
 // - At its start it resets "zombie3", "paper", "hide", "hide2" and "points" to 0, and nothing
@@ -43,6 +44,7 @@ class mission7 : public eng::Component {
   void onGui() override;
 
   void paused();
+  void OnFocusLost();
   void resumed();
   void home();
   void nextt();

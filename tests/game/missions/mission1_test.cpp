@@ -198,6 +198,16 @@ TEST_F(MissionTest, ThePointsLabelIsScaledFromTheReferenceLayout) {
   for (const eng::DrawItem& item : k.rt().gui().drawList()) EXPECT_NE(item.text, ":30");
 }
 
+TEST_F(MissionTest, LosingFocusPausesAMapInPlayOnlyOnce) {
+  start(1);
+  at("Mission").send("OnFocusLost");
+  EXPECT_TRUE(shown("Canvas/PausePanel"));
+  EXPECT_FLOAT_EQ(k.rt().time().timeScale(), 0);
+  EXPECT_EQ(key("PausedAds"), 1);
+  at("Mission").send("OnFocusLost");
+  EXPECT_EQ(key("PausedAds"), 1) << "an already paused map is left as it is";
+}
+
 TEST_F(MissionTest, PausingShowsThePanelFreezesTheGameAndCountsAdRequests) {
   start(1);
   for (int i = 0; i < 3; ++i) {
