@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -39,6 +41,12 @@ double median(std::vector<double> samples) {
   std::nth_element(samples.begin(), middle, samples.end());
   if (samples.size() % 2 == 1) return *middle;
   return (*middle + *std::max_element(samples.begin(), middle)) / 2;
+}
+
+double CpuTimer::now() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
 int benchMain(int argc, char** argv) {

@@ -1,7 +1,8 @@
 // The frame of a map, and the collision work inside it.
 //
 //   frame_N          one headless frame of the bench map with N zombies (logic, kit, physics,
-//                    GUI passes; no drawing), median microseconds over kMeasuredFrames frames
+//                    GUI passes; no drawing), median microseconds of this thread's time over
+//                    kMeasuredFrames frames (the wall-time median is in the table too)
 //   frame_bullet_N   the same frames' calls on the collision world alone: every call the frame
 //                    made on it is recorded, and right after the frame made again on a replica
 //                    world that has had every earlier call too, so it stands exactly where the
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+
 #include <iostream>
 
 #include "bench/bench_game.h"
@@ -23,10 +25,6 @@ constexpr int kWarmupFrames = 250;
 constexpr int kMeasuredFrames = 3000;
 
 using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
 
 // Keeps the calls on the newest world made while it is installed.
 class CallRecorder : public eng::PhysicsCallSink {
@@ -58,9 +56,9 @@ class Replica {
   // Seconds it took to make the calls recorded since the last catch-up.
   double catchUp() {
     eng::installPhysicsCallSink(nullptr);
-    auto start = Clock::now();
+    CpuTimer timer;
     for (const eng::PhysicsCall& call : recorder_.calls()) eng::replay(*world_, call);
-    double took = seconds(start, Clock::now());
+    double took = timer.seconds();
     recorder_.clear();
     eng::installPhysicsCallSink(&recorder_);
     return took;
@@ -97,12 +95,14 @@ void BM_Frame(benchmark::State& state) {
   }
   size_t logged = game->log().lines().size();
 
-  std::vector<double> frames, bullet;
+  std::vector<double> frames, walls, bullet;
   CallCounts counts;
   for (auto _ : state) {
     auto start = Clock::now();
+    CpuTimer timer;
     game->frame();
-    double took = seconds(start, Clock::now());
+    double took = timer.seconds();
+    walls.push_back(std::chrono::duration<double>(Clock::now() - start).count() * 1e6);
     state.SetIterationTime(took);
     frames.push_back(took * 1e6);
     counts.add(recorder.calls());
@@ -115,6 +115,7 @@ void BM_Frame(benchmark::State& state) {
     std::cerr << "frame_" << zombies << " logged: " << lines[i] << "\n";
   const double n = static_cast<double>(frames.size());
   state.counters["zombies"] = game->zombies();
+  state.counters["wall_us"] = median(walls);
   state.counters["sweeps"] = counts.sweeps / n;
   state.counters["rays"] = counts.rays / n;
   state.counters["poses"] = counts.poses / n;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/colliders.h"
 #include "engine/render/animator.h"
 #include "engine/runtime.h"
 #include "kit/collision.h"
@@ -53,7 +54,7 @@ void EnemyAI::onPhysicsStep() {
   move.dt = rt().time().fixedDeltaTime();
   move.radius = radius;
   move.height = height;
-  move.self = bodyOf(object());
+  move.self = ownBody();
   eng::MoverSettings settings;
   settings.mask = layer::bits(layer::World, layer::Player, layer::Enemy);
   body_.step(object(), move, collisionWorld(*this), settings);
@@ -84,7 +85,17 @@ void EnemyAI::strike(Player& player, float distance) {
 }
 
 void EnemyAI::animate(const char* clip) {
-  if (auto* animator = object().get<eng::Animator>()) animator->crossFade(clip);
+  if (eng::Animator* found = animator()) found->crossFade(clip);
+}
+
+eng::Animator* EnemyAI::animator() {
+  if (!animator_) animator_ = object().get<eng::Animator>();
+  return animator_;
+}
+
+eng::BodyId EnemyAI::ownBody() {
+  if (!collider_) collider_ = object().get<eng::Collider>();
+  return collider_ ? collider_->body() : eng::BodyId{};
 }
 
 void EnemyAI::describe(eng::Describe<EnemyAI>& d) {

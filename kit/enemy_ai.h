@@ -21,6 +21,11 @@
 #include "engine/scene/component.h"
 #include "kit/capsule_body.h"
 
+namespace eng {
+class Animator;
+class Collider;
+}  // namespace eng
+
 namespace kit {
 
 class Player;
@@ -54,8 +59,14 @@ class EnemyAI : public eng::Component {
   eng::Vec3 chase(const Player& player, float& distance);
   void strike(Player& player, float distance);
   void animate(const char* clip);
+  // The first of its kind on this object. A component stays on its object for good, so one
+  // found is kept; a crowd asks every step.
+  eng::Animator* animator();
+  eng::BodyId ownBody();
 
   CapsuleBody body_;
+  eng::Animator* animator_ = nullptr;
+  eng::Collider* collider_ = nullptr;
   float lastHitPoints_ = 0;
   double nextAttack_ = 0;
 };

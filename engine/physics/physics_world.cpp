@@ -22,7 +22,8 @@
 // query allocates one per call. A disabled body is taken out of the Bullet world rather than
 // filtered, so no query or trigger can forget to skip it. Triggers are
 // checked each step against every candidate their bounds touch, so static-against-static
-// overlaps count too. Nothing reads broadphase pairs, so the broadphase keeps none. Every
+// overlaps count too. Nothing reads broadphase pairs, so the broadphase neither keeps nor
+// looks for any. Every
 // public call that changes or asks the world is told to an installed call sink first
 // (call_recording.h).
 #include "engine/physics/physics_world.h"
@@ -257,6 +258,16 @@ struct PhysicsWorld::Impl {
   Neighbourhood neighbourhood;
   uint64_t changes = 0;  // counts every change to the bodies, so kept neighbourhoods can expire
 
+  // Nothing reads broadphase pairs, so Bullet is told to leave finding them to its collide
+  // pass, which is never run: moving a body then only updates its tree.
+  Impl() { broadphase.m_deferedcollide = true; }
+
+  // What Bullet's collide pass does for the trees, without the pairs: a step of incremental
+  // rebalancing after a step's worth of moves.
+  void rebalance() {
+    for (btDbvt& tree : broadphase.m_sets) tree.optimizeIncremental(1);
+  }
+
   // The Bullet world must let go of every object before the objects die.
   ~Impl() {
     for (Slot& slot : slots) {
@@ -488,8 +499,7 @@ bool PhysicsWorld::enabled(BodyId id) const {
 std::vector<TriggerEntry> PhysicsWorld::step() {
   report(*this, call::Step{});
   ++impl_->changes;  // the broadphase rebalances its trees
-  // With no pair cache this only rebalances the broadphase trees after a step's worth of moves.
-  impl_->world.computeOverlappingPairs();
+  impl_->rebalance();
   std::vector<TriggerEntry> entries;
   for (uint32_t index = 0; index < impl_->slots.size(); ++index) {
     Impl::Slot& trigger = impl_->slots[index];

@@ -106,18 +106,28 @@ Closest closestSegmentSegment(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
   return {p1 + d1 * s, p2 + d2 * t};
 }
 
+// Most boxes stand square to the world (walls, floors, crates), and turning into and out of
+// their frame is then the bulk of the work: it is skipped for them.
+struct BoxFrame {
+  const OrientedBox& box;
+  bool square = box.rotation == Quat(1, 0, 0, 0);
+
+  Vec3 toLocal(Vec3 v) const { return square ? v : glm::conjugate(box.rotation) * v; }
+  Vec3 toWorld(Vec3 v) const { return square ? v : box.rotation * v; }
+};
+
 Separation fromBox(const RoundSegment& seg, const OrientedBox& box) {
-  Quat toLocal = glm::conjugate(box.rotation);
-  Vec3 p0 = toLocal * (seg.a - box.centre);
-  Vec3 u = toLocal * (seg.b - seg.a);
+  BoxFrame frame{box};
+  Vec3 p0 = frame.toLocal(seg.a - box.centre);
+  Vec3 u = frame.toLocal(seg.b - seg.a);
   Closest c = closestSegmentBox(p0, u, box.half);
   Vec3 d = c.onSegment - c.onOther;
   float distance = glm::length(d);
   Separation out;
   if (distance > kTiny) {
     out.gap = distance - seg.radius;
-    out.normal = box.rotation * (d / distance);
-    out.point = box.centre + box.rotation * c.onOther;
+    out.normal = frame.toWorld(d / distance);
+    out.point = box.centre + frame.toWorld(c.onOther);
     return out;
   }
   // The core is inside: leave by the nearest face.
@@ -135,8 +145,8 @@ Separation fromBox(const RoundSegment& seg, const OrientedBox& box) {
   n[axis] = q[axis] < 0 ? -1.0f : 1.0f;
   q[axis] = n[axis] * box.half[axis];
   out.gap = -(depth + seg.radius);
-  out.normal = box.rotation * n;
-  out.point = box.centre + box.rotation * q;
+  out.normal = frame.toWorld(n);
+  out.point = box.centre + frame.toWorld(q);
   out.coreInside = true;
   return out;
 }

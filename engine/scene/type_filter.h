@@ -11,29 +11,43 @@
 //  - Main thread only, as everything that walks a scene.
 #pragma once
 
-#include <utility>
-#include <vector>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/scene/component.h"
 
 namespace eng {
 
+namespace detail {
+
+// The answers for one T: an open-addressed table from component type to "is a T".
+template <class T>
+struct TypeAnswers {
+  static constexpr size_t kSize = 128;  // far more types than a game registers
+  const TypeInfo* types[kSize] = {};
+  bool isT[kSize] = {};
+
+  bool of(Component* c) {
+    const TypeInfo* type = &c->type();
+    size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) % kSize;
+    for (size_t probes = 0; probes < kSize; ++probes, at = (at + 1) % kSize) {
+      if (types[at] == type) return isT[at];
+      if (!types[at]) {
+        types[at] = type;
+        isT[at] = dynamic_cast<T*>(c) != nullptr;
+        return isT[at];
+      }
+    }
+    return dynamic_cast<T*>(c) != nullptr;  // full: answer without keeping it
+  }
+};
+
+}  // namespace detail
+
 template <class T>
 T* componentAs(Component* c) {
-  // Few component types meet in one scene; the last one asked about is the likeliest next.
-  static std::vector<std::pair<const TypeInfo*, bool>> known;
-  const TypeInfo* type = &c->type();
-  bool isT = false;
-  auto it = known.begin();
-  while (it != known.end() && it->first != type) ++it;
-  if (it != known.end()) {
-    isT = it->second;
-    if (it != known.begin()) std::iter_swap(it, known.begin());
-  } else {
-    isT = dynamic_cast<T*>(c) != nullptr;
-    known.insert(known.begin(), {type, isT});
-  }
-  return isT ? dynamic_cast<T*>(c) : nullptr;
+  static detail::TypeAnswers<T> answers;
+  return answers.of(c) ? dynamic_cast<T*>(c) : nullptr;
 }
 
 template <class T>

@@ -34,6 +34,8 @@ constexpr float kDangerRange = 14;
 constexpr float kHoldForSpread = 9;
 constexpr float kSpreadRange = 4;
 constexpr float kPistolSafeRange = 18;
+// Seconds without a safe shot at one zombie after which the bot goes for it anyway.
+constexpr double kLongestStandoff = 4;
 // How fast the bot turns the view, degrees a frame.
 constexpr float kTurnPerFrame = 12;
 // A way is planned again after this long, or when its goal has moved this far.
@@ -44,6 +46,7 @@ constexpr float kUseDistance = 1.4f;
 // Hurt enough to go for a health pack, as a share of the maximum.
 constexpr float kHealBelow = 0.65f;
 constexpr float kNoteKeepout = 1.3f;
+constexpr float kTouching = 0.8f;
 constexpr float kExploreSpacing = 10;
 constexpr float kExploreReached = 3;
 constexpr double kStuckWindow = 1.5;
@@ -135,10 +138,11 @@ std::vector<Bot::Sighting> Bot::lookAround() const {
   for (kit::EnemyDamage* record : rt_.scene().findComponents<kit::EnemyDamage>()) {
     eng::SceneObject& o = record->object();
     if (!record->alive() || o.removalPending()) continue;
-    Sighting s{eng::ObjectRef(&o), record, o.worldPosition(), 0, false, false};
+    Sighting s{eng::ObjectRef(&o), record, o.worldPosition(), 0, 0, false, false};
     s.distance = flatDistance(s.position, feet());
     auto* ai = o.get<kit::EnemyAI>();
     s.alerted = ai && ai->alerted;
+    s.reach = ai ? ai->attackRange : 0;
     eng::Vec3 chest = s.position + eng::Vec3(0, kChestHeight, 0);
     auto hit = rt_.physics().rayCast(eye, chest - eye, glm::length(chest - eye) + 0.5f,
                                      kit::layer::bits(kit::layer::World, kit::layer::Enemy), self);
@@ -150,7 +154,10 @@ std::vector<Bot::Sighting> Bot::lookAround() const {
 }
 
 const Bot::Sighting* Bot::pickTarget(const std::vector<Sighting>& seen) {
-  auto score = [](const Sighting& s) { return s.distance - (s.alerted ? 10.f : 0.f); };
+  // Zombies that can strike now first, then those that noticed the player, nearest first.
+  auto score = [](const Sighting& s) {
+    return s.distance - (s.alerted ? 10.f : 0.f) - (s.distance <= s.reach + 2 ? 30.f : 0.f);
+  };
   const Sighting* best = nullptr;
   const Sighting* current = nullptr;
   for (const Sighting& s : seen) {
@@ -176,6 +183,7 @@ void Bot::fight(const Sighting& target, const std::vector<Sighting>& seen) {
   for (int i = 0; safe < 0 && i < static_cast<int>(weapons_->weapons.size()); ++i)
     if (ready(i) && safeShot(gunAt(i), t)) safe = i;
   if (safe >= 0) {
+    standoffWith_ = eng::ObjectRef();
     select(safe);
     hands_.fire(safe == inHand && crosshairOn(target));
     std::optional<eng::Vec3> away = escapeFrom(seen, &target, kDangerRange);
@@ -183,19 +191,27 @@ void Bot::fight(const Sighting& target, const std::vector<Sighting>& seen) {
     move(away);
     return;
   }
-  // No shot is safe yet: with a spread weapon, let the zombie come (or go to it, while it has
-  // not noticed the player); without one, back away until the long shot is safe.
+  // No shot is safe yet. With a spread weapon: let the zombie come, or go to it while it has not
+  // noticed the player or will not come; without one: back away until the long shot is safe.
+  if (standoffWith_ != target.object) {
+    standoffWith_ = target.object;
+    standoffSince_ = now();
+  }
+  bool waitedLong = now() - standoffSince_ > kLongestStandoff;
   int spread = spreadWeapon();
-  if (spread >= 0 && target.distance < kHoldForSpread) {
+  std::optional<eng::Vec3> way;
+  if (spread >= 0 && (target.distance < kHoldForSpread || !target.alerted || waitedLong)) {
     select(spread);
-    move(target.alerted ? escapeFrom(seen, &target, kDangerRange)
-                        : follow(target.position, kSpreadRange * 0.6f));
+    way = target.alerted && !waitedLong ? escapeFrom(seen, &target, kDangerRange)
+                                        : follow(target.position, kSpreadRange * 0.6f);
   } else {
     select(longWeapon());
-    move(escapeFrom(seen, nullptr, kPistolSafeRange));
+    way = escapeFrom(seen, nullptr, kPistolSafeRange);
   }
-  // Within its reach it strikes anyway: then any shot is better than none.
-  hands_.fire(target.distance <= t.reach + 0.3f && crosshairOn(target));
+  move(way);
+  // Within its reach it strikes anyway, and a zombie that will not come has to be shot somehow.
+  bool anyway = target.distance <= t.reach + 0.3f || (waitedLong && !way);
+  hands_.fire(anyway && crosshairOn(target));
 }
 
 Target Bot::targetOf(const Sighting& s) const {
@@ -340,7 +356,8 @@ bool Bot::hunt(const std::vector<Sighting>& seen) {
     return a->distance < b->distance;
   });
   for (const Sighting* s : order) {
-    std::optional<eng::Vec3> way = follow(s->position, 3, notesToAvoid(nullptr));
+    // Out of sight, so on until it is in sight, however close that takes.
+    std::optional<eng::Vec3> way = follow(s->position, kTouching, notesToAvoid(nullptr));
     if (!way && !route_.found) {
       markUnreachable(*s->object, 10);
       continue;

@@ -64,6 +64,7 @@ class Bot {
     kit::EnemyDamage* record;
     eng::Vec3 position;
     float distance;
+    float reach;
     bool alerted;
     bool inSight;
   };
@@ -130,6 +131,8 @@ class Bot {
 
   Route route_;
   eng::ObjectRef target_;
+  eng::ObjectRef standoffWith_;  // the zombie with no safe shot at it, and since when
+  double standoffSince_ = 0;
   std::vector<Timed> unreachable_;
   std::vector<eng::Vec3> explorePoints_;
   std::vector<std::pair<double, eng::Vec3>> trail_;  // where the player was, twice a second

@@ -45,11 +45,12 @@ int Objective::notesTaken() const {
 
 void Objective::observe(const eng::Scene& scene) {
   std::vector<Note*> now = shownNotes(scene);
-  for (const auto& [note, kind] : shown_) {
+  for (const auto& entry : shown_) {
+    const eng::ObjectRef& note = entry.first;
     bool still = note && std::any_of(now.begin(), now.end(), [&](Note* n) {
                    return &n->object() == note.get() && !n->object().removalPending();
                  });
-    if (!still) ++taken_[kind];
+    if (!still) ++taken_[entry.second];
   }
   shown_.clear();
   for (Note* n : now) shown_.emplace_back(eng::ObjectRef(&n->object()), n->type().name);
