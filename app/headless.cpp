@@ -1,8 +1,6 @@
 #include "app/headless.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/script.h"
 #include "app/session.h"
@@ -18,24 +16,9 @@ int runHeadless(const Options& options, const std::string& dataFolder) {
   try {
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
-    rt.setScreen(options.screen);
-    rt.random().seed(options.seed);
-    rt.loadNow(sceneKeyFromText(options.scene.value_or("0")));
-
+    startGame(rt, options, options.screen);
     ScriptRunner runner(rt, std::cout, options.dt);
-    if (!options.script) {
-      std::istringstream fallback("wait 10\n");
-      runner.run(fallback);
-    } else if (*options.script == "-") {
-      runner.run(std::cin);
-    } else {
-      std::ifstream file(*options.script);
-      if (!file) {
-        std::cerr << "zombie: cannot read the script " << *options.script << "\n";
-        return 2;
-      }
-      runner.run(file);
-    }
+    runScriptOf(options, runner);
   } catch (const ScriptError& e) {
     std::cout.flush();
     std::cerr << "zombie: " << e.what() << "\n";

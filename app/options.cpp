@@ -56,6 +56,8 @@ Options parseOptions(int argc, char** argv) {
       o.screenshot = value();
     } else if (flag == "--fps") {
       o.fps = true;
+    } else if (flag == "--record") {
+      o.record = value();
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }

@@ -1,9 +1,10 @@
 // The command line:
 //   zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER] [--screen WxH]
-//          [--dt SECONDS] [--seed N] [--screenshot FILE] [--fps]
+//          [--dt SECONDS] [--seed N] [--screenshot FILE] [--fps] [--record FILE]
 //
 // --screenshot FILE runs the script (or 10 seconds) in a hidden window, drawing every frame,
-// and writes the last frame as a PNG; --fps shows the frame rate in a corner of the window.
+// and writes the last frame as a PNG; --fps shows the frame rate in a corner of the window;
+// --record FILE writes the played session as a script the headless runner replays.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct Options {
   uint64_t seed = 1;
   std::optional<std::string> screenshot;
   bool fps = false;
+  std::optional<std::string> record;
 };
 
 // Throws std::invalid_argument with a message for the user on a bad command line.

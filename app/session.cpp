@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/options.h"
+#include "app/script.h"
 #include "game/game_types.h"
 
 Session::Session(SessionParts parts, eng::Log& log)
@@ -19,4 +25,23 @@ eng::Runtime::SceneKey sceneKeyFromText(const std::string& text) {
                                              [](unsigned char c) { return std::isdigit(c); });
   if (digits && text.size() < 9) return std::stoi(text);
   return text;
+}
+
+void startGame(eng::Runtime& rt, const Options& options, eng::Vec2 screen) {
+  rt.setScreen(screen);
+  rt.random().seed(options.seed);
+  rt.loadNow(sceneKeyFromText(options.scene.value_or("0")));
+}
+
+void runScriptOf(const Options& options, ScriptRunner& runner) {
+  if (!options.script) {
+    std::istringstream fallback("wait 10\n");
+    runner.run(fallback);
+  } else if (*options.script == "-") {
+    runner.run(std::cin);
+  } else {
+    std::ifstream file(*options.script);
+    if (!file) throw ScriptError("cannot read the script " + *options.script);
+    runner.run(file);
+  }
 }

@@ -11,6 +11,9 @@
 #include "engine/runtime.h"
 #include "engine/store/progress_store.h"
 
+struct Options;
+class ScriptRunner;
+
 struct SessionParts {
   std::string dataFolder;
   std::string storePath;
@@ -37,3 +40,10 @@ class Session {
 
 // The scene a --scene value names: a number when it is all digits.
 eng::Runtime::SceneKey sceneKeyFromText(const std::string& text);
+
+// How every run begins: the screen, the seed, and the first scene (--scene, else number 0).
+void startGame(eng::Runtime& rt, const Options& options, eng::Vec2 screen);
+
+// Runs the script the options name: a file, "-" for standard input, or without one `wait 10`.
+// Throws ScriptError when the file cannot be read.
+void runScriptOf(const Options& options, ScriptRunner& runner);

@@ -7,6 +7,7 @@
 
 #include "app/script.h"
 #include "app/session.h"
+#include "app/session_recorder.h"
 #include "engine/host/desktop_host.h"
 #include "engine/platform/sdl/event_pump.h"
 #include "engine/platform/sdl/frame_timer.h"
@@ -71,7 +72,8 @@ void reportFps(const eng::sdl::FpsMeter& fps) {
 // The game as played, frame by frame. While the host's stand-in is up the window's input goes
 // to it and the game gets none (whatever the game held is let go as the stand-in comes up, and
 // what the stand-in held as it goes); the game runs on underneath, as behind a phone's ad.
-void play(Display& display, eng::Runtime& rt, eng::DesktopHost& host) {
+void play(Display& display, eng::Runtime& rt, eng::DesktopHost& host, SessionRecorder* recorder) {
+  if (recorder) rt.input().setJournal(recorder);
   eng::sdl::FrameTimer timer;
   eng::Input adInput;
   bool wasAd = false;
@@ -85,16 +87,21 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost& host) {
       adInput.releaseAll();
     }
     wasAd = ad;
-    if (!display.events.pump(rt, ad ? &adInput : &rt.input())) return;
+    if (!display.events.pump(rt, ad ? &adInput : &rt.input())) break;
     adInput.beginFrame();
     rt.setScreen(display.window.drawableSize());
     host.update(dt, adInput, rt.screen());
-    if (host.quitRequested()) return;
+    if (host.quitRequested()) break;
+    if (recorder) {
+      recorder->passHostMessages(host);
+      recorder->frame(dt);
+    }
     rt.frame(dt);
     // No captured pointer under a stand-in: its close control wants the mouse.
     display.events.wantCapture(host.showing() ? std::nullopt : rt.input().pointerCapture());
     display.present(rt);
   }
+  rt.input().setJournal(nullptr);
 }
 
 // The script drives the game's input and the stand-in sees the same touches, so a script can
@@ -113,16 +120,7 @@ void runScript(Display& display, eng::Runtime& rt, eng::DesktopHost& host, const
   runner.onScreenshot = [&](const std::string& file) {
     if (!display.capture(rt, file)) throw ScriptError("cannot write the screenshot " + file);
   };
-  if (!options.script) {
-    std::istringstream fallback("wait 10\n");
-    runner.run(fallback);
-  } else if (*options.script == "-") {
-    runner.run(std::cin);
-  } else {
-    std::ifstream file(*options.script);
-    if (!file) throw ScriptError("cannot read the script " + *options.script);
-    runner.run(file);
-  }
+  runScriptOf(options, runner);
   if (options.screenshot) runner.onScreenshot(*options.screenshot);
 }
 
@@ -149,13 +147,16 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
                        std::move(desktopHost), eng::sdl::openAudio(log)};
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
-    rt.setScreen(display.window.drawableSize());
-    rt.random().seed(options.seed);
-    rt.loadNow(sceneKeyFromText(options.scene.value_or("0")));
-    if (scripted)
+    startGame(rt, options, display.window.drawableSize());
+    if (scripted) {
       runScript(display, rt, host, options);
-    else
-      play(display, rt, host);
+    } else {
+      std::unique_ptr<SessionRecorder> recorder;
+      if (options.record)
+        recorder = std::make_unique<SessionRecorder>(*options.record, options.seed, rt.screen(),
+                                                     rt.scene().number());
+      play(display, rt, host, recorder.get());
+    }
     // Every write is already durable; this also folds in any that had to wait for the disk.
     session.store().flush();
     if (options.fps) reportFps(display.fps);

@@ -63,22 +63,35 @@ void Input::Held::settle() {
 }
 
 void Input::setKey(const std::string& name, bool down) {
+  if (journal_) journal_->key(name, down);
   heldKeys_.set(name, down);
 }
 
 void Input::setButton(const std::string& name, bool down) {
+  if (journal_) journal_->button(name, down);
   heldButtons_.set(name, down);
 }
 
 void Input::setAxis(const std::string& name, float value) {
+  if (journal_) journal_->axis(name, value);
   setAxes_[name] = value;
 }
 
 void Input::touch(int fingerId, TouchPhase phase, Vec2 position) {
+  if (journal_) journal_->touch(fingerId, phase, position);
   pendingTouches_.push_back({fingerId, position, {0, 0}, phase});
 }
 
 void Input::releaseAll() {
+  if (journal_) {
+    for (const std::string& k : heldKeys_.now) journal_->key(k, false);
+    for (const std::string& b : heldButtons_.now) journal_->button(b, false);
+    for (const auto& [name, value] : setAxes_)
+      if (value != 0) journal_->axis(name, 0);
+    for (const Touch& t : fingers_)
+      if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+        journal_->touch(t.fingerId, TouchPhase::Canceled, t.position);
+  }
   heldKeys_.clear();
   heldButtons_.clear();
   setAxes_.clear();

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/input_journal.h"
 
 namespace eng {
 
@@ -62,6 +63,9 @@ class Input {
  public:
   void setMap(InputMap map) { map_ = std::move(map); }
   const InputMap& map() const { return map_; }
+  // Everything fed from now on is also told to `journal` (null: nobody), releaseAll() as the
+  // let-go of each thing it lets go.
+  void setJournal(InputJournal* journal) { journal_ = journal; }
 
   // Feeding, between frames.
   void setKey(const std::string& name, bool down);
@@ -118,6 +122,7 @@ class Input {
   std::set<std::string> buttons_, previousButtons_;
   std::vector<Touch> touches_;
   std::optional<Rect> pointerCapture_;
+  InputJournal* journal_ = nullptr;
 };
 
 }  // namespace eng

@@ -1,0 +1,36 @@
+// Writes a played session as a headless-runner script: every input the game was fed, every
+// host message it was sent, and each frame with its time, so that
+//   zombie --headless --seed N --screen WxH --store FRESH --script FILE
+// replays it to the same log lines, frame for frame. The file's first lines say that command.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+
+class SessionRecorder : public eng::InputJournal {
+ public:
+  // Throws std::runtime_error when the file cannot be written.
+  SessionRecorder(const std::string& file, uint64_t seed, eng::Vec2 screen, int firstScene);
+  ~SessionRecorder() override;
+
+  void key(const std::string& name, bool down) override;
+  void button(const std::string& name, bool down) override;
+  void axis(const std::string& name, float value) override;
+  void touch(int fingerId, eng::TouchPhase phase, eng::Vec2 position) override;
+
+  // The host's messages for the coming frame: written down, then handed back to it.
+  void passHostMessages(eng::Host& host);
+  // The game is about to run one frame of `dt` seconds.
+  void frame(float dt);
+
+ private:
+  void write(const std::string& line);
+  void flushFrames();
+
+  std::ofstream out_;
+  float dt_ = -1;
+  long pendingFrames_ = 0;
+};
