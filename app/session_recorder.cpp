@@ -52,6 +52,10 @@ void SessionRecorder::button(const std::string& name, bool down) {
 }
 
 void SessionRecorder::axis(const std::string& name, float value) {
+  auto [it, first] = axes_.try_emplace(name, value);
+  if (!first && it->second == value) return;
+  it->second = value;
+  if (first && value == 0) return;  // every axis starts at 0
   write("axis " + name + " " + exact(value));
 }
 

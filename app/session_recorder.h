@@ -5,6 +5,7 @@
 #pragma once
 
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/host/host.h"
@@ -31,6 +32,7 @@ class SessionRecorder : public eng::InputJournal {
   void flushFrames();
 
   std::ofstream out_;
+  std::map<std::string, float> axes_;  // an axis fed its old value again is not written
   float dt_ = -1;
   long pendingFrames_ = 0;
 };
