@@ -1,16 +1,25 @@
-// zombie: opens the window on the intro scene, or with --headless runs the game from a script.
+// zombie: opens the window on the intro scene, or with --headless runs the game from a script,
+// or with --headless --autoplay SCENE LEVEL lets the bot play a map.
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 #include "app/headless.h"
 #include "app/options.h"
 #include "engine/core/paths.h"
+#include "tools/autoplay/play.h"
 
 #ifdef ZOMBIE_HAS_WINDOW
 #include "app/windowed.h"
 #endif
 
 int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (std::find(args.begin(), args.end(), "--autoplay") != args.end()) {
+    std::erase_if(args, [](const std::string& a) { return a == "--headless" || a == "--autoplay"; });
+    return autoplay::runAutoplay(args, eng::findDataFolder(argv[0]), std::cout, std::cerr);
+  }
   Options options;
   try {
     options = parseOptions(argc, argv);

@@ -1,6 +1,7 @@
 // The command line:
 //   zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER] [--screen WxH]
 //          [--dt SECONDS] [--seed N] [--screenshot FILE] [--fps] [--record FILE]
+//   zombie --headless --autoplay SCENE LEVEL [--store FILE] [--seed N] [--limit SECONDS]
 //
 // --screenshot FILE runs the script (or 10 seconds) in a hidden window, drawing every frame,
 // and writes the last frame as a PNG; --fps shows the frame rate in a corner of the window;

@@ -72,12 +72,14 @@ void reportFps(const eng::sdl::FpsMeter& fps) {
 // The game as played, frame by frame. While the host's stand-in is up the window's input goes
 // to it and the game gets none (whatever the game held is let go as the stand-in comes up, and
 // what the stand-in held as it goes); the game runs on underneath, as behind a phone's ad.
+// Frames are held to the cap the game sets (Runtime::frameCap); a scripted run is never held.
 void play(Display& display, eng::Runtime& rt, eng::DesktopHost& host, SessionRecorder* recorder) {
   if (recorder) rt.input().setJournal(recorder);
   eng::sdl::FrameTimer timer;
   eng::Input adInput;
   bool wasAd = false;
   for (;;) {
+    timer.holdTo(rt.frameCap());
     float raw = 0;
     float dt = timer.tick(&raw);
     display.countFrame(raw);

@@ -14,6 +14,7 @@
 //   scene()       the loaded scene: objects, lookups, instancing, removal
 //   requestLoad() loads a scene, by name or number, at the end of the frame
 //   screen()      the screen size in pixels; keepAwake() turns the sleep timeout off
+//   frameCap()    the most frames a second the window may show (0: as many as it can)
 //
 // Runtime::frame() is the one place where the order of a frame is written down.
 #pragma once
@@ -80,6 +81,8 @@ class Runtime {
   void setScreen(Vec2 size) { screen_ = size; }
   void keepAwake(bool on) { keepAwake_ = on; }
   bool keepingAwake() const { return keepAwake_; }
+  int frameCap() const { return frameCap_; }
+  void setFrameCap(int framesPerSecond) { frameCap_ = framesPerSecond; }
 
   // One frame of `dt` real seconds.
   void frame(float dt);
@@ -108,6 +111,7 @@ class Runtime {
   std::optional<SceneKey> requested_;
   Vec2 screen_{1280, 800};
   bool keepAwake_ = false;
+  int frameCap_ = 0;
 };
 
 }  // namespace eng

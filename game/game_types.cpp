@@ -26,6 +26,12 @@
 #include "game/missions/mission5.h"
 #include "game/missions/mission6.h"
 #include "game/missions/mission7.h"
+#include "game/settings/ControlsLayout.h"
+#include "game/settings/FrameCapSetting.h"
+#include "game/settings/LookSettings.h"
+#include "game/settings/SettingSlider.h"
+#include "game/settings/SettingSwitch.h"
+#include "game/settings/SettingsPanel.h"
 #include "game/state/mainmenu.h"
 #include "game/state/selectionLevel.h"
 #include "game/state/testsplash.h"
@@ -90,6 +96,12 @@ void registerGameTypes() {
   r.add<HealthPickup>("HealthPickup");
   r.add<rotate>("rotate");
   r.add<points>("points");
+  r.add<LookSettings>("LookSettings");
+  r.add<ControlsLayout>("ControlsLayout");
+  r.add<FrameCapSetting>("FrameCapSetting");
+  r.add<SettingSlider>("SettingSlider");
+  r.add<SettingSwitch>("SettingSwitch");
+  r.add<SettingsPanel>("SettingsPanel");
 }
 
 }  // namespace game

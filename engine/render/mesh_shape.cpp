@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 
 constexpr const char* kShapeNames[] = {"box", "sphere", "capsule", "cylinder", "plane"};
-constexpr const char* kPatternNames[] = {"none", "checker"};
+constexpr const char* kPatternNames[] = {"none", "checker", "windows"};
 
 // Reads one of `names` into an enum whose values follow the names' order.
 template <class E, size_t N>
@@ -52,7 +52,8 @@ void MeshShape::describe(Describe<MeshShape>& d) {
       .field("size", &MeshShape::size)
       .field("color", &MeshShape::color)
       .field("pattern", &MeshShape::pattern)
-      .field("patternScale", &MeshShape::patternScale);
+      .field("patternScale", &MeshShape::patternScale)
+      .field("glow", &MeshShape::glow);
 }
 
 }  // namespace eng

@@ -11,9 +11,19 @@ namespace eng {
 
 namespace {
 
+// How much the object's world matrix stretches each of its own axes.
+Vec3 axisScales(const Mat4& m) {
+  return {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
+}
+
 Solid solid(const MeshShape& shape, Primitive primitive, const Mat4& local, Vec3 pieceSize) {
-  return {primitive, shape.object().worldMatrix() * glm::scale(local, pieceSize), shape.color,
-          shape.pattern, pieceSize * shape.patternScale};
+  const Mat4& world = shape.object().worldMatrix();
+  return {primitive,
+          world * glm::scale(local, pieceSize),
+          shape.color,
+          shape.pattern,
+          pieceSize * axisScales(world) * shape.patternScale,
+          shape.glow};
 }
 
 void appendCapsule(const MeshShape& shape, std::vector<Solid>& out) {
@@ -53,7 +63,7 @@ void appendSolids(const FigureShape& figure, std::vector<Solid>& out) {
   Mat4 world = figure.object().worldMatrix();
   for (const FigurePart& part : figureParts(figure.pose(), figure.height))
     out.push_back({Primitive::Box, world * part.local, figure.colorOf(part.kind),
-                   SurfacePattern::None, Vec3(1)});
+                   SurfacePattern::None, Vec3(1), part.kind == FigurePart::Kind::Eye ? 1.f : 0.f});
 }
 
 std::vector<Solid> collectSolids(const Scene& scene) {

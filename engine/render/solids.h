@@ -3,7 +3,7 @@
 // what would be drawn without a window.
 //
 // A capsule becomes a cylinder and two spheres, so that its caps stay round however it is
-// sized; a figure becomes one box per part.
+// sized; a figure becomes one box per part, its eyes glowing.
 #pragma once
 
 #include <vector>
@@ -24,8 +24,10 @@ struct Solid {
   Mat4 model{1};  // unit primitive space to world space
   Color color;
   SurfacePattern pattern = SurfacePattern::None;
-  // Unit primitive space to pattern space: one checker square is one unit there.
+  // Unit primitive space to pattern space: one checker square (or window bay) is one unit
+  // there, whatever scales the object and its parents add.
   Vec3 patternScale{1, 1, 1};
+  float glow = 0;  // 0: lit by the scene; 1: shows its own colour whatever the light
 };
 
 void appendSolids(const MeshShape& shape, std::vector<Solid>& out);

@@ -38,8 +38,18 @@ struct DpadAxis {
 }  // namespace
 
 void InputControl::onFirstFrame() {
+  Aiming = std::make_unique<TouchScreenVal>(lookAreaPixels());
+}
+
+eng::Rect InputControl::lookAreaPixels() const {
   eng::Vec2 s = rt().screen();
-  Aiming = std::make_unique<TouchScreenVal>(eng::Rect{0.182f * s.x, 0, 0.6f * s.x, 0.9f * s.y});
+  const eng::Rect& r = lookAreaRatio;
+  return {r.x * s.x, r.y * s.y, r.width * s.x, r.height * s.y};
+}
+
+void InputControl::setLookArea(eng::Rect ratio) {
+  lookAreaRatio = ratio;
+  if (Aiming) Aiming->AreaTouch = lookAreaPixels();
 }
 
 void InputControl::onFrame() {
@@ -51,6 +61,7 @@ void InputControl::pass() {
   buttonAxes();
   moveInput = applyDeadzone({in.axis("Joystick Move X"), in.axis("Joystick Move Y")}, deadzone);
   lookInput = applyDeadzone({in.axis("Joystick Look X"), in.axis("Joystick Look Y")}, deadzone);
+  if (invertLookY) lookInput.y = -lookInput.y;
   moveX = moveXButton + moveInput.x;
   moveY = moveYButton + moveInput.y;
   if (!present(joystick, "joystick")) return;
@@ -59,7 +70,7 @@ void InputControl::pass() {
   zoomHold = getStatusOfButton(scopeButton);
   eng::Vec2 drag = Aiming->OnDragDirection(true, in.touches(), rt().screen().y);
   lookX = drag.x;
-  lookY = -drag.y;
+  lookY = invertLookY ? drag.y : -drag.y;
   moveInput = applyDeadzone(moveInput, deadzone);
   dpads();
   mouseWheel = in.axis("Mouse Scroll Wheel");
@@ -153,6 +164,8 @@ void InputControl::describe(eng::Describe<InputControl>& d) {
       .field("scopeButton", &InputControl::scopeButton)
       .field("previousWeaponButton", &InputControl::previousWeaponButton)
       .field("joystick", &InputControl::joystick)
+      .field("lookAreaRatio", &InputControl::lookAreaRatio)
+      .field("invertLookY", &InputControl::invertLookY)
       .field("fireHold", &P::fireHold)
       .field("reloadPress", &P::reloadPress)
       .field("fireModePress", &P::fireModePress)

@@ -14,10 +14,14 @@
 // - leftHold, rightHold, forwardHold and backHold change only through the handlers.
 // - The pass runs at time scale 0 as well.
 // - The joystick reference must be set: without it the pass stops before the buttons.
+// - The look area is lookAreaRatio of the screen as it is at the first frame (or when
+//   setLookArea moves it); invertLookY turns both vertical looks, the drag's lookY and the
+//   stick's lookInput.y, the other way. The defaults are the middle of the screen, upright.
 //
 // Scene keys: reLoadButton, nextWeaponButton, FireButton, scopeButton, previousWeaponButton
-// (objects carrying a ControllerGUIButton, or null), joystick, deadzone; every contract field
-// prints by its name. Operations: the touch handlers listed below.
+// (objects carrying a ControllerGUIButton, or null), joystick, deadzone, lookAreaRatio
+// ([x, y, width, height] as fractions of the screen, origin bottom-left), invertLookY; every
+// contract field prints by its name. Operations: the touch handlers listed below.
 #pragma once
 
 #include <memory>
@@ -37,6 +41,8 @@ class InputControl : public eng::Component, public kit::PlayerInput, public kit:
   eng::ObjectRef previousWeaponButton;
   eng::Ref<JoystickCircle> joystick;
   std::unique_ptr<TouchScreenVal> Aiming;
+  eng::Rect lookAreaRatio{0.182f, 0, 0.6f, 0.9f};
+  bool invertLookY = false;
 
   const kit::PlayerInput& playerInput() const override { return *this; }
 
@@ -58,6 +64,9 @@ class InputControl : public eng::Component, public kit::PlayerInput, public kit:
   void backDown();
   void backOn();
 
+  // Moves the look area, also while a finger drags in it (the drag goes on).
+  void setLookArea(eng::Rect ratio);
+
   // Whether the touch button on `placement`'s object is pressed; false for an empty one.
   bool getStatusOfButton(const eng::ObjectRef& placement) const;
 
@@ -69,6 +78,7 @@ class InputControl : public eng::Component, public kit::PlayerInput, public kit:
 
  private:
   void pass();
+  eng::Rect lookAreaPixels() const;
   void buttonAxes();
   void dpads();
   void namedButtons();

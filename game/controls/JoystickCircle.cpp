@@ -8,18 +8,19 @@
 
 namespace {
 
-void collectImages(eng::SceneObject& object, std::vector<eng::Ref<eng::ScreenImage>>& out) {
-  for (auto& c : object.components())
-    if (auto* image = dynamic_cast<eng::ScreenImage*>(c.get())) out.emplace_back(image);
-  for (eng::SceneObject* child : object.children()) collectImages(*child, out);
-}
-
 // How far `t` is through `length`; a length of 0 is over at once.
 float through(float t, float length) {
   return length > 0 ? t / length : 1;
 }
 
 }  // namespace
+
+void JoystickCircle::collectImages(eng::SceneObject& object,
+                                   std::vector<eng::Ref<eng::ScreenImage>>& out) {
+  for (auto& c : object.components())
+    if (auto* image = dynamic_cast<eng::ScreenImage*>(c.get())) out.emplace_back(image);
+  for (eng::SceneObject* child : object.children()) collectImages(*child, out);
+}
 
 void JoystickCircle::onFirstFrame() {
   thumbComponents.clear();
@@ -33,7 +34,13 @@ void JoystickCircle::onFirstFrame() {
   guiThumbFinger = thumbComponents[1];
   alphaInitialThumbArea = guiThumbArea->color.a;
   alphaInitialThumbFinger = guiThumbFinger->color.a;
+  fitToScreen();
+  if (!isThumbAreaAlwaysVisible) guiThumbArea->color.a = 0;
+  if (!isThumbFingerAlwaysVisible) guiThumbFinger->color.a = 0;
+}
 
+void JoystickCircle::fitToScreen() {
+  if (!guiThumbArea) return;
   screen_ = rt().screen();
   const float w = screen_.x, h = screen_.y;
   const eng::Rect& ratio = areaAvailableRatio;
@@ -42,9 +49,6 @@ void JoystickCircle::onFirstFrame() {
   radiusThumbArea = radiusThumbAreaRatio * w;
   if (!(radiusThumbArea > 0)) radiusThumbArea = guiThumbArea->object().local().scale.x * w * 0.5f;
   positionInitialThumbArea = {guiThumbArea->position.x * w, guiThumbArea->position.y * h};
-
-  if (!isThumbAreaAlwaysVisible) guiThumbArea->color.a = 0;
-  if (!isThumbFingerAlwaysVisible) guiThumbFinger->color.a = 0;
 }
 
 void JoystickCircle::Disable() {

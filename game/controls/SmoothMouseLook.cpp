@@ -66,9 +66,10 @@ void SmoothMouseLook::takeWeaponKicks() {
 
 void SmoothMouseLook::look(const InputControl& hub, float timeScale) {
   float s = sensitivityAmt * timeScale;
+  float pitch = hub.lookY * s * pitchScale;
   rotationX += hub.lookX * s;
-  rotationY += hub.lookY * s;
-  if (maximumY - hub.lookY * s < recoilY) {
+  rotationY += pitch;
+  if (maximumY - pitch < recoilY) {
     rotationY += recoilY;
     recoilY = 0;
   }
@@ -113,5 +114,7 @@ void SmoothMouseLook::describe(eng::Describe<SmoothMouseLook>& d) {
       .field("recoilX", &SmoothMouseLook::recoilX)
       .field("recoilY", &SmoothMouseLook::recoilY)
       .field("slider", &SmoothMouseLook::slider)
+      .field("sensitivityScale", &SmoothMouseLook::sensitivityScale)
+      .field("pitchScale", &SmoothMouseLook::pitchScale)
       .op("sliderValues", &SmoothMouseLook::sliderValues);
 }

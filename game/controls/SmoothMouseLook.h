@@ -12,11 +12,15 @@
 // - At time scale 0 (pause) neither the view nor the look state moves.
 // - The hub comes from the player that the main camera's rig names; the base yaw from the main
 //   camera's yaw at scene start.
-// - The sights set sensitivityAmt each frame from `sensitivity`; the slider sets both, so a
-//   chosen sensitivity outlives the sights' next pass.
+// - The sights set sensitivityAmt each frame from the base, `sensitivity` times
+//   sensitivityScale; the slider sets both, so a chosen sensitivity outlives the sights' next
+//   pass.
+// - pitchScale multiplies the pitch the drag asks for, after the sensitivity. Both scales are 1
+//   unless the player's settings say otherwise.
 //
 // Scene keys: sensitivity, sensitivityAmt, minimumX, maximumX, minimumY, maximumY, smoothSpeed,
-// recoilX, recoilY, slider (a UiSlider); rotationX, rotationY, inputY print.
+// recoilX, recoilY, slider (a UiSlider), sensitivityScale, pitchScale; rotationX, rotationY,
+// inputY print.
 // Operation: sliderValues.
 #pragma once
 
@@ -44,6 +48,8 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   float recoilX = 0;
   float recoilY = 0;
   eng::Ref<eng::UiSlider> slider;
+  float sensitivityScale = 1;
+  float pitchScale = 1;
 
   // The C-style remainder of angle / 360 (sign of the angle), clamped to [min, max].
   static float ClampAngle(float angle, float min, float max);
@@ -52,7 +58,7 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   void onFrame() override;
   void sliderValues();
 
-  float baseSensitivity() const override { return sensitivity; }
+  float baseSensitivity() const override { return sensitivity * sensitivityScale; }
   void setWorkingSensitivity(float s) override { sensitivityAmt = s; }
 
   static void describe(eng::Describe<SmoothMouseLook>& d);

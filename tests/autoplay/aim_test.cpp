@@ -47,7 +47,7 @@ TEST_F(Drags, TurnFromWhereTheLookIsGoingIncludingThePendingKick) {
 
 TEST_F(Drags, TurnAtMostTheGivenDegreesAFrameTheShortWayRound) {
   eng::Vec2 drag = autoplay::dragToward(look, {-60, 0}, 12);
-  EXPECT_NEAR(drag.x, 12.0f / 4, 1e-4) << "from 90 to -60 is 210 left or 150 right";
+  EXPECT_NEAR(drag.x, -12.0f / 4, 1e-4) << "from 90 to -60 is 150 left or 210 right";
 }
 
 TEST_F(Drags, AreNoneWhileTheLookHasNoSensitivity) {

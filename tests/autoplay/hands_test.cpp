@@ -75,16 +75,16 @@ TEST_F(Fingers, DragInTheLookAreaToTurnByThePixelsTimesTheSensitivity) {
 
 TEST_F(Fingers, LiftAndPutTheLookFingerDownAgainBeforeItLeavesTheArea) {
   SmoothMouseLook& look = on<SmoothMouseLook>("View");
-  float turned = 0;
-  for (int i = 0; i < 20; ++i) {
-    float before = look.rotationY;
+  frames(1);
+  int turning = 0;
+  for (int i = 0; i < 21; ++i) {
+    look.rotationY = 0;  // off the pitch limit, so every drag that arrives shows
     hands->look({0, 60});
     frames(1);
-    turned += look.rotationY - before;
-    look.rotationY = 0;  // keep the pitch off its limit, so every drag shows
+    turning += look.rotationY > 0;
   }
-  EXPECT_GT(turned, 60 * 4 * 12) << "most frames' drags arrive";
-  EXPECT_NE(hub->Aiming->FingerID, -1);
+  EXPECT_GE(turning, 15) << "of every seven frames, the lift and the landing lose two";
+  EXPECT_LE(turning, 19) << "a 60 pixel drag a frame must have left the area";
   EXPECT_EQ(on<JoystickCircle>("Canvas/Controls/Joystick").outputForce, 0)
       << "the look finger never took the joystick";
 }

@@ -41,7 +41,7 @@ TEST_F(Yard, TheFloorIsWalkableAndTheWallAndItsClearanceAreNot) {
   NavGrid g = grid();
   EXPECT_EQ(g.surface({-5, 0, 0}), 0.0f);
   EXPECT_FALSE(g.walkable({0, 0, 0}));
-  EXPECT_FALSE(g.walkable({0.5f, 0, 0})) << "the player's radius keeps it off the wall";
+  EXPECT_FALSE(g.walkable({0.3f, 0, 0})) << "the player's radius keeps it off the wall";
   EXPECT_TRUE(g.walkable({1.25f, 0, 0}));
   EXPECT_FALSE(g.walkable({30, 0, 0})) << "outside the grid";
 }

@@ -20,7 +20,8 @@ class Maps : public ::testing::Test {
 };
 
 TEST_F(Maps, EachControllerWantsItsOwnNumberOfNotes) {
-  for (auto [scene, notes] : {std::pair{"level1", 1}, {"level2", 2}, {"level4", 1}, {"Level7", 4}}) {
+  for (auto [scene, notes] :
+       {std::pair{"level1", 1}, {"level2", 2}, {"level4", 1}, {"Level7", 4}}) {
     load(scene);
     EXPECT_EQ(autoplay::Objective(t.rt().scene()).notesWanted(), notes) << scene;
   }

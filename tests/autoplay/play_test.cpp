@@ -30,13 +30,12 @@ TEST(CommandLines, NameTheMapAndLevelAndMayGiveTheStoreSeedAndLimit) {
 }
 
 TEST(CommandLines, ThatAreWrongAreRefusedWithTheReason) {
-  const std::vector<std::vector<std::string>> bad{
-      {"level1"},
-      {"level1", "one"},
-      {"level1", "1", "extra"},
-      {"level1", "1", "--seed"},
-      {"level1", "1", "--limit", "0"},
-      {"level1", "1", "--fast"}};
+  const std::vector<std::vector<std::string>> bad{{"level1"},
+                                                  {"level1", "one"},
+                                                  {"level1", "1", "extra"},
+                                                  {"level1", "1", "--seed"},
+                                                  {"level1", "1", "--limit", "0"},
+                                                  {"level1", "1", "--fast"}};
   for (const auto& args : bad) EXPECT_THROW(autoplay::parseRequest(args), std::invalid_argument);
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 // Where on a zombie to aim, above its feet.
 constexpr float kChestHeight = 1.1f;
-// Beyond this a zombie in sight is walked towards before it is fought.
+// A zombie in sight is fought when it has noticed the player or is this close; one farther
+// off is hunted, when nothing more pressing is left.
 constexpr float kEngageRange = 32;
 // Zombies that have noticed the player and are closer than this are backed away from: two hits
 // widen a zombie's reach ninefold, to about this.
@@ -41,8 +42,12 @@ constexpr float kTurnPerFrame = 12;
 // A way is planned again after this long, or when its goal has moved this far.
 constexpr double kReplanEvery = 1.5;
 constexpr float kReplanMoved = 1.5f;
-// Standing at the health pack to use it.
-constexpr float kUseDistance = 1.4f;
+// How near a health pack the player stands to use it, and the nearest the way has to come
+// (packs stand on crates and shelves that keep the player off).
+constexpr float kUseDistance = 1.9f;
+constexpr float kPackWithin = 1.8f;
+// Seconds at a pack without managing to use it before it is given up for a while.
+constexpr double kLongestAtPack = 4;
 // Hurt enough to go for a health pack, as a share of the maximum.
 constexpr float kHealBelow = 0.65f;
 constexpr float kNoteKeepout = 1.3f;
@@ -111,10 +116,9 @@ void Bot::act() {
   map_.refresh();
   objective_.observe(rt_.scene());
   std::vector<Sighting> seen = lookAround();
-  const Sighting* target = pickTarget(seen);
-  Task task = Task::Fight;
   hands_.fire(false);
-  if (target) {
+  Task task = Task::Fight;
+  if (const Sighting* target = pickTarget(seen)) {
     fight(*target, seen);
   } else if (heal()) {
     task = Task::Heal;
@@ -161,7 +165,8 @@ const Bot::Sighting* Bot::pickTarget(const std::vector<Sighting>& seen) {
   const Sighting* best = nullptr;
   const Sighting* current = nullptr;
   for (const Sighting& s : seen) {
-    if (!s.inSight) continue;
+    // A far zombie that has not noticed the player is left for the hunt, when there is time.
+    if (!s.inSight || (!s.alerted && s.distance > kEngageRange)) continue;
     if (s.object == target_) current = &s;
     if (!best || score(s) < score(*best)) best = &s;
   }
@@ -186,9 +191,7 @@ void Bot::fight(const Sighting& target, const std::vector<Sighting>& seen) {
     standoffWith_ = eng::ObjectRef();
     select(safe);
     hands_.fire(safe == inHand && crosshairOn(target));
-    std::optional<eng::Vec3> away = escapeFrom(seen, &target, kDangerRange);
-    if (!away && target.distance > kEngageRange) away = follow(target.position, 2);
-    move(away);
+    move(escapeFrom(seen, &target, kDangerRange));
     return;
   }
   // No shot is safe yet. With a spread weapon: let the zombie come, or go to it while it has not
@@ -202,8 +205,9 @@ void Bot::fight(const Sighting& target, const std::vector<Sighting>& seen) {
   std::optional<eng::Vec3> way;
   if (spread >= 0 && (target.distance < kHoldForSpread || !target.alerted || waitedLong)) {
     select(spread);
-    way = target.alerted && !waitedLong ? escapeFrom(seen, &target, kDangerRange)
-                                        : follow(target.position, kSpreadRange * 0.6f);
+    way = target.alerted && !waitedLong
+              ? escapeFrom(seen, &target, kDangerRange)
+              : follow(target.position, kSpreadRange * 0.6f, notesToAvoid(nullptr));
   } else {
     select(longWeapon());
     way = escapeFrom(seen, nullptr, kPistolSafeRange);
@@ -268,8 +272,8 @@ void Bot::select(int index) {
   nextSwitch_ = now() + 0.3;
 }
 
-std::optional<eng::Vec3> Bot::escapeFrom(const std::vector<Sighting>& seen,
-                                         const Sighting* except, float radius) const {
+std::optional<eng::Vec3> Bot::escapeFrom(const std::vector<Sighting>& seen, const Sighting* except,
+                                         float radius) const {
   eng::Vec3 away(0);
   for (const Sighting& s : seen) {
     if (!s.alerted || s.distance > radius || &s == except) continue;
@@ -310,7 +314,7 @@ bool Bot::heal() {
   if (auto* box = pack.get<eng::BoxCollider>())
     centre = eng::Vec3(pack.worldMatrix() * eng::Vec4(box->center, 1));
   if (flatDistance(centre, feet()) > kUseDistance) {
-    std::optional<eng::Vec3> way = follow(centre, kUseDistance * 0.8f, notesToAvoid(nullptr));
+    std::optional<eng::Vec3> way = follow(centre, kPackWithin, notesToAvoid(nullptr));
     if (!way && !route_.found) {
       markUnreachable(pack, 20);
       return false;
@@ -321,6 +325,13 @@ bool Bot::heal() {
   }
   move(std::nullopt);
   face(centre);
+  if (atPack_ != eng::ObjectRef(&pack)) {
+    atPack_ = &pack;
+    atPackSince_ = now();
+  } else if (now() - atPackSince_ > kLongestAtPack) {
+    markUnreachable(pack, 20);
+    return false;
+  }
   if (now() >= nextUse_ && aimedAt(pack, player_->useReach)) {
     hands_.pressUse();
     nextUse_ = now() + 0.5;
@@ -352,9 +363,8 @@ bool Bot::hunt(const std::vector<Sighting>& seen) {
   std::vector<const Sighting*> order;
   for (const Sighting& s : seen)
     if (!unreachable(*s.object)) order.push_back(&s);
-  std::sort(order.begin(), order.end(), [](const Sighting* a, const Sighting* b) {
-    return a->distance < b->distance;
-  });
+  std::sort(order.begin(), order.end(),
+            [](const Sighting* a, const Sighting* b) { return a->distance < b->distance; });
   for (const Sighting* s : order) {
     // Out of sight, so on until it is in sight, however close that takes.
     std::optional<eng::Vec3> way = follow(s->position, kTouching, notesToAvoid(nullptr));
@@ -382,7 +392,7 @@ void Bot::explore() {
   }
   while (!explorePoints_.empty()) {
     eng::Vec3 goal = explorePoints_.front();
-    std::optional<eng::Vec3> way = follow(goal, 1, notesToAvoid(nullptr));
+    std::optional<eng::Vec3> way = follow(goal, kExploreReached, notesToAvoid(nullptr));
     if (way) {
       faceAlong(*way);
       move(way);
@@ -398,8 +408,8 @@ std::optional<eng::Vec3> Bot::follow(eng::Vec3 goal, float within,
                                      std::span<const Keepout> keepouts) {
   const NavGrid& grid = map_.grid();
   eng::Vec3 me = feet();
-  bool stale = now() - route_.plannedAt > kReplanEvery ||
-               flatDistance(goal, route_.goal) > kReplanMoved;
+  bool stale =
+      now() - route_.plannedAt > kReplanEvery || flatDistance(goal, route_.goal) > kReplanMoved;
   if (stale) {
     route_.goal = goal;
     route_.points = grid.way(me, goal, within, keepouts);
@@ -494,14 +504,13 @@ bool Bot::aimedAt(const eng::SceneObject& target, float reach) const {
 }
 
 bool Bot::unreachable(const eng::SceneObject& o) const {
-  return std::any_of(unreachable_.begin(), unreachable_.end(), [&](const Timed& t) {
-    return t.object.get() == &o && now() < t.until;
-  });
+  return std::any_of(unreachable_.begin(), unreachable_.end(),
+                     [&](const Timed& t) { return t.object.get() == &o && now() < t.until; });
 }
 
-void Bot::markUnreachable(const eng::SceneObject& o, double seconds) {
+void Bot::markUnreachable(eng::SceneObject& o, double seconds) {
   std::erase_if(unreachable_, [&](const Timed& t) { return !t.object || now() >= t.until; });
-  unreachable_.push_back({eng::ObjectRef(const_cast<eng::SceneObject*>(&o)), now() + seconds});
+  unreachable_.push_back({eng::ObjectRef(&o), now() + seconds});
   route_ = Route{};
 }
 

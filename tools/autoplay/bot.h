@@ -4,9 +4,10 @@
 // weapons' magazines, and the map's colliders, which give it a navigation grid.
 //
 // What it does, in order of need, each frame:
-//   fight    a zombie in sight: turn to it with look drags, fire while a zombie is in the
-//            sights, back away from zombies that come close, take the spread weapon for one
-//            right on top of it and a loaded weapon when the one in hand is empty
+//   fight    a zombie in sight that has noticed the player or is near: turn to it with look
+//            drags and fire while it is in the sights, but only shots that are safe
+//            (tactics.h): the long weapon from afar, the spread weapon up close, switched with
+//            the weapon buttons; else let it come, go to it, or back away from it
 //   heal     hurt and with a health pack on the map: walk up to it, aim at it, press use
 //   fetch    a note the map still wants: walk into it, keeping clear of the others
 //   hunt     a zombie out of sight: walk the grid's way towards it
@@ -116,7 +117,7 @@ class Bot {
   bool crosshairOn(const Sighting& target) const;
   bool aimedAt(const eng::SceneObject& target, float reach) const;
   bool unreachable(const eng::SceneObject& o) const;
-  void markUnreachable(const eng::SceneObject& o, double seconds);
+  void markUnreachable(eng::SceneObject& o, double seconds);
   void writeTrace(Task task);
 
   eng::Runtime& rt_;
@@ -133,6 +134,8 @@ class Bot {
   eng::ObjectRef target_;
   eng::ObjectRef standoffWith_;  // the zombie with no safe shot at it, and since when
   double standoffSince_ = 0;
+  eng::ObjectRef atPack_;  // the health pack the player stands at to use, and since when
+  double atPackSince_ = 0;
   std::vector<Timed> unreachable_;
   std::vector<eng::Vec3> explorePoints_;
   std::vector<std::pair<double, eng::Vec3>> trail_;  // where the player was, twice a second

@@ -93,7 +93,8 @@ void Hands::feedWalk() {
     float angle = glm::radians(45.0f * static_cast<float>(*walk_));
     eng::Vec2 way(std::sin(angle), std::cos(angle));
     float room = std::min({thumbHome_.x - area.x, area.x + area.width - thumbHome_.x,
-                           thumbHome_.y - area.y, area.y + area.height - thumbHome_.y}) - 1;
+                           thumbHome_.y - area.y, area.y + area.height - thumbHome_.y}) -
+                 1;
     at = thumbHome_ + way * std::min(stick->radiusThumbArea * kPushBeyondRim, room);
   }
   if (at == *thumbAt_) return;

@@ -65,7 +65,6 @@ class Hands {
   eng::Vec2 look_{0, 0};
   std::optional<int> walk_;
   std::optional<eng::Vec2> lookAt_;  // where the look finger is, while it is down
-  bool lookLifting_ = false;
   std::optional<eng::Vec2> thumbAt_;
   eng::Vec2 thumbHome_{0, 0};
   Button fire_, use_, next_, previous_;

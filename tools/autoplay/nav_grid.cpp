@@ -19,8 +19,8 @@ struct Neighbour {
   float length;
 };
 constexpr float kDiagonal = 1.41421356f;
-constexpr Neighbour kNeighbours[] = {{1, 0, 1},         {-1, 0, 1},        {0, 1, 1},
-                                     {0, -1, 1},        {1, 1, kDiagonal}, {1, -1, kDiagonal},
+constexpr Neighbour kNeighbours[] = {{1, 0, 1},          {-1, 0, 1},         {0, 1, 1},
+                                     {0, -1, 1},         {1, 1, kDiagonal},  {1, -1, kDiagonal},
                                      {-1, 1, kDiagonal}, {-1, -1, kDiagonal}};
 
 float flatDistance(eng::Vec3 a, eng::Vec3 b) {
@@ -69,8 +69,8 @@ void NavGrid::rebuild(const Box& region) {
 
 float NavGrid::readSurface(float x, float z) const {
   float best = kBlocked;
-  for (const eng::Hit& hit : world_.rayCastAll({x, top_, z}, {0, -1, 0}, top_ - bottom_,
-                                               settings_.blocking)) {
+  for (const eng::Hit& hit :
+       world_.rayCastAll({x, top_, z}, {0, -1, 0}, top_ - bottom_, settings_.blocking)) {
     if (hit.normal.y < kWalkableNormalY) continue;
     eng::Vec3 foot = hit.point;
     if (!roomAbove(foot)) continue;
@@ -79,8 +79,11 @@ float NavGrid::readSurface(float x, float z) const {
   return best;
 }
 
-// Spheres of the clearance radius stacked from just over a step's height to the full height.
+// Nothing solid right on the surface (it is not a floor buried under a box), and spheres of the
+// clearance radius stacked from just over a step's height to the full height.
 bool NavGrid::roomAbove(eng::Vec3 foot) const {
+  if (!world_.overlapSphere(foot + eng::Vec3(0, 0.05f, 0), 0.02f, settings_.blocking).empty())
+    return false;
   float r = settings_.clearance;
   float lowest = settings_.step + r;
   float highest = std::max(lowest, settings_.height - r);
@@ -220,11 +223,6 @@ std::vector<eng::Vec3> NavGrid::way(eng::Vec3 from, eng::Vec3 to, float within,
     }
   }
   return {};
-}
-
-int NavGrid::walkableCells() const {
-  return static_cast<int>(
-      std::count_if(height_.begin(), height_.end(), [](float h) { return h != kBlocked; }));
 }
 
 }  // namespace autoplay

@@ -71,13 +71,10 @@ class NavGrid {
                              std::span<const Keepout> keepouts = {}) const;
 
   float cellSize() const { return settings_.cell; }
-  int walkableCells() const;
 
  private:
   static constexpr float kBlocked = -1e30f;
 
-  int columns() const { return columns_; }
-  int rows() const { return rows_; }
   std::optional<int> cellAt(eng::Vec3 at) const;
   eng::Vec3 centre(int cell) const;
   float readSurface(float x, float z) const;
@@ -91,8 +88,8 @@ class NavGrid {
   eng::Vec3 origin_;
   float top_, bottom_;
   int columns_ = 0, rows_ = 0;
-  std::vector<float> height_;     // per cell: the kept surface, or kBlocked
-  std::vector<uint8_t> nearWall_; // per cell: cells to the nearest blocked one, capped
+  std::vector<float> height_;      // per cell: the kept surface, or kBlocked
+  std::vector<uint8_t> nearWall_;  // per cell: cells to the nearest blocked one, capped
 };
 
 }  // namespace autoplay

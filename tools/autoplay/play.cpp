@@ -133,8 +133,7 @@ Outcome play(eng::Runtime& rt, const Request& request, std::ostream* trace) {
 std::string report(const Request& request, const Outcome& outcome) {
   return "[autoplay] " + request.scene + " " + std::to_string(request.level) + " " +
          endName(outcome.end) + " " + eng::formatNumber(std::round(outcome.seconds * 10) / 10) +
-         " kills=" + std::to_string(outcome.kills) +
-         " hp=" + eng::formatNumber(outcome.hitPoints);
+         " kills=" + std::to_string(outcome.kills) + " hp=" + eng::formatNumber(outcome.hitPoints);
 }
 
 int runAutoplay(const std::vector<std::string>& args, const std::string& dataFolder,

@@ -31,9 +31,7 @@ class WalkMap {
     eng::ObjectRef object;
     const void* collider;
     Box bounds;
-    bool operator==(const Blocker& o) const {
-      return object == o.object && collider == o.collider;
-    }
+    bool operator==(const Blocker& o) const { return object == o.object && collider == o.collider; }
   };
   std::vector<Blocker> blockers() const;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace eng::sdl {
@@ -15,6 +16,19 @@ float FrameTimer::tick(float* raw) {
   last_ = now;
   if (raw) *raw = seconds;
   return std::min(seconds, kMaxFrame);
+}
+
+float FrameTimer::holdSeconds(float sinceTick, int framesPerSecond) {
+  if (framesPerSecond <= 0) return 0;
+  return std::max(0.f, 1.f / float(framesPerSecond) - sinceTick);
+}
+
+// Whole milliseconds, rounded up: the cap is a most, so a frame may come late but never early.
+void FrameTimer::holdTo(int framesPerSecond) const {
+  uint64_t now = SDL_GetPerformanceCounter();
+  float since = float(double(now - last_) / double(SDL_GetPerformanceFrequency()));
+  float wait = holdSeconds(since, framesPerSecond);
+  if (wait > 0) SDL_Delay(Uint32(std::ceil(wait * 1000)));
 }
 
 void FpsMeter::add(float seconds) {

@@ -1,7 +1,8 @@
 // Frame pacing and the frame-rate corner.
 //
 //   FrameTimer   real seconds since the last tick, capped at kMaxFrame so that a stall (a
-//                dragged window, a breakpoint) does not become one giant step of game time
+//                dragged window, a breakpoint) does not become one giant step of game time;
+//                and the pacing that holds frames to a cap (Runtime::frameCap) by sleeping
 //   FpsMeter     frames per second and the mean frame time over the last second, as a line of
 //                text, and the mean over the whole run for a closing report
 #pragma once
@@ -18,6 +19,11 @@ class FrameTimer {
   FrameTimer();
   // The capped time since the previous tick (or since construction); `raw` gets it uncapped.
   float tick(float* raw = nullptr);
+  // Sleeps until a frame of 1 / framesPerSecond has passed since the previous tick; a cap of 0
+  // or less, or a frame already that long, does not wait.
+  void holdTo(int framesPerSecond) const;
+  // How long holdTo waits when `sinceTick` seconds have passed since the previous tick.
+  static float holdSeconds(float sinceTick, int framesPerSecond);
 
  private:
   uint64_t last_;

@@ -44,6 +44,7 @@ namespace eng::sdl {
   X(PFNGLDEPTHMASKPROC, glDepthMask)                             \
   X(PFNGLDISABLEPROC, glDisable)                                 \
   X(PFNGLDRAWARRAYSPROC, glDrawArrays)                           \
+  X(PFNGLDRAWARRAYSINSTANCEDPROC, glDrawArraysInstanced)         \
   X(PFNGLENABLEPROC, glEnable)                                   \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray) \
   X(PFNGLFRONTFACEPROC, glFrontFace)                             \
@@ -71,6 +72,7 @@ namespace eng::sdl {
   X(PFNGLUNIFORMMATRIX3FVPROC, glUniformMatrix3fv)               \
   X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)               \
   X(PFNGLUSEPROGRAMPROC, glUseProgram)                           \
+  X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)         \
   X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)         \
   X(PFNGLVIEWPORTPROC, glViewport)
 

@@ -106,6 +106,7 @@ GlMesh::GlMesh(std::initializer_list<int> sizes) {
 }
 
 GlMesh::~GlMesh() {
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
 }
@@ -121,6 +122,37 @@ void GlMesh::draw() const {
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, vertices_);
   countDraw(vertices_ / 3);
+}
+
+void GlMesh::addInstanceAttributes(GLuint first, std::initializer_list<int> sizes) {
+  glGenBuffers(1, &instanceVbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  for (int s : sizes) instanceStride_ += s;
+  GLuint index = first;
+  size_t offset = 0;
+  for (int s : sizes) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, s, GL_FLOAT, GL_FALSE, instanceStride_ * sizeof(float),
+                          reinterpret_cast<const void*>(offset * sizeof(float)));
+    glVertexAttribDivisor(index, 1);
+    offset += s;
+    ++index;
+  }
+  glBindVertexArray(0);
+}
+
+void GlMesh::uploadInstances(const float* floats, size_t count) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, count * sizeof(float), floats, GL_STREAM_DRAW);
+  instances_ = GLsizei(count / instanceStride_);
+}
+
+void GlMesh::drawInstances() const {
+  if (instances_ == 0) return;
+  glBindVertexArray(vao_);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, vertices_, instances_);
+  countDraw(long(vertices_ / 3) * instances_);
 }
 
 }  // namespace eng::sdl

@@ -44,7 +44,8 @@ class ShaderProgram {
   GLuint id_ = 0;
 };
 
-// A vertex array with one buffer of interleaved floats: attribute i has sizes[i] floats.
+// A vertex array with one buffer of interleaved floats: attribute i has sizes[i] floats. It may
+// also read a second buffer once per instance, to draw many copies in one call.
 class GlMesh {
  public:
   GlMesh(std::initializer_list<int> sizes);
@@ -56,10 +57,18 @@ class GlMesh {
   void upload(const float* floats, size_t count, bool streaming);
   void draw() const;
 
+  // Attributes from `first` on, sizes[i] floats each (a matrix is one attribute a column), read
+  // once per instance from the instance buffer.
+  void addInstanceAttributes(GLuint first, std::initializer_list<int> sizes);
+  // Replaces the instance buffer's contents; `floats` holds whole instances.
+  void uploadInstances(const float* floats, size_t count);
+  // Every vertex once for each of the instances uploaded.
+  void drawInstances() const;
+
  private:
-  GLuint vao_ = 0, vbo_ = 0;
-  int stride_ = 0;
-  GLsizei vertices_ = 0;
+  GLuint vao_ = 0, vbo_ = 0, instanceVbo_ = 0;
+  int stride_ = 0, instanceStride_ = 0;
+  GLsizei vertices_ = 0, instances_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -11,22 +11,29 @@ namespace eng::sdl {
 
 namespace {
 
+// Each solid is one instance of its primitive's mesh: its matrices, colour and pattern come
+// per instance, so a frame draws each primitive in one call however many solids use it.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormalMatrix;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iPattern;
 uniform mat4 uView;
 uniform mat4 uProjection;
-uniform vec3 uPatternScale;
 out vec3 vNormal;
 out vec3 vPattern;
 out float vDistance;
+flat out vec4 vColor;
+flat out float vChecker;
 void main() {
-  vec4 eye = uView * (uModel * vec4(aPosition, 1.0));
-  vNormal = uNormalMatrix * aNormal;
-  vPattern = aPosition * uPatternScale;
+  vec4 eye = uView * (iModel * vec4(aPosition, 1.0));
+  vNormal = iNormalMatrix * aNormal;
+  vPattern = aPosition * iPattern.xyz;
   vDistance = length(eye.xyz);
+  vColor = iColor;
+  vChecker = iPattern.w;
   gl_Position = uProjection * eye;
 }
 )";
@@ -35,8 +42,8 @@ const char* kFragment = R"(
 in vec3 vNormal;
 in vec3 vPattern;
 in float vDistance;
-uniform vec4 uColor;
-uniform int uChecker;
+flat in vec4 vColor;
+flat in float vChecker;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -44,23 +51,40 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-  vec3 base = uColor.rgb;
-  if (uChecker == 1) {
+  vec3 base = vColor.rgb;
+  if (vChecker > 0.5) {
     // The small offset keeps faces that lie exactly on a square's edge from flickering.
     vec3 cell = floor(vPattern + 0.001);
     if (mod(cell.x + cell.y + cell.z, 2.0) >= 1.0) base *= 0.7;
   }
   float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
   vec3 lit = base * (uAmbient + uLightColor * lambert);
-  float seen = exp(-uFogDensity * vDistance);
-  fragColor = vec4(mix(uFogColor, lit, seen), uColor.a);
+  // Most scenes have no fog; without it the exponential would be a quarter of the frame.
+  if (uFogDensity > 0.0) lit = mix(uFogColor, lit, exp(-uFogDensity * vDistance));
+  fragColor = vec4(lit, vColor.a);
 }
 )";
+
+// Per instance: the model matrix (4 columns), the normal matrix (3 columns), the colour, and
+// the pattern scale with the checker flag.
+constexpr int kInstanceFloats = 16 + 9 + 4 + 4;
+
+void appendInstance(const Solid& s, std::vector<float>& out) {
+  glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(s.model)));
+  const float* model = glm::value_ptr(s.model);
+  out.insert(out.end(), model, model + 16);
+  const float* normal = glm::value_ptr(normalMatrix);
+  out.insert(out.end(), normal, normal + 9);
+  out.insert(out.end(), {s.color.r, s.color.g, s.color.b, s.color.a});
+  float checker = s.pattern == SurfacePattern::Checker ? 1.0f : 0.0f;
+  out.insert(out.end(), {s.patternScale.x, s.patternScale.y, s.patternScale.z, checker});
+}
 
 std::unique_ptr<GlMesh> buildMesh(Primitive primitive) {
   std::vector<MeshVertex> vertices = primitiveMesh(primitive);
   auto mesh = std::make_unique<GlMesh>(std::initializer_list<int>{3, 3});
   mesh->upload(&vertices.front().position.x, vertices.size() * 6, false);
+  mesh->addInstanceAttributes(2, {4, 4, 4, 4, 3, 3, 3, 4, 4});
   return mesh;
 }
 
@@ -75,13 +99,8 @@ SceneRenderer::SceneRenderer() : shader_(kVertex, kFragment) {
   static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
   for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane})
     meshes_[int(p)] = buildMesh(p);
-  model_ = shader_.uniform("uModel");
-  normalMatrix_ = shader_.uniform("uNormalMatrix");
   view_ = shader_.uniform("uView");
   projection_ = shader_.uniform("uProjection");
-  color_ = shader_.uniform("uColor");
-  checker_ = shader_.uniform("uChecker");
-  patternScale_ = shader_.uniform("uPatternScale");
   lightDirection_ = shader_.uniform("uLightDirection");
   lightColor_ = shader_.uniform("uLightColor");
   ambient_ = shader_.uniform("uAmbient");
@@ -116,15 +135,15 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
   setColor(fogColor_, camera->fogColor);
   glUniform1f(fogDensity_, camera->fogDensity);
 
-  for (const Solid& s : collectSolids(scene)) {
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(s.model)));
-    glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(s.model));
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    float color[4] = {s.color.r, s.color.g, s.color.b, s.color.a};
-    glUniform4fv(color_, 1, color);
-    glUniform1i(checker_, s.pattern == SurfacePattern::Checker ? 1 : 0);
-    glUniform3fv(patternScale_, 1, glm::value_ptr(s.patternScale));
-    meshes_[int(s.primitive)]->draw();
+  // One call per primitive, its solids in scene order.
+  std::vector<Solid> solids = collectSolids(scene);
+  for (size_t p = 0; p < meshes_.size(); ++p) {
+    instances_.clear();
+    for (const Solid& s : solids)
+      if (size_t(s.primitive) == p) appendInstance(s, instances_);
+    if (instances_.empty()) continue;
+    meshes_[p]->uploadInstances(instances_.data(), instances_.size());
+    meshes_[p]->drawInstances();
   }
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

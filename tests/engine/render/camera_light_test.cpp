@@ -72,6 +72,24 @@ TEST(SceneLighting, ComesFromTheFirstRunningLightAlongItsForward) {
   EXPECT_NEAR(l.direction.y, -1, 1e-5) << "pitched 90 degrees, the light points straight down";
   EXPECT_EQ(l.color, eng::Vec3(2, 1, 0.5f));
   EXPECT_EQ(l.ambient, eng::Vec3(0.1f, 0.2f, 0.3f));
+  EXPECT_EQ(l.fillColor, eng::Vec3(0)) << "no fill light unless the scene asks for one";
+}
+
+TEST(SceneLighting, TheFillLightFallsAsSteeplyFromTheOtherSide) {
+  EmptyScene s;
+  eng::Light* sun = s.make<eng::Light>("Sun");
+  sun->object().local().rotation = eng::quatFromEulerDegrees({40, 30, 0});
+  sun->color = {1, 0.8f, 0.6f, 1};
+  sun->intensity = 0.5f;
+  sun->fill = 0.4f;
+  eng::Lighting l = eng::sceneLighting(s.scene());
+  EXPECT_NEAR(l.fillDirection.y, l.direction.y, 1e-6);
+  EXPECT_NEAR(l.fillDirection.x, -l.direction.x, 1e-6);
+  EXPECT_NEAR(l.fillDirection.z, -l.direction.z, 1e-6);
+  EXPECT_NEAR(l.fillColor.r, 0.2f, 1e-6);
+  EXPECT_NEAR(l.fillColor.b, 0.12f, 1e-6);
+  sun->fill = 3;
+  EXPECT_EQ(eng::sceneLighting(s.scene()).fillColor, l.color) << "never brighter than the light";
 }
 
 }  // namespace

@@ -48,7 +48,36 @@ TEST(Solids, AShapeFollowsItsObjectsWorldPlacementAndSize) {
   EXPECT_EQ(centreOf(solids[0]), eng::Vec3(2, 0, 10));
   EXPECT_FLOAT_EQ(extentY(solids[0]), 6);
   EXPECT_EQ(solids[0].pattern, eng::SurfacePattern::Checker);
-  EXPECT_EQ(solids[0].patternScale, eng::Vec3(2, 6, 2)) << "squares per metre of the shape";
+  EXPECT_EQ(solids[0].patternScale, eng::Vec3(4, 12, 4))
+      << "squares per metre of the shape as drawn, the parent's scale included";
+}
+
+TEST(Solids, AStretchedObjectKeepsItsWindowBaysTheirSizeInMetres) {
+  EmptyScene s;
+  auto* building = s.make<eng::MeshShape>("Building");
+  building->object().local().scale = {20, 9, 12};
+  building->pattern = eng::SurfacePattern::Windows;
+  building->patternScale = 1.f / 3;
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene());
+  ASSERT_EQ(solids.size(), 1u);
+  EXPECT_EQ(solids[0].pattern, eng::SurfacePattern::Windows);
+  EXPECT_NEAR(solids[0].patternScale.x, 20.f / 3, 1e-5);
+  EXPECT_NEAR(solids[0].patternScale.y, 3, 1e-5) << "three storeys of three metres";
+  EXPECT_NEAR(solids[0].patternScale.z, 4, 1e-5);
+}
+
+TEST(Solids, GlowIsCarriedOverAndOnlyAFiguresEyesGlow) {
+  EmptyScene s;
+  auto* lamp = s.make<eng::MeshShape>("Lamp");
+  lamp->glow = 0.75f;
+  s.make<eng::FigureShape>("Zombie");
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene());
+  ASSERT_EQ(solids.size(), 13u);
+  EXPECT_FLOAT_EQ(solids[0].glow, 0.75f);
+  for (size_t i = 1; i < solids.size(); ++i) {
+    bool eye = i == 3 || i == 4;  // after the lamp, the torso and the head
+    EXPECT_FLOAT_EQ(solids[i].glow, eye ? 1 : 0) << "part " << i - 1;
+  }
 }
 
 TEST(Solids, ACapsuleIsACylinderWithRoundCapsAtItsEnds) {
@@ -117,6 +146,9 @@ TEST(ShapeFields, ReadByNameAndRefuseUnknownNamesListingTheChoices) {
   eng::SurfacePattern pattern = eng::SurfacePattern::None;
   eng::FieldCodec<eng::SurfacePattern>::read(pattern, eng::Json("checker"), ctx);
   EXPECT_EQ(pattern, eng::SurfacePattern::Checker);
+  eng::FieldCodec<eng::SurfacePattern>::read(pattern, eng::Json("windows"), ctx);
+  EXPECT_EQ(pattern, eng::SurfacePattern::Windows);
+  EXPECT_EQ(eng::FieldCodec<eng::SurfacePattern>::print(pattern), "windows");
   try {
     eng::FieldCodec<eng::ShapeKind>::read(kind, eng::Json("cone"), ctx);
     FAIL() << "an unknown shape was accepted";

@@ -1,0 +1,92 @@
+// The on-screen controls laid out by the player's settings: mirrored for the left hand, sized,
+// faded, and out of sight while a game controller plays. It sits on the controls' root and
+// looks after every screen image and widget below it, the joystick's area, the hub's look area
+// and, when mirrored, the HUD, which changes sides with the weapon buttons.
+//
+// Contracts:
+// - Everything is worked out from the layout the scene gave, taken when the controls are
+//   created, so applying again never compounds, and at the default settings the scene's own
+//   layout is what stays.
+// - Mirroring is about the screen's vertical middle. A button's image lands exactly on its
+//   mirror image at any screen width (its anchor and inset mirror); widget rects mirror in the
+//   reference layout; the joystick's area and the look area mirror as fractions of the screen,
+//   and the joystick's resting place as the screen is now.
+// - Size scales each button and label about its own centre; the joystick scales about its
+//   anchor together with its touch offset and radius, so the circle still lands under the
+//   thumb and the knob stays in its middle.
+// - Opacity multiplies the alphas the scene gave, the joystick's faded-in alphas included.
+// - With padHidesControls, the first frame in which a game controller plays (controller_use.h)
+//   takes every alpha to 0 and the first touch that begins afterwards brings them back. The
+//   controls go on working while unseen, so a controller's held buttons still press them.
+// - A change of the screen's size lays a mirrored or resized layout out again.
+//
+// Scene keys: hub (InputControl; null: the scene's first one, hidden or not), hud (the object
+// whose widgets mirror with the controls; null: the HUD the scene's PlayerPanels names, if any).
+#pragma once
+
+#include <vector>
+
+#include "engine/gui/screen_image.h"
+#include "engine/gui/widgets.h"
+#include "game/controls/InputControl.h"
+#include "game/controls/JoystickCircle.h"
+#include "game/settings/SettingsApplier.h"
+
+class ControlsLayout : public SettingsApplier {
+ public:
+  eng::Ref<InputControl> hub;
+  eng::ObjectRef hud;
+
+  void onCreate() override;
+  void onFrame() override;
+  void apply(const PlayerSettings& settings) override;
+
+  // Whether the controls are in sight (false only while a game controller hides them).
+  bool shown() const { return shown_; }
+
+  static void describe(eng::Describe<ControlsLayout>& d);
+
+ private:
+  // How the controls are to be laid out.
+  struct Layout {
+    bool mirrored = false;
+    float size = 1;
+    float alpha = 1;
+    float screenWidth = 0;
+  };
+  struct Image {
+    eng::Ref<eng::ScreenImage> image;
+    eng::Vec2 position;
+    eng::Rect inset;
+    float alpha;
+  };
+  struct Placed {
+    eng::Ref<eng::Widget> widget;
+    eng::Rect rect;
+    float fontSize = 0;  // a UiText's, else unused
+    float alpha = 1;
+  };
+  struct Stick {
+    eng::Ref<JoystickCircle> stick;
+    Image circle, knob;
+    eng::Rect area;
+    eng::Vec2 offset;
+    float scaleX;
+  };
+
+  void take(eng::SceneObject& object);
+  void takeStick(JoystickCircle& stick);
+  void relayOut();
+  void layOut(const Image& image, const Layout& layout) const;
+  void layOut(const Placed& placed, const Layout& layout, bool control) const;
+  void layOut(const Stick& stick, const Layout& layout) const;
+
+  std::vector<Image> images_;
+  std::vector<Placed> labels_, hudWidgets_;
+  std::vector<Stick> sticks_;
+  eng::Rect lookArea_;
+  bool padHides_ = false;
+  bool shown_ = true;
+  bool ownLayout_ = true;
+  eng::Vec2 laidOutFor_{0, 0};
+};

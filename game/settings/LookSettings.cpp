@@ -1,0 +1,14 @@
+#include "game/settings/LookSettings.h"
+
+#include "game/controls/InputControl.h"
+#include "game/controls/SmoothMouseLook.h"
+
+void LookSettings::apply(const PlayerSettings& settings) {
+  eng::Scene& scene = object().scene();
+  for (SmoothMouseLook* look : scene.findComponents<SmoothMouseLook>(true)) {
+    look->sensitivityScale = settings.lookHorizontal();
+    look->pitchScale = settings.lookVertical();
+  }
+  for (InputControl* hub : scene.findComponents<InputControl>(true))
+    hub->invertLookY = settings.invertVertical();
+}

@@ -1,0 +1,14 @@
+// Applies the look settings to every look and input hub of the scene: the horizontal
+// sensitivity scales the base sensitivity the sights recompute from, the vertical one the pitch
+// a look asks for, and the inversion turns the hub's vertical look (the drag and the stick
+// alike) the other way.
+//
+// No scene keys.
+#pragma once
+
+#include "game/settings/SettingsApplier.h"
+
+class LookSettings : public SettingsApplier {
+ public:
+  void apply(const PlayerSettings& settings) override;
+};

@@ -1,0 +1,13 @@
+#include "game/settings/SettingsApplier.h"
+
+#include "engine/runtime.h"
+
+void SettingsApplier::onFirstFrame() {
+  apply(PlayerSettings(rt().store()));
+}
+
+void applySettings(eng::Scene& scene, eng::ProgressStore& store) {
+  PlayerSettings settings(store);
+  for (SettingsApplier* applier : scene.findComponents<SettingsApplier>(true))
+    if (applier->started()) applier->apply(settings);
+}

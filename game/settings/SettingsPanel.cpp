@@ -1,0 +1,38 @@
+#include "game/settings/SettingsPanel.h"
+
+#include "engine/runtime.h"
+#include "engine/store/progress_store.h"
+
+void SettingsPanel::onDisable() {
+  // Still shown itself: its parent was hidden, or it is leaving the scene.
+  if (object().activeSelf() && !object().removalPending()) object().setActive(false);
+}
+
+void SettingsPanel::close() {
+  object().setActive(false);
+  if (returnTo) returnTo->setActive(true);
+}
+
+void SettingsPanel::useToggle(const std::string& operation) {
+  if (!present(soundToggle, "soundToggle")) return;
+  if (soundToggle->callOperation(operation) == 0)
+    rt().log().error(soundToggle->path() + " carries no sound toggle");
+  showSoundRow();
+}
+
+// "audio1" holds the choice as the toggle wrote it: "off" is off, anything else on.
+void SettingsPanel::showSoundRow() {
+  bool on = rt().store().getString("audio1") != "off";
+  if (present(soundOnButton, "soundOnButton")) soundOnButton->setActive(on);
+  if (present(soundOffButton, "soundOffButton")) soundOffButton->setActive(!on);
+}
+
+void SettingsPanel::describe(eng::Describe<SettingsPanel>& d) {
+  d.field("soundToggle", &SettingsPanel::soundToggle)
+      .field("soundOnButton", &SettingsPanel::soundOnButton)
+      .field("soundOffButton", &SettingsPanel::soundOffButton)
+      .field("returnTo", &SettingsPanel::returnTo)
+      .op("close", &SettingsPanel::close)
+      .op("muteSound", &SettingsPanel::muteSound)
+      .op("playSound", &SettingsPanel::playSound);
+}

@@ -1,0 +1,43 @@
+// The settings panel's own work: closing it, and its sound row. Each setting's control does the
+// rest (SettingSlider, SettingSwitch).
+//
+// The sound row is the game's sound toggle, not a setting of its own: its two buttons call the
+// toggle's operations (audiolistenerMUTe, audiolistenerON) on soundToggle, so the choice is the
+// toggle's "audio1" and the engine's global audio pause. Where the scene has a toggle of its own
+// (the main menu) soundToggle names it, so the scene's buttons follow; elsewhere it names the
+// panel's own. The row shows the stored choice each time the panel is shown.
+//
+// Contracts:
+// - `close` hides the panel and shows returnTo (when set).
+// - A panel put away with its parent (a pause panel left by resume) is closed with it, so the
+//   parent opens without it the next time.
+//
+// Scene keys: soundToggle (object with a sounds or SoundMute), soundOnButton, soundOffButton
+// (the row's buttons, shown while the sound is on, off), returnTo (may be null).
+// Operations: close, muteSound, playSound.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+class SettingsPanel : public eng::Component {
+ public:
+  eng::ObjectRef soundToggle;
+  eng::ObjectRef soundOnButton;
+  eng::ObjectRef soundOffButton;
+  eng::ObjectRef returnTo;
+
+  void onEnable() override { showSoundRow(); }
+  void onDisable() override;
+
+  void close();
+  void muteSound() { useToggle("audiolistenerMUTe"); }
+  void playSound() { useToggle("audiolistenerON"); }
+
+  static void describe(eng::Describe<SettingsPanel>& d);
+
+ private:
+  void useToggle(const std::string& operation);
+  void showSoundRow();
+};
