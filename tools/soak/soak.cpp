@@ -85,9 +85,7 @@ class RandomPlayer {
   bool fingerDown_ = false;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int soak(int argc, char** argv) {
   double seconds = 120;
   uint64_t seed = 1;
   std::string store = "/tmp/zombie-soak-" + std::to_string(::getpid()) + ".db";
@@ -146,4 +144,16 @@ int main(int argc, char** argv) {
   std::remove(store.c_str());
   std::printf("soak: %.0f simulated seconds, no fault\n", seconds);
   return 0;
+}
+
+}  // namespace
+
+// A scene that fails to load, or any other error, ends the soak as a fault, said on stderr.
+int main(int argc, char** argv) {
+  try {
+    return soak(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "soak: %s\n", e.what());
+    return 1;
+  }
 }
