@@ -57,7 +57,8 @@ int benchMain(int argc, char** argv) {
   table.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();
-  for (const Figure& f : figures()) std::printf("%s %.6g %s\n", f.name.c_str(), f.value, f.unit.c_str());
+  for (const Figure& f : figures())
+    std::printf("%s %.6g %s\n", f.name.c_str(), f.value, f.unit.c_str());
   return 0;
 }
 

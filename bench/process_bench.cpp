@@ -21,8 +21,8 @@ constexpr int kStartups = 15;
 constexpr int kResidentFrames = 600;
 
 std::vector<std::string> runArguments(bool headless, const std::string& scene) {
-  std::vector<std::string> args{"--scene", scene, "--store", scratchStore("process"), "--script",
-                                "-"};
+  std::vector<std::string> args{"--scene",  scene, "--store", scratchStore("process"),
+                                "--script", "-"};
   if (headless) args.insert(args.begin(), "--headless");
   return args;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/figure_shape.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_shape.h"
+#include "engine/render/sky.h"
 #include "engine/scene/type_filter.h"
 
 namespace eng {
@@ -29,6 +30,7 @@ void registerEngineTypes() {
   r.add<MeshShape>("MeshShape");
   r.add<FigureShape>("FigureShape");
   r.add<Light>("Light");
+  r.add<Sky>("Sky");
   r.add<Animator>("Animator");
 }
 

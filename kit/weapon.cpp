@@ -42,8 +42,10 @@ void Weapon::Fire() {
   if (!ready(player)) return;
   nextShot_ = rt().time().gameClock() + fireRate;
   --ammo;
-  if (!fireSound.empty()) rt().audio().playAt(fireSound, player->aimOrigin());
-  for (int i = 0; i < pellets; ++i) firePellet(*player);
+  // Every pellet leaves from the same aim; finding the view once spares a scene walk a pellet.
+  const eng::Vec3 from = player->aimOrigin(), aim = player->aimDirection();
+  if (!fireSound.empty()) rt().audio().playAt(fireSound, from);
+  for (int i = 0; i < pellets; ++i) firePellet(*player, from, aim);
   eng::Vec2 shotKick(rt().random().range(-kick, kick) * 0.25f, kick);
   pendingKick += shotKick;
   unrecovered_ += shotKick;
@@ -64,12 +66,12 @@ void Weapon::startReload() {
   if (!reloadSound.empty()) rt().audio().playAt(reloadSound, object().worldPosition());
 }
 
-void Weapon::firePellet(const Player& player) {
+void Weapon::firePellet(const Player& player, eng::Vec3 from, eng::Vec3 aim) {
   Shot shot;
   shot.weapon = this;
   shot.damage = damage;
-  shot.from = player.aimOrigin();
-  shot.direction = scatter(player.aimDirection());
+  shot.from = from;
+  shot.direction = scatter(aim);
   auto hit = collisionWorld(*this).rayCast(shot.from, shot.direction, range,
                                            layer::bits(layer::World, layer::Enemy),
                                            bodyOf(player.object()));

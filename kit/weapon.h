@@ -65,7 +65,7 @@ class Weapon : public eng::Component {
  private:
   bool ready(const Player* player) const;
   void startReload();
-  void firePellet(const Player& player);
+  void firePellet(const Player& player, eng::Vec3 from, eng::Vec3 aim);
   eng::Vec3 scatter(eng::Vec3 aim);
   void recoverKick(float dt);
 

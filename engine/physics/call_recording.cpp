@@ -23,8 +23,7 @@ struct Replayer {
     }
   }
   void operator()(const call::SphereCast& c) const {
-    world.sphereCast(c.from, c.radius, c.direction, c.maxDistance, c.mask, c.ignore,
-                     c.hitTriggers);
+    world.sphereCast(c.from, c.radius, c.direction, c.maxDistance, c.mask, c.ignore, c.hitTriggers);
   }
   void operator()(const call::OverlapSphere& c) const {
     world.overlapSphere(c.center, c.radius, c.mask, c.ignore, c.hitTriggers);

@@ -75,9 +75,9 @@ struct SweepCapsule {
 
 }  // namespace call
 
-using PhysicsCall = std::variant<call::Add, call::Remove, call::SetPose, call::SetEnabled,
-                                 call::Step, call::RayCast, call::SphereCast, call::OverlapSphere,
-                                 call::SweepCapsule>;
+using PhysicsCall =
+    std::variant<call::Add, call::Remove, call::SetPose, call::SetEnabled, call::Step,
+                 call::RayCast, call::SphereCast, call::OverlapSphere, call::SweepCapsule>;
 
 class PhysicsCallSink {
  public:

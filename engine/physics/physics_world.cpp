@@ -106,8 +106,7 @@ struct QueryFilter {
 
   bool accepts(const btBroadphaseProxy* proxy) const {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return accepts(static_cast<uint32_t>(proxy->m_collisionFilterGroup), object,
-                   isTrigger(object));
+    return accepts(static_cast<uint32_t>(proxy->m_collisionFilterGroup), object, isTrigger(object));
   }
   bool accepts(uint32_t group, const btCollisionObject* object, bool trigger) const {
     return (group & mask) != 0 && object != ignore && (hitTriggers || !trigger);
@@ -153,7 +152,8 @@ struct Candidates : btBroadphaseRayCallback, btDbvt::ICollide {
 
   void within(btDbvtBroadphase& broadphase, const btVector3& min, const btVector3& max) {
     btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, box, stack, *this);
+    for (btDbvt& tree : broadphase.m_sets)
+      tree.collideTVNoStackAlloc(tree.m_root, box, stack, *this);
     finish();
   }
 
@@ -203,7 +203,8 @@ struct Neighbourhood : btDbvt::ICollide {
     version = now;
     region = around;
     bodies.clear();
-    for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, region, stack, *this);
+    for (btDbvt& tree : broadphase.m_sets)
+      tree.collideTVNoStackAlloc(tree.m_root, region, stack, *this);
     std::sort(bodies.begin(), bodies.end(),
               [](const Kept& a, const Kept& b) { return a.slot < b.slot; });
   }
@@ -239,8 +240,8 @@ struct PhysicsWorld::Impl {
     Motion motion = Motion::Static;
     Pose pose;
     Shape shape;
-    Solid solid;    // shape at pose
-    Bounds tight;   // around solid
+    Solid solid;   // shape at pose
+    Bounds tight;  // around solid
     std::unique_ptr<btCollisionShape> bounds;
     std::unique_ptr<btCollisionObject> object;
     std::vector<BodyId> inside;  // a trigger's overlaps at the last step, sorted by idLess

@@ -24,7 +24,6 @@ void Camera::describe(Describe<Camera>& d) {
       .field("nearClip", &Camera::nearClip)
       .field("farClip", &Camera::farClip)
       .field("backgroundColor", &Camera::backgroundColor)
-      .field("skyColor", &Camera::skyColor)
       .field("fogColor", &Camera::fogColor)
       .field("fogDensity", &Camera::fogDensity);
 }

@@ -1,9 +1,9 @@
 // The viewpoint a scene is drawn from.
 //
 // Scene keys: "fieldOfView" (vertical, degrees), "nearClip", "farClip" (metres),
-// "backgroundColor" (what shows where nothing is drawn), "skyColor" (with an alpha above 0 the
-// background becomes a sky: backgroundColor at the horizon and below, skyColor straight up),
-// "fogColor", "fogDensity" (exponential fog per metre; 0 draws no fog).
+// "backgroundColor" (what shows where nothing is drawn), "fogColor", "fogDensity" (exponential
+// fog per metre; 0 draws no fog). A scene's Sky (engine/render/sky.h) takes the place of the
+// background and the fog.
 //
 // The camera looks along its object's forward direction (+z), with the object's right (+x) on
 // the right of the screen and its up (+y) at the top. The main camera is the first running
@@ -23,7 +23,6 @@ class Camera : public Component {
   float nearClip = 0.1f;
   float farClip = 500;
   Color backgroundColor{0.05f, 0.06f, 0.08f, 1};
-  Color skyColor{0, 0, 0, 0};
   Color fogColor{0.5f, 0.55f, 0.6f, 1};
   float fogDensity = 0;
 
@@ -31,7 +30,6 @@ class Camera : public Component {
   Mat4 view() const;
   // View to clip space for a screen of `aspect` = width / height.
   Mat4 projection(float aspect) const;
-  bool hasSky() const { return skyColor.a > 0; }
 
   static void describe(Describe<Camera>& d);
 };

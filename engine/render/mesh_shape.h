@@ -8,8 +8,10 @@
 //   "checker"   squares for ground and floors; patternScale squares per metre
 //   "windows"   a building's walls: on every side face a grid of dark glass panes, one to a
 //               bay (a bay is 1 / patternScale metres wide and as tall, one storey), a few of
-//               them lit, doors in the bottom storey; the top face darker, as a roof. Each face
-//               fits a whole number of bays, so no pane is cut at an edge.
+//               them lit; in the bottom storey a door in every third bay (the middle bay of a
+//               narrow face) and, below a taller building's upper storeys, shop windows; the
+//               top face darker, as a roof. Each face fits a whole number of bays, so no pane
+//               is cut at an edge.
 // "glow" (0 to 1) is how much of its own colour a shape shows whatever the light: 1 for lamps,
 // signs and screens that give light, 0 (the default) for everything lit by the scene.
 //

@@ -19,10 +19,28 @@ eng::Rect scaledAboutAnchor(eng::Rect r, float size) {
   return {r.x * size, r.y * size, r.width * size, r.height * size};
 }
 
-void collectWidgets(eng::SceneObject& object, std::vector<eng::Widget*>& out) {
+// The components of type T on `object` and below it, in scene order.
+template <class T>
+void collect(eng::SceneObject& object, std::vector<T*>& out) {
   for (auto& c : object.components())
-    if (auto* w = dynamic_cast<eng::Widget*>(c.get())) out.push_back(w);
-  for (eng::SceneObject* child : object.children()) collectWidgets(*child, out);
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (eng::SceneObject* child : object.children()) collect(*child, out);
+}
+
+RdarSystem::Alignment mirrored(RdarSystem::Alignment a) {
+  using A = RdarSystem::Alignment;
+  switch (a) {
+    case A::LeftTop:
+      return A::RightTop;
+    case A::RightTop:
+      return A::LeftTop;
+    case A::LeftBot:
+      return A::RightBot;
+    case A::RightBot:
+      return A::LeftBot;
+    default:
+      return a;
+  }
 }
 
 }  // namespace
@@ -32,36 +50,70 @@ void ControlsLayout::onCreate() {
   if (!hud)
     if (auto* panels = rt().scene().findComponent<PlayerPanels>(true)) hud = panels->gameplay;
   if (hub) lookArea_ = hub->lookAreaRatio;
-  take(object());
+  take(object(), nullptr);
+  pairRows();
   if (!hud) return;
   std::vector<eng::Widget*> widgets;
-  collectWidgets(*hud, widgets);
-  for (eng::Widget* w : widgets) hudWidgets_.push_back({w, w->rect});
+  collect(*hud, widgets);
+  for (eng::Widget* w : widgets) hudWidgets_.push_back({w, w->rect, 0, 1, w->rect});
+  std::vector<RdarSystem*> radars;
+  collect(*hud, radars);
+  for (RdarSystem* r : radars) radars_.push_back({r, r->PositionAlignment, r->PositionOffset});
 }
 
-void ControlsLayout::take(eng::SceneObject& object) {
+// `control` is the child of the root that `object` lies in (none for the root itself).
+void ControlsLayout::take(eng::SceneObject& object, const eng::SceneObject* control) {
   if (auto* stick = object.get<JoystickCircle>()) {
     takeStick(*stick);
     return;
   }
   for (auto& c : object.components()) {
-    if (auto* image = dynamic_cast<eng::ScreenImage*>(c.get()))
-      images_.push_back({image, image->position, image->inset, image->color.a});
-    if (auto* text = dynamic_cast<eng::UiText*>(c.get()))
-      labels_.push_back({text, text->rect, text->fontSize, text->color.a});
+    if (auto* i = dynamic_cast<eng::ScreenImage*>(c.get())) images_.push_back(imageOf(i, control));
+    if (auto* t = dynamic_cast<eng::UiText*>(c.get()))
+      labels_.push_back({t, t->rect, t->fontSize, t->color.a, t->rect, control});
   }
-  for (eng::SceneObject* child : object.children()) take(*child);
+  for (eng::SceneObject* child : object.children())
+    take(*child, control ? control : child);
+}
+
+ControlsLayout::Image ControlsLayout::imageOf(eng::ScreenImage* i,
+                                             const eng::SceneObject* control) {
+  return {i, i->position, i->inset, i->color.a, i->position, i->inset, control};
+}
+
+// The k-th part of a row's control mirrors from the k-th part of the control as far from the
+// row's other end.
+void ControlsLayout::pairRows() {
+  auto partsOf = [](auto& parts, const eng::SceneObject* control) {
+    std::vector<decltype(&parts[0])> found;
+    for (auto& p : parts)
+      if (p.control == control) found.push_back(&p);
+    return found;
+  };
+  for (const std::vector<eng::ObjectRef>& row : rows) {
+    for (size_t k = 0; k < row.size(); ++k) {
+      const eng::SceneObject* self = row[k].get();
+      const eng::SceneObject* partner = row[row.size() - 1 - k].get();
+      std::vector<Image*> mine = partsOf(images_, self), theirs = partsOf(images_, partner);
+      for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
+        mine[i]->mirrorPosition = theirs[i]->position;
+        mine[i]->mirrorInset = theirs[i]->inset;
+      }
+      std::vector<Placed*> myLabels = partsOf(labels_, self),
+                           theirLabels = partsOf(labels_, partner);
+      for (size_t i = 0; i < myLabels.size() && i < theirLabels.size(); ++i)
+        myLabels[i]->mirrorRect = theirLabels[i]->rect;
+    }
+  }
 }
 
 void ControlsLayout::takeStick(JoystickCircle& stick) {
   std::vector<eng::Ref<eng::ScreenImage>> parts;
   JoystickCircle::collectImages(stick.object(), parts);
   if (parts.size() < 2) return;  // the joystick says so itself at its first frame
-  auto image = [](const eng::Ref<eng::ScreenImage>& i) {
-    return Image{i, i->position, i->inset, i->color.a};
-  };
-  sticks_.push_back({&stick, image(parts[0]), image(parts[1]), stick.areaAvailableRatio,
-                     stick.touchOffsetRatio, stick.object().local().scale.x});
+  sticks_.push_back({&stick, imageOf(parts[0].get(), nullptr), imageOf(parts[1].get(), nullptr),
+                     stick.areaAvailableRatio, stick.touchOffsetRatio,
+                     stick.object().local().scale.x});
 }
 
 void ControlsLayout::onFrame() {
@@ -90,6 +142,7 @@ void ControlsLayout::apply(const PlayerSettings& settings) {
   for (const Placed& p : labels_) layOut(p, layout, true);
   for (const Placed& p : hudWidgets_) layOut(p, layout, false);
   for (const Stick& s : sticks_) layOut(s, layout);
+  for (const Radar& r : radars_) layOut(r, layout);
   if (hub) hub->setLookArea(layout.mirrored ? mirroredRatio(lookArea_) : lookArea_);
 }
 
@@ -97,8 +150,8 @@ void ControlsLayout::apply(const PlayerSettings& settings) {
 // on its mirror image whatever the screen's width.
 void ControlsLayout::layOut(const Image& i, const Layout& layout) const {
   if (!i.image) return;
-  eng::Vec2 position = i.position;
-  eng::Rect inset = scaledAboutCentre(i.inset, layout.size);
+  eng::Vec2 position = layout.mirrored ? i.mirrorPosition : i.position;
+  eng::Rect inset = scaledAboutCentre(layout.mirrored ? i.mirrorInset : i.inset, layout.size);
   if (layout.mirrored) {
     position.x = 1 - position.x;
     inset.x = -inset.x - inset.width;
@@ -111,7 +164,8 @@ void ControlsLayout::layOut(const Image& i, const Layout& layout) const {
 // A widget: its rect mirrored in the reference layout; a control's label also sized and faded.
 void ControlsLayout::layOut(const Placed& p, const Layout& layout, bool control) const {
   if (!p.widget) return;
-  eng::Rect rect = control ? scaledAboutCentre(p.rect, layout.size) : p.rect;
+  eng::Rect rect = layout.mirrored ? p.mirrorRect : p.rect;
+  if (control) rect = scaledAboutCentre(rect, layout.size);
   if (layout.mirrored) rect.x = eng::kReferenceLayout.x - rect.x - rect.width;
   p.widget->rect = rect;
   if (!control) return;
@@ -153,6 +207,20 @@ void ControlsLayout::layOut(const Stick& s, const Layout& layout) const {
   stick->fitToScreen();
 }
 
+// The radar: a corner for the one across; an offset from the middle, or from the screen's
+// top-left corner, mirrored as the screen is now.
+void ControlsLayout::layOut(const Radar& r, const Layout& layout) const {
+  if (!r.radar) return;
+  RdarSystem& radar = *r.radar;
+  radar.PositionAlignment = layout.mirrored ? mirrored(r.alignment) : r.alignment;
+  radar.PositionOffset = r.offset;
+  if (!layout.mirrored) return;
+  bool absolute = r.alignment == RdarSystem::Alignment::None;
+  radar.PositionOffset.x = absolute ? layout.screenWidth - radar.Size - r.offset.x : -r.offset.x;
+}
+
 void ControlsLayout::describe(eng::Describe<ControlsLayout>& d) {
-  d.field("hub", &ControlsLayout::hub).field("hud", &ControlsLayout::hud);
+  d.field("hub", &ControlsLayout::hub)
+      .field("hud", &ControlsLayout::hud)
+      .field("rows", &ControlsLayout::rows);
 }

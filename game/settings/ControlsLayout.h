@@ -1,7 +1,8 @@
 // The on-screen controls laid out by the player's settings: mirrored for the left hand, sized,
 // faded, and out of sight while a game controller plays. It sits on the controls' root and
 // looks after every screen image and widget below it, the joystick's area, the hub's look area
-// and, when mirrored, the HUD, which changes sides with the weapon buttons.
+// and, when mirrored, the HUD (its widgets and its radar), which changes sides with the weapon
+// buttons.
 //
 // Contracts:
 // - Everything is worked out from the layout the scene gave, taken when the controls are
@@ -18,10 +19,13 @@
 // - With padHidesControls, the first frame in which a game controller plays (controller_use.h)
 //   takes every alpha to 0 and the first touch that begins afterwards brings them back. The
 //   controls go on working while unseen, so a controller's held buttons still press them.
+// - Controls listed as a row (the weapon arrows) keep reading left to right when mirrored:
+//   they trade mirrored places end for end, each taking its partner's image and label places.
 // - A change of the screen's size lays a mirrored or resized layout out again.
 //
 // Scene keys: hub (InputControl; null: the scene's first one, hidden or not), hud (the object
-// whose widgets mirror with the controls; null: the HUD the scene's PlayerPanels names, if any).
+// whose widgets mirror with the controls; null: the HUD the scene's PlayerPanels names, if any),
+// rows (lists of controls, each a child of the controls' root, in left-to-right order).
 #pragma once
 
 #include <vector>
@@ -30,12 +34,14 @@
 #include "engine/gui/widgets.h"
 #include "game/controls/InputControl.h"
 #include "game/controls/JoystickCircle.h"
+#include "game/hud/RdarSystem.h"
 #include "game/settings/SettingsApplier.h"
 
 class ControlsLayout : public SettingsApplier {
  public:
   eng::Ref<InputControl> hub;
   eng::ObjectRef hud;
+  std::vector<std::vector<eng::ObjectRef>> rows;
 
   void onCreate() override;
   void onFrame() override;
@@ -54,17 +60,29 @@ class ControlsLayout : public SettingsApplier {
     float alpha = 1;
     float screenWidth = 0;
   };
+  // Each part keeps the scene's values, the place it mirrors from (its own, or its row
+  // partner's) and the control it belongs to.
   struct Image {
     eng::Ref<eng::ScreenImage> image;
     eng::Vec2 position;
     eng::Rect inset;
     float alpha;
+    eng::Vec2 mirrorPosition;
+    eng::Rect mirrorInset;
+    const eng::SceneObject* control;
   };
   struct Placed {
     eng::Ref<eng::Widget> widget;
     eng::Rect rect;
     float fontSize = 0;  // a UiText's, else unused
     float alpha = 1;
+    eng::Rect mirrorRect;
+    const eng::SceneObject* control = nullptr;
+  };
+  struct Radar {
+    eng::Ref<RdarSystem> radar;
+    RdarSystem::Alignment alignment;
+    eng::Vec2 offset;
   };
   struct Stick {
     eng::Ref<JoystickCircle> stick;
@@ -74,16 +92,20 @@ class ControlsLayout : public SettingsApplier {
     float scaleX;
   };
 
-  void take(eng::SceneObject& object);
+  static Image imageOf(eng::ScreenImage* image, const eng::SceneObject* control);
+  void take(eng::SceneObject& object, const eng::SceneObject* control);
   void takeStick(JoystickCircle& stick);
+  void pairRows();
   void relayOut();
   void layOut(const Image& image, const Layout& layout) const;
   void layOut(const Placed& placed, const Layout& layout, bool control) const;
   void layOut(const Stick& stick, const Layout& layout) const;
+  void layOut(const Radar& radar, const Layout& layout) const;
 
   std::vector<Image> images_;
   std::vector<Placed> labels_, hudWidgets_;
   std::vector<Stick> sticks_;
+  std::vector<Radar> radars_;
   eng::Rect lookArea_;
   bool padHides_ = false;
   bool shown_ = true;

@@ -8,6 +8,15 @@ void SettingsPanel::onDisable() {
   if (object().activeSelf() && !object().removalPending()) object().setActive(false);
 }
 
+// Drawing and touches follow scene order, so the last child of a parent is on top.
+void SettingsPanel::open() {
+  if (eng::SceneObject* parent = object().parent()) {
+    object().setParent(nullptr);
+    object().setParent(parent);
+  }
+  object().setActive(true);
+}
+
 void SettingsPanel::close() {
   object().setActive(false);
   if (returnTo) returnTo->setActive(true);
@@ -32,6 +41,7 @@ void SettingsPanel::describe(eng::Describe<SettingsPanel>& d) {
       .field("soundOnButton", &SettingsPanel::soundOnButton)
       .field("soundOffButton", &SettingsPanel::soundOffButton)
       .field("returnTo", &SettingsPanel::returnTo)
+      .op("open", &SettingsPanel::open)
       .op("close", &SettingsPanel::close)
       .op("muteSound", &SettingsPanel::muteSound)
       .op("playSound", &SettingsPanel::playSound);

@@ -8,13 +8,16 @@
 // panel's own. The row shows the stored choice each time the panel is shown.
 //
 // Contracts:
+// - `open` shows the panel raised over everything else its parent holds: a scene may add its
+//   own controls to the parent after the panel (a map's Restart on its pause panel), and the
+//   panel must be drawn, and take the touches, above them.
 // - `close` hides the panel and shows returnTo (when set).
 // - A panel put away with its parent (a pause panel left by resume) is closed with it, so the
 //   parent opens without it the next time.
 //
 // Scene keys: soundToggle (object with a sounds or SoundMute), soundOnButton, soundOffButton
 // (the row's buttons, shown while the sound is on, off), returnTo (may be null).
-// Operations: close, muteSound, playSound.
+// Operations: open, close, muteSound, playSound.
 #pragma once
 
 #include <string>
@@ -31,6 +34,7 @@ class SettingsPanel : public eng::Component {
   void onEnable() override { showSoundRow(); }
   void onDisable() override;
 
+  void open();
   void close();
   void muteSound() { useToggle("audiolistenerMUTe"); }
   void playSound() { useToggle("audiolistenerON"); }

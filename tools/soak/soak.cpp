@@ -5,9 +5,11 @@
 //
 // Every frame it may put a finger down, move or lift it, press or release a key, or tap one of
 // the buttons on screen; buttons lead from scene to scene as they would for a player, and a scene
-// left alone for a minute of play is swapped for a random one. Resident memory is sampled each
-// simulated minute; from the fifth minute on it may not grow by more than 5 %. Prints one line
-// per minute and exits non-zero on growth.
+// left alone for a minute of play is swapped for a random one; the first minutes visit every
+// scene in turn. Resident memory is sampled every ten simulated seconds; after the fifth minute
+// it may not exceed the highest sample of the first five by more than 5 %. Prints one line per
+// minute and exits non-zero on growth.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -115,30 +117,39 @@ int soak(int argc, char** argv) {
   std::mt19937_64 sceneChoice(seed);
 
   const float dt = 1.0f / 60;
+  const long perMinute = 3600;
+  // The first minutes tour every scene, so that the baseline holds each one's memory; after
+  // the fifth, any sample above the highest of the tour by more than 5 % is growth.
+  const long tourStay = 1200;
+  const long tourEnd = tourStay * rt.catalog().count();
   long frames = std::lround(seconds / dt);
-  long baselineKb = 0;
+  long peakKb = 0, baselineKb = 0;
   std::string lastScene = rt.scene().name();
   long sceneSince = 0;
   for (long f = 1; f <= frames; ++f) {
     player.act();
     rt.frame(dt);
+    if (f < tourEnd && f % tourStay == 0) {
+      rt.loadNow(static_cast<int>(f / tourStay));
+    } else if (rt.scene().name() == lastScene && f - sceneSince > perMinute) {
+      rt.loadNow(std::uniform_int_distribution<int>(0, rt.catalog().count() - 1)(sceneChoice));
+    }
     if (rt.scene().name() != lastScene) {
       lastScene = rt.scene().name();
       sceneSince = f;
-    } else if (f - sceneSince > 3600) {
-      rt.loadNow(std::uniform_int_distribution<int>(0, rt.catalog().count() - 1)(sceneChoice));
-      lastScene = rt.scene().name();
-      sceneSince = f;
     }
-    if (f % 3600 == 0) {
-      long minute = f / 3600;
-      long kb = residentKb();
-      std::printf("soak minute %ld: scene %s, resident %ld kB\n", minute, lastScene.c_str(), kb);
-      if (minute == 5 || (minute < 5 && f + 3600 > frames)) baselineKb = kb;
-      if (baselineKb && kb > baselineKb * 105 / 100) {
-        std::printf("soak: resident memory grew from %ld to %ld kB\n", baselineKb, kb);
-        return 1;
-      }
+    if (f % 600 != 0) continue;
+    long kb = residentKb();
+    if (f % perMinute == 0)
+      std::printf("soak minute %ld: scene %s (%zu objects), resident %ld kB\n", f / perMinute,
+                  lastScene.c_str(), rt.scene().ordered().size(), kb);
+    if (f <= 5 * perMinute) {
+      peakKb = std::max(peakKb, kb);
+      if (f == 5 * perMinute) baselineKb = peakKb;
+    } else if (baselineKb && kb > baselineKb * 105 / 100) {
+      std::printf("soak: resident memory grew from %ld to %ld kB in %s (%zu objects)\n", baselineKb,
+                  kb, lastScene.c_str(), rt.scene().ordered().size());
+      return 1;
     }
   }
   std::remove(store.c_str());

@@ -5,14 +5,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/primitive_mesh.h"
+#include "engine/render/sky.h"
 #include "engine/render/solids.h"
 
 namespace eng::sdl {
 
 namespace {
 
-// Each solid is one instance of its primitive's mesh: its matrices, colour and pattern come
-// per instance, so a frame draws each primitive in one call however many solids use it.
+// Each solid is one instance of its primitive's mesh: its matrices, colour, pattern and glow
+// come per instance, so a frame draws each primitive in one call however many solids use it.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,55 +21,127 @@ layout(location = 2) in mat4 iModel;
 layout(location = 6) in mat3 iNormalMatrix;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iPattern;
+layout(location = 11) in float iGlow;
 uniform mat4 uView;
 uniform mat4 uProjection;
 out vec3 vNormal;
-out vec3 vPattern;
+out vec3 vUnit;
+out vec3 vFace;
 out float vDistance;
 flat out vec4 vColor;
-flat out float vChecker;
+flat out vec4 vPattern;
+flat out float vGlow;
+flat out float vSeed;
 void main() {
   vec4 eye = uView * (iModel * vec4(aPosition, 1.0));
   vNormal = iNormalMatrix * aNormal;
-  vPattern = aPosition * iPattern.xyz;
+  vUnit = aPosition;
+  vFace = aNormal;
   vDistance = length(eye.xyz);
   vColor = iColor;
-  vChecker = iPattern.w;
+  vPattern = iPattern;
+  vGlow = iGlow;
+  vSeed = fract(iModel[3].x * 0.371 + iModel[3].z * 0.713);
   gl_Position = uProjection * eye;
 }
 )";
 
+// vUnit is the point in unit primitive space, vFace its normal there, vPattern.xyz how many
+// pattern units the primitive spans along each axis and vPattern.w the pattern (1 checker,
+// 2 windows).
 const char* kFragment = R"(
 in vec3 vNormal;
-in vec3 vPattern;
+in vec3 vUnit;
+in vec3 vFace;
 in float vDistance;
 flat in vec4 vColor;
-flat in float vChecker;
+flat in vec4 vPattern;
+flat in float vGlow;
+flat in float vSeed;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uFillDirection;
+uniform vec3 uFillColor;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
+
+float checker(vec3 base) {
+  // The small offset keeps faces that lie exactly on a square's edge from flickering.
+  vec3 cell = floor(vUnit * vPattern.xyz + 0.001);
+  return mod(cell.x + cell.y + cell.z, 2.0) >= 1.0 ? 0.7 : 1.0;
+}
+
+// A number in [0, 1) that looks random, for which panes are lit.
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031 + vSeed);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+
+bool inside(vec2 f, vec2 low, vec2 high) {
+  return all(greaterThanEqual(f, low)) && all(lessThan(f, high));
+}
+
+// A building's face: its colour, and in .a how much of it glows (a lit pane).
+vec4 windows(vec3 base) {
+  vec3 n = abs(vFace);
+  if (n.y > 0.5) return vec4(vFace.y > 0.0 ? base * 0.55 : base, 0.0);
+  bool alongX = n.z > n.x;
+  float across = alongX ? vUnit.x : vUnit.z;
+  vec2 bays = max(vec2(1.0), floor(vec2(alongX ? vPattern.x : vPattern.z, vPattern.y) + 0.5));
+  vec2 cell = (vec2(across, vUnit.y) + 0.5) * bays;
+  vec2 id = floor(cell);
+  vec2 f = cell - id;
+  if (cell.y > bays.y - 0.06) return vec4(base * 0.72, 0.0);
+  vec3 glass = vec3(0.08, 0.1, 0.14) + base * 0.12;
+  float lit = hash(id + vFace.xz * 17.0) > 0.84 ? 0.85 : 0.0;
+  vec3 pane = mix(glass, vec3(1.0, 0.8, 0.45), lit);
+  if (id.y < 0.5) {
+    float middle = floor(bays.x * 0.5);
+    bool door = bays.x < 3.5 ? id.x == middle : abs(mod(id.x, 3.0) - 1.0) < 0.5;
+    if (door) {
+      if (inside(f, vec2(0.3, 0.0), vec2(0.7, 0.74))) return vec4(base * 0.32, 0.0);
+      if (inside(f, vec2(0.26, 0.0), vec2(0.74, 0.78))) return vec4(base * 0.6, 0.0);
+      return vec4(base, 0.0);
+    }
+    // A taller building has shop windows between its doors.
+    if (bays.y > 1.5) {
+      if (inside(f, vec2(0.1, 0.14), vec2(0.9, 0.7))) return vec4(pane, lit);
+      return vec4(base, 0.0);
+    }
+  }
+  if (inside(f, vec2(0.24, 0.3), vec2(0.76, 0.8))) return vec4(pane, lit);
+  if (inside(f, vec2(0.2, 0.24), vec2(0.8, 0.3))) return vec4(base * 1.25, 0.0);
+  return vec4(base, 0.0);
+}
+
 void main() {
   vec3 base = vColor.rgb;
-  if (vChecker > 0.5) {
-    // The small offset keeps faces that lie exactly on a square's edge from flickering.
-    vec3 cell = floor(vPattern + 0.001);
-    if (mod(cell.x + cell.y + cell.z, 2.0) >= 1.0) base *= 0.7;
+  float glow = vGlow;
+  if (vPattern.w > 1.5) {
+    vec4 wall = windows(base);
+    base = wall.rgb;
+    glow = max(glow, wall.a);
+  } else if (vPattern.w > 0.5) {
+    base *= checker(base);
   }
-  float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec3 lit = base * (uAmbient + uLightColor * lambert);
+  vec3 n = normalize(vNormal);
+  float sun = max(dot(n, -uLightDirection), 0.0);
+  float fill = max(dot(n, -uFillDirection), 0.0);
+  // The sky above gives a little more light than the ground below bounces back.
+  vec3 ambient = uAmbient * (1.0 + 0.2 * n.y);
+  vec3 lit = base * (ambient + uLightColor * sun + uFillColor * fill);
+  lit = mix(lit, base, clamp(glow, 0.0, 1.0));
   // Most scenes have no fog; without it the exponential would be a quarter of the frame.
   if (uFogDensity > 0.0) lit = mix(uFogColor, lit, exp(-uFogDensity * vDistance));
   fragColor = vec4(lit, vColor.a);
 }
 )";
 
-// Per instance: the model matrix (4 columns), the normal matrix (3 columns), the colour, and
-// the pattern scale with the checker flag.
-constexpr int kInstanceFloats = 16 + 9 + 4 + 4;
-
+// Per instance: the model matrix (4 columns), the normal matrix (3 columns), the colour, the
+// pattern scale with the pattern's number, and the glow.
 void appendInstance(const Solid& s, std::vector<float>& out) {
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(s.model)));
   const float* model = glm::value_ptr(s.model);
@@ -76,21 +149,16 @@ void appendInstance(const Solid& s, std::vector<float>& out) {
   const float* normal = glm::value_ptr(normalMatrix);
   out.insert(out.end(), normal, normal + 9);
   out.insert(out.end(), {s.color.r, s.color.g, s.color.b, s.color.a});
-  float checker = s.pattern == SurfacePattern::Checker ? 1.0f : 0.0f;
-  out.insert(out.end(), {s.patternScale.x, s.patternScale.y, s.patternScale.z, checker});
+  float pattern = float(static_cast<int>(s.pattern));
+  out.insert(out.end(), {s.patternScale.x, s.patternScale.y, s.patternScale.z, pattern, s.glow});
 }
 
 std::unique_ptr<GlMesh> buildMesh(Primitive primitive) {
   std::vector<MeshVertex> vertices = primitiveMesh(primitive);
   auto mesh = std::make_unique<GlMesh>(std::initializer_list<int>{3, 3});
   mesh->upload(&vertices.front().position.x, vertices.size() * 6, false);
-  mesh->addInstanceAttributes(2, {4, 4, 4, 4, 3, 3, 3, 4, 4});
+  mesh->addInstanceAttributes(2, {4, 4, 4, 4, 3, 3, 3, 4, 4, 1});
   return mesh;
-}
-
-void setColor(GLint location, const Color& c) {
-  float v[3] = {c.r, c.g, c.b};
-  glUniform3fv(location, 1, v);
 }
 
 }  // namespace
@@ -104,17 +172,20 @@ SceneRenderer::SceneRenderer() : shader_(kVertex, kFragment) {
   lightDirection_ = shader_.uniform("uLightDirection");
   lightColor_ = shader_.uniform("uLightColor");
   ambient_ = shader_.uniform("uAmbient");
+  fillDirection_ = shader_.uniform("uFillDirection");
+  fillColor_ = shader_.uniform("uFillColor");
   fogColor_ = shader_.uniform("uFogColor");
   fogDensity_ = shader_.uniform("uFogDensity");
 }
 
 void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
   const Camera* camera = mainCamera(scene);
-  Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-  glClearColor(background.r, background.g, background.b, 1);
+  Backdrop backdrop = camera ? sceneBackdrop(scene, *camera) : Backdrop{};
+  glClearColor(backdrop.horizon.r, backdrop.horizon.g, backdrop.horizon.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || screen.y <= 0) return;
+  sky_.draw(backdrop, *camera, screen);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -132,8 +203,10 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
   glUniform3fv(lightDirection_, 1, glm::value_ptr(light.direction));
   glUniform3fv(lightColor_, 1, glm::value_ptr(light.color));
   glUniform3fv(ambient_, 1, glm::value_ptr(light.ambient));
-  setColor(fogColor_, camera->fogColor);
-  glUniform1f(fogDensity_, camera->fogDensity);
+  glUniform3fv(fillDirection_, 1, glm::value_ptr(light.fillDirection));
+  glUniform3fv(fillColor_, 1, glm::value_ptr(light.fillColor));
+  glUniform3fv(fogColor_, 1, glm::value_ptr(backdrop.fogColor));
+  glUniform1f(fogDensity_, backdrop.fogDensity);
 
   // One call per primitive, its solids in scene order.
   std::vector<Solid> solids = collectSolids(scene);

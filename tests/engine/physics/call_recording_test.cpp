@@ -90,9 +90,7 @@ TEST(Recording, AWorldAnnouncesItselfAndEveryCallOnItIsHeardInOrder) {
 TEST(Recording, NothingIsHeardWhileNoSinkIsInstalled) {
   Heard heard;
   PhysicsWorld before;
-  {
-    Installed installed(heard);
-  }
+  { Installed installed(heard); }
   PhysicsWorld after;
   after.add(body(SphereShape{1}, {0, 0, 0}, 1));
   after.step();

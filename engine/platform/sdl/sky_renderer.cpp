@@ -1,0 +1,68 @@
+#include "engine/platform/sdl/sky_renderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/sky.h"
+
+namespace eng::sdl {
+
+namespace {
+
+// Each corner's direction in the world comes from the inverse of the camera's rotation and
+// projection; the fragment's height above the horizon is the upward part of that direction.
+const char* kVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uToWorld;
+out vec3 vDirection;
+void main() {
+  vec4 far = uToWorld * vec4(aCorner, 1.0, 1.0);
+  vDirection = far.xyz / far.w;
+  gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec3 vDirection;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 fragColor;
+void main() {
+  float up = normalize(vDirection).y;
+  // Most of the change happens low down, as in a real sky.
+  float t = sqrt(clamp(up, 0.0, 1.0));
+  fragColor = vec4(mix(uHorizon, uZenith, t), 1.0);
+}
+)";
+
+// A triangle that covers the screen from corner to corner.
+constexpr float kCorners[] = {-1, -1, 3, -1, -1, 3};
+
+}  // namespace
+
+SkyRenderer::SkyRenderer() : shader_(kVertex, kFragment) {
+  triangle_.upload(kCorners, 6, false);
+  toWorld_ = shader_.uniform("uToWorld");
+  horizon_ = shader_.uniform("uHorizon");
+  zenith_ = shader_.uniform("uZenith");
+}
+
+void SkyRenderer::draw(const Backdrop& backdrop, const Camera& camera, Vec2 screen) {
+  if (backdrop.flat() || screen.y <= 0) return;
+  // Only the camera's turn matters for a sky at infinity: its position is left out.
+  Mat4 turn = camera.view();
+  turn[3] = Vec4(0, 0, 0, 1);
+  Mat4 toWorld = glm::inverse(camera.projection(screen.x / screen.y) * turn);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  shader_.use();
+  glUniformMatrix4fv(toWorld_, 1, GL_FALSE, glm::value_ptr(toWorld));
+  glUniform3fv(horizon_, 1, glm::value_ptr(backdrop.horizon));
+  glUniform3fv(zenith_, 1, glm::value_ptr(backdrop.zenith));
+  triangle_.draw();
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,31 @@
+// Draws the sky behind a scene: one screen-filling triangle whose colour runs from the
+// backdrop's horizon colour (at the horizon and below it) to its zenith colour straight up,
+// following the camera's turn, so looking up shows more of the upper colour. It writes no
+// depth; the scene is drawn over it.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/platform/sdl/gl_objects.h"
+
+namespace eng {
+class Camera;
+struct Backdrop;
+}  // namespace eng
+
+namespace eng::sdl {
+
+class SkyRenderer {
+ public:
+  SkyRenderer();
+
+  // Draws `backdrop` (engine/render/sky.h) as `camera` sees it over the whole of a
+  // `screen`-pixel drawable; a flat backdrop is left to the clear colour and draws nothing.
+  void draw(const Backdrop& backdrop, const Camera& camera, Vec2 screen);
+
+ private:
+  ShaderProgram shader_;
+  GlMesh triangle_{{2}};
+  GLint toWorld_, horizon_, zenith_;
+};
+
+}  // namespace eng::sdl
