@@ -255,9 +255,12 @@ void ScriptRunner::store(const std::vector<Word>& w) {
       s.setInt(w[2].text, toInt(w[3].text, "store set"));
   } else if (w.size() == 3 && w[1].text == "get") {
     const std::string& key = w[2].text;
-    out_ << "[store] " << key << "="
-         << (s.holdsString(key) ? "\"" + s.getString(key) + "\"" : std::to_string(s.getInt(key)))
-         << "\n";
+    out_ << "[store] " << key << "=";
+    if (s.holdsString(key))
+      out_ << '"' << s.getString(key) << '"';
+    else
+      out_ << s.getInt(key);
+    out_ << "\n";
   } else {
     throw ScriptError("usage: store set KEY VALUE | store get KEY");
   }

@@ -116,8 +116,9 @@ void ModeMission::winWhen(std::initializer_list<const eng::ObjectRef*> named, in
 void ModeMission::onGui() {
   eng::ProgressStore& store = rt().store();
   if (store.getInt("showpoints") != 0) return;
-  drawOnReferenceLayout(rt(), stringToEditA, lbladd, {screenWidth, screenHeight},
-                        ":" + eng::formatNumber(store.getInt("points")));
+  std::string label = ":";
+  label += eng::formatNumber(store.getInt("points"));
+  drawOnReferenceLayout(rt(), stringToEditA, lbladd, {screenWidth, screenHeight}, label);
 }
 
 void ModeMission::Spawn() {
