@@ -23,7 +23,7 @@ TEST(FrameCap, TheMenusSwitchStepsTheCapAtOnceAndTheNextSceneKeepsIt) {
   t.frames(1);
   EXPECT_EQ(t.rt().frameCap(), 0) << "uncapped, as the window always was";
   auto& button = t.at<eng::UiButton>("Canvas/Settings/FrameCap");
-  t.at<eng::UiButton>("Canvas/Main/Settings").tap();
+  t.tap("Canvas/Main/Settings");
   t.frames(1);
   EXPECT_EQ(button.text, "FRAME CAP: OFF");
   for (int expected : {60, 30, 0, 60}) {

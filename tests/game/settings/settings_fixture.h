@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "engine/gui/screen_image.h"
+#include "engine/gui/widgets.h"
 #include "engine/runtime.h"
 #include "game/settings/PlayerSettings.h"
 #include "tests/support/test_runtime.h"
@@ -48,9 +50,11 @@ using Settings = std::map<std::string, int>;
 
 struct SettingsRuntime : testing_support::TestRuntime {
   // `scene` from the fixture folder, or from the game's own data with `gameData`.
-  explicit SettingsRuntime(const std::string& scene, const Settings& settings = {},
-                           bool gameData = false, eng::Vec2 screen = {1280, 800})
-      : TestRuntime(gameData ? testing_support::gameData() : dataFolder()) {
+  explicit SettingsRuntime(
+      const std::string& scene, const Settings& settings = {}, bool gameData = false,
+      eng::Vec2 screen = {1280, 800},
+      std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory())
+      : TestRuntime(gameData ? testing_support::gameData() : dataFolder(), std::move(progress)) {
     for (const auto& [name, value] : settings) PlayerSettings(*store).set(name, value);
     rt().setScreen(screen);
     rt().loadNow(scene);
@@ -62,6 +66,8 @@ struct SettingsRuntime : testing_support::TestRuntime {
     return *find(path).get<T>();
   }
   PlayerSettings settings() { return PlayerSettings(*store); }
+  void tap(const std::string& path) { at<eng::UiButton>(path).tap(); }
+  bool shown(const std::string& path) { return find(path).activeInHierarchy(); }
 
   // One finger event, then one frame.
   void touch(int finger, eng::TouchPhase phase, eng::Vec2 at) {
