@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 // Low-poly on purpose: enough to read as round on a phone, cheap to draw by the hundred.
-constexpr int kSegments = 20, kRings = 12;
+constexpr int kSegments = 16, kRings = 10;
 
 void quad(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
   for (Vec3 p : {a, b, c, a, c, d}) out.push_back({p, normal});

@@ -8,19 +8,18 @@
 
 namespace {
 
+void collectImages(eng::SceneObject& object, std::vector<eng::Ref<eng::ScreenImage>>& out) {
+  for (auto& c : object.components())
+    if (auto* image = dynamic_cast<eng::ScreenImage*>(c.get())) out.emplace_back(image);
+  for (eng::SceneObject* child : object.children()) collectImages(*child, out);
+}
+
 // How far `t` is through `length`; a length of 0 is over at once.
 float through(float t, float length) {
   return length > 0 ? t / length : 1;
 }
 
 }  // namespace
-
-void JoystickCircle::collectImages(eng::SceneObject& object,
-                                   std::vector<eng::Ref<eng::ScreenImage>>& out) {
-  for (auto& c : object.components())
-    if (auto* image = dynamic_cast<eng::ScreenImage*>(c.get())) out.emplace_back(image);
-  for (eng::SceneObject* child : object.children()) collectImages(*child, out);
-}
 
 void JoystickCircle::onFirstFrame() {
   thumbComponents.clear();

@@ -67,11 +67,6 @@ class JoystickCircle : public eng::Component {
   bool isHitOnRect = false;
   bool hasTouchOnButton = false;
 
-  // The screen images on `object` and below it, in scene order (the object's own first): a
-  // joystick's circle then its knob.
-  static void collectImages(eng::SceneObject& object,
-                            std::vector<eng::Ref<eng::ScreenImage>>& out);
-
   void onFirstFrame() override;
   // Scene start's measures again, for the screen as it is now: areaAvailable and touchOffset
   // from their ratios, the radius, and the circle's resting centre from its image. For a

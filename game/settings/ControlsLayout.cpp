@@ -72,12 +72,11 @@ void ControlsLayout::take(eng::SceneObject& object, const eng::SceneObject* cont
     if (auto* t = dynamic_cast<eng::UiText*>(c.get()))
       labels_.push_back({t, t->rect, t->fontSize, t->color.a, t->rect, control});
   }
-  for (eng::SceneObject* child : object.children())
-    take(*child, control ? control : child);
+  for (eng::SceneObject* child : object.children()) take(*child, control ? control : child);
 }
 
 ControlsLayout::Image ControlsLayout::imageOf(eng::ScreenImage* i,
-                                             const eng::SceneObject* control) {
+                                              const eng::SceneObject* control) {
   return {i, i->position, i->inset, i->color.a, i->position, i->inset, control};
 }
 
@@ -108,10 +107,10 @@ void ControlsLayout::pairRows() {
 }
 
 void ControlsLayout::takeStick(JoystickCircle& stick) {
-  std::vector<eng::Ref<eng::ScreenImage>> parts;
-  JoystickCircle::collectImages(stick.object(), parts);
+  std::vector<eng::ScreenImage*> parts;  // the circle, then the knob, as the joystick takes them
+  collect(stick.object(), parts);
   if (parts.size() < 2) return;  // the joystick says so itself at its first frame
-  sticks_.push_back({&stick, imageOf(parts[0].get(), nullptr), imageOf(parts[1].get(), nullptr),
+  sticks_.push_back({&stick, imageOf(parts[0], nullptr), imageOf(parts[1], nullptr),
                      stick.areaAvailableRatio, stick.touchOffsetRatio,
                      stick.object().local().scale.x});
 }
@@ -135,7 +134,7 @@ void ControlsLayout::apply(const PlayerSettings& settings) {
   padHides_ = settings.padHidesControls();
   if (!padHides_) shown_ = true;
   Layout layout{settings.leftHanded(), settings.controlSize(),
-            shown_ ? settings.controlOpacity() : 0.f, rt().screen().x};
+                shown_ ? settings.controlOpacity() : 0.f, rt().screen().x};
   ownLayout_ = !layout.mirrored && layout.size == 1;
   laidOutFor_ = rt().screen();
   for (const Image& i : images_) layOut(i, layout);

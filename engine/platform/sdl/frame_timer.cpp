@@ -18,16 +18,21 @@ float FrameTimer::tick(float* raw) {
   return std::min(seconds, kMaxFrame);
 }
 
-float FrameTimer::holdSeconds(float sinceTick, int framesPerSecond) {
-  if (framesPerSecond <= 0) return 0;
-  return std::max(0.f, 1.f / float(framesPerSecond) - sinceTick);
+double FrameTimer::nextSlot(double due, double lastTick, int framesPerSecond) {
+  double period = 1.0 / framesPerSecond;
+  if (due < 0 || lastTick > due + period) return lastTick + period;
+  return due + period;
 }
 
-// Whole milliseconds, rounded up: the cap is a most, so a frame may come late but never early.
-void FrameTimer::holdTo(int framesPerSecond) const {
-  uint64_t now = SDL_GetPerformanceCounter();
-  float since = float(double(now - last_) / double(SDL_GetPerformanceFrequency()));
-  float wait = holdSeconds(since, framesPerSecond);
+// Whole milliseconds, rounded up: a frame may start late, never before its slot.
+void FrameTimer::holdTo(int framesPerSecond) {
+  if (framesPerSecond <= 0) {
+    due_ = -1;
+    return;
+  }
+  double frequency = double(SDL_GetPerformanceFrequency());
+  due_ = nextSlot(due_, double(last_) / frequency, framesPerSecond);
+  double wait = due_ - double(SDL_GetPerformanceCounter()) / frequency;
   if (wait > 0) SDL_Delay(Uint32(std::ceil(wait * 1000)));
 }
 

@@ -2,7 +2,9 @@
 //
 //   FrameTimer   real seconds since the last tick, capped at kMaxFrame so that a stall (a
 //                dragged window, a breakpoint) does not become one giant step of game time;
-//                and the pacing that holds frames to a cap (Runtime::frameCap) by sleeping
+//                and the pacing that holds frames to a cap (Runtime::frameCap) by sleeping.
+//                Each frame has a slot one period after the last one's, so a wake-up that
+//                comes late is made up by the next frame and the rate holds on average.
 //   FpsMeter     frames per second and the mean frame time over the last second, as a line of
 //                text, and the mean over the whole run for a closing report
 #pragma once
@@ -19,14 +21,17 @@ class FrameTimer {
   FrameTimer();
   // The capped time since the previous tick (or since construction); `raw` gets it uncapped.
   float tick(float* raw = nullptr);
-  // Sleeps until a frame of 1 / framesPerSecond has passed since the previous tick; a cap of 0
-  // or less, or a frame already that long, does not wait.
-  void holdTo(int framesPerSecond) const;
-  // How long holdTo waits when `sinceTick` seconds have passed since the previous tick.
-  static float holdSeconds(float sinceTick, int framesPerSecond);
+  // Sleeps until this frame's slot for a cap of framesPerSecond; a cap of 0 or less does not
+  // wait (and forgets the slots).
+  void holdTo(int framesPerSecond);
+  // When the slot after one due at `due` starts, the previous frame having ticked at `lastTick`
+  // (seconds on any one clock): one period after `due`; one after `lastTick` when there was no
+  // slot (`due` below 0) or that frame came a whole period late.
+  static double nextSlot(double due, double lastTick, int framesPerSecond);
 
  private:
   uint64_t last_;
+  double due_ = -1;  // seconds on the performance counter; below 0: no slot yet
 };
 
 class FpsMeter {

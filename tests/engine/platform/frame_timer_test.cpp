@@ -1,4 +1,5 @@
-// The window's pacing: how long a frame is held so that no more than the cap are shown.
+// The window's pacing: the slot each frame waits for, so that no more than the cap are shown
+// and a late wake-up does not lower the rate.
 #include "engine/platform/sdl/frame_timer.h"
 
 #include <gtest/gtest.h>
@@ -7,24 +8,26 @@ namespace {
 
 using eng::sdl::FrameTimer;
 
-struct Hold {
-  float sinceTick;
+struct Slot {
+  const char* what;
+  double due, lastTick;
   int cap;
-  float wait;
+  double next;
 };
 
-class FrameHold : public ::testing::TestWithParam<Hold> {};
+class FrameSlots : public ::testing::TestWithParam<Slot> {};
 
-TEST_P(FrameHold, WaitsOutTheRestOfTheCappedFrameAndNeverMore) {
-  const Hold& h = GetParam();
-  EXPECT_NEAR(FrameTimer::holdSeconds(h.sinceTick, h.cap), h.wait, 1e-6);
+TEST_P(FrameSlots, FollowOnePeriodApart) {
+  const Slot& s = GetParam();
+  EXPECT_NEAR(FrameTimer::nextSlot(s.due, s.lastTick, s.cap), s.next, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Caps, FrameHold,
-    ::testing::Values(Hold{0.010f, 30, 1 / 30.f - 0.010f}, Hold{0.010f, 60, 1 / 60.f - 0.010f},
-                      Hold{0.020f, 60, 0}, Hold{0.050f, 30, 0}, Hold{0, 30, 1 / 30.f},
-                      Hold{0.001f, 0, 0}, Hold{0.001f, -5, 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    Caps, FrameSlots,
+    ::testing::Values(Slot{"FirstSlotAPeriodAfterTheTick", -1, 5, 30, 5 + 1 / 30.0},
+                      Slot{"OnTime", 5, 5, 60, 5 + 1 / 60.0},
+                      Slot{"AWakeUpTwoMillisecondsLateIsMadeUp", 5, 5.002, 30, 5 + 1 / 30.0},
+                      Slot{"AFrameAWholePeriodLateStartsOver", 5, 5.05, 30, 5.05 + 1 / 30.0}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

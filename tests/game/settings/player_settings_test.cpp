@@ -19,10 +19,10 @@ struct Default {
 };
 
 TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
-  for (Default d : {Default{"lookHorizontal", 100}, Default{"lookVertical", 100},
-                    Default{"invertVertical", 0}, Default{"leftHanded", 0},
-                    Default{"controlSize", 100}, Default{"controlOpacity", 100},
-                    Default{"frameCap", 0}, Default{"padHidesControls", 0}})
+  for (Default d :
+       {Default{"lookHorizontal", 100}, Default{"lookVertical", 100}, Default{"invertVertical", 0},
+        Default{"leftHanded", 0}, Default{"controlSize", 100}, Default{"controlOpacity", 100},
+        Default{"frameCap", 0}, Default{"padHidesControls", 0}})
     EXPECT_EQ(settings.get(d.name), d.value) << d.name;
   EXPECT_EQ(PlayerSettings::all().size(), 8u);
   EXPECT_EQ(settings.lookHorizontal(), 1);

@@ -50,8 +50,8 @@ TEST(MenuSettings, TheMenusSliderSetsTheHorizontalSensitivityAndKeepsItsLogLine)
 }
 
 TEST(MenuSettings, ShownControlsTakeTheStoredValuesWithoutLoggingOrWriting) {
-  Settings stored{{"lookHorizontal", 55}, {"lookVertical", 160}, {"controlSize", 60},
-                  {"controlOpacity", 30}, {"invertVertical", 1}, {"leftHanded", 1},
+  Settings stored{{"lookHorizontal", 55}, {"lookVertical", 160},  {"controlSize", 60},
+                  {"controlOpacity", 30}, {"invertVertical", 1},  {"leftHanded", 1},
                   {"frameCap", 30},       {"padHidesControls", 1}};
   SettingsRuntime t("MainMenu", stored, true);
   openMenuPanel(t);
