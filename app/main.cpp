@@ -17,7 +17,8 @@
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (std::find(args.begin(), args.end(), "--autoplay") != args.end()) {
-    std::erase_if(args, [](const std::string& a) { return a == "--headless" || a == "--autoplay"; });
+    std::erase_if(args,
+                  [](const std::string& a) { return a == "--headless" || a == "--autoplay"; });
     return autoplay::runAutoplay(args, eng::findDataFolder(argv[0]), std::cout, std::cerr);
   }
   Options options;

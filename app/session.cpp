@@ -45,3 +45,20 @@ void runScriptOf(const Options& options, ScriptRunner& runner) {
     runner.run(file);
   }
 }
+
+int exitStatusOf(const std::function<void()>& game) {
+  int status = 0;
+  try {
+    game();
+  } catch (const ScriptError& e) {
+    std::cout.flush();
+    std::cerr << "zombie: " << e.what() << "\n";
+    status = 2;
+  } catch (const std::runtime_error& e) {
+    std::cout.flush();
+    std::cerr << "zombie: " << e.what() << "\n";
+    status = 1;
+  }
+  std::cout.flush();
+  return status;
+}

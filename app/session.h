@@ -2,6 +2,7 @@
 // first scene loaded. The window and the headless runner both start the game through this.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,11 @@ eng::Runtime::SceneKey sceneKeyFromText(const std::string& text);
 
 // How every run begins: the screen, the seed, and the first scene (--scene, else number 0).
 void startGame(eng::Runtime& rt, const Options& options, eng::Vec2 screen);
+
+// Runs `game`, turning what stops it into the program's exit status and a message on stderr:
+// 2 for a bad script line, 1 for a game that cannot go on (a scene that does not load, an
+// unreadable input map or scene list, no window), 0 otherwise.
+int exitStatusOf(const std::function<void()>& game);
 
 // Runs the script the options name: a file, "-" for standard input, or without one `wait 10`.
 // Throws ScriptError when the file cannot be read.

@@ -134,7 +134,7 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
   // A scripted run prints like the headless runner; a played game keeps stdout for the host.
   log.setSink(
       [scripted](const std::string& line) { (scripted ? std::cout : std::cerr) << line << "\n"; });
-  try {
+  return exitStatusOf([&] {
     eng::sdl::WindowConfig config;
     config.size = options.screen;
     config.hidden = options.screenshot.has_value();
@@ -162,16 +162,5 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
     // Every write is already durable; this also folds in any that had to wait for the disk.
     session.store().flush();
     if (options.fps) reportFps(display.fps);
-  } catch (const ScriptError& e) {
-    std::cout.flush();
-    std::cerr << "zombie: " << e.what() << "\n";
-    return 2;
-  } catch (const std::runtime_error& e) {
-    // No window, no GL, a scene that does not load, an unreadable input map or scene list.
-    std::cout.flush();
-    std::cerr << "zombie: " << e.what() << "\n";
-    return 1;
-  }
-  std::cout.flush();
-  return 0;
+  });
 }

@@ -7,13 +7,11 @@
 // the look on the view and the rig on the main camera below it).
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/runtime.h"
+#include "tests/support/scratch_data.h"
 #include "tests/support/test_runtime.h"
 
 namespace controls_testing {
@@ -40,30 +38,9 @@ class MessageLog : public eng::Component {
   }
 };
 
-// Made once per test process, removed when the process ends.
-class DataFolder {
- public:
-  DataFolder() {
-    namespace fs = std::filesystem;
-    fs::path game = testing_support::gameData();
-    path_ = fs::temp_directory_path() / ("zombie-controls-" + std::to_string(getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_ / "scenes" / "templates");
-    fs::create_directories(path_ / "assets");
-    fs::copy(game / "tests/game/controls/data/scenes", path_ / "scenes",
-             fs::copy_options::recursive);
-    fs::copy(game / "scenes/templates/touch_controls.json", path_ / "scenes/templates");
-    fs::copy(game / "assets/input.json", path_ / "assets");
-  }
-  ~DataFolder() { std::filesystem::remove_all(path_); }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 inline std::string dataFolder() {
-  static const DataFolder folder;
+  static const testing_support::ScratchData folder("controls", "tests/game/controls/data/scenes",
+                                                   {"touch_controls"});
   return folder.path();
 }
 

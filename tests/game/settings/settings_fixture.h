@@ -4,9 +4,6 @@
 // that loads a scene over a store already holding some settings.
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -14,35 +11,15 @@
 #include "engine/gui/widgets.h"
 #include "engine/runtime.h"
 #include "game/settings/PlayerSettings.h"
+#include "tests/support/scratch_data.h"
 #include "tests/support/test_runtime.h"
 
 namespace settings_testing {
 
-// Made once per test process, removed when the process ends.
-class DataFolder {
- public:
-  DataFolder() {
-    namespace fs = std::filesystem;
-    fs::path game = testing_support::gameData();
-    path_ = fs::temp_directory_path() / ("zombie-settings-" + std::to_string(getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_ / "scenes" / "templates");
-    fs::create_directories(path_ / "assets");
-    fs::copy(game / "tests/game/settings/data/scenes", path_ / "scenes",
-             fs::copy_options::recursive);
-    for (const char* t : {"touch_controls", "settings_panel", "controls_help_panel"})
-      fs::copy(game / "scenes/templates" / (std::string(t) + ".json"), path_ / "scenes/templates");
-    fs::copy(game / "assets/input.json", path_ / "assets");
-  }
-  ~DataFolder() { std::filesystem::remove_all(path_); }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 inline std::string dataFolder() {
-  static const DataFolder folder;
+  static const testing_support::ScratchData folder(
+      "settings", "tests/game/settings/data/scenes",
+      {"touch_controls", "settings_panel", "controls_help_panel"});
   return folder.path();
 }
 
