@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_shape.h"
+#include "engine/render/sky.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -93,6 +94,45 @@ TEST_F(GlFrame, LightFallsOnlyOnFacesTurnedToItAndAmbientLightsTheRest) {
   light->object().local().rotation = eng::quatFromEulerDegrees({0, 180, 0});
   light->ambient = {0.25f, 0.25f, 0.25f, 1};
   expectColor(frame(), 160, 100, {0.25f, 0.25f, 0.25f, 1});
+}
+
+TEST_F(GlFrame, TheFillLightReachesFacesTheLightTurnsAwayFrom) {
+  box({0, 0, 5}, {1, 1, 1, 1});
+  light->object().local().rotation = eng::quatFromEulerDegrees({0, 180, 0});
+  light->fill = 0.5f;
+  expectColor(frame(), 160, 100, {0.4f, 0.4f, 0.4f, 1});
+}
+
+TEST_F(GlFrame, AGlowingShapeShowsItsOwnColourWhereNoLightFalls) {
+  light->object().local().rotation = eng::quatFromEulerDegrees({0, 180, 0});
+  box({-1, 0, 5}, {0.9f, 0.6f, 0.2f, 1})->glow = 1;
+  box({1, 0, 5}, {0.9f, 0.6f, 0.2f, 1});
+  eng::sdl::Image pixels = frame();
+  expectColor(pixels, 128, 100, {0.9f, 0.6f, 0.2f, 1});
+  expectColor(pixels, 192, 100, {0, 0, 0, 1});
+}
+
+TEST_F(GlFrame, ABuildingsWallShowsDarkerPanesBetweenBareWall) {
+  eng::MeshShape* wall = box({0, 0, 20}, {1, 1, 1, 1});
+  wall->size = {9, 9, 1};
+  wall->pattern = eng::SurfacePattern::Windows;
+  wall->patternScale = 1.f / 3;
+  eng::sdl::Image pixels = frame();
+  // Three bays of three metres: the screen's centre is the middle pane; 1.2 m to its left,
+  // between two panes, is bare wall.
+  expectColor(pixels, 149, 100, {0.8f, 0.8f, 0.8f, 1});
+  EXPECT_LT(pixels.at(160, 100).b, 0.5f) << "glass, dark or lit, is not the wall's white";
+}
+
+TEST_F(GlFrame, ASkyRunsFromItsHorizonColourUpToItsZenithColour) {
+  eng::Sky* sky = scene().create("Sky")->add<eng::Sky>();
+  sky->horizonColor = {1, 0.5f, 0, 1};
+  sky->zenithColor = {0, 0, 1, 1};
+  eng::sdl::Image pixels = frame();
+  expectColor(pixels, 160, 150, {1, 0.5f, 0, 1});  // below the horizon
+  eng::Color top = pixels.at(160, 1);
+  EXPECT_GT(top.b, 0.6f) << "thirty degrees up is mostly sky blue";
+  EXPECT_LT(top.r, 0.4f);
 }
 
 TEST_F(GlFrame, FogFadesFarShapesTowardsTheFogColour) {
