@@ -100,11 +100,11 @@ class PhysicsWorld final : public CollisionQueries {
 
   // Called once per fixed physics step. Returns the trigger entries since the last step, each
   // pair once per entry, between a trigger and a body of which at least one is Moving (a static
-  // trigger laid against a wall does not go off at load): a body is in a trigger while their shapes truly overlap (touching is not
-  // overlapping); it enters again only after it has left. Any other enabled body counts, trigger
-  // or not, if its layer is in the trigger's triggerMask. A body removed while inside does not
-  // report leaving; added back inside, it enters anew. Ordered by trigger, then by the other
-  // body, in slot order.
+  // trigger laid against a wall does not go off at load): a body is in a trigger while their shapes
+  // truly overlap (touching is not overlapping); it enters again only after it has left. Any other
+  // enabled body counts, trigger or not, if its layer is in the trigger's triggerMask. A body
+  // removed while inside does not report leaving; added back inside, it enters anew. Ordered by
+  // trigger, then by the other body, in slot order.
   std::vector<TriggerEntry> step();
 
   // Queries. `direction` need not be unit length; a zero direction or a distance <= 0 finds

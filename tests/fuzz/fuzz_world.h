@@ -16,7 +16,9 @@
 
 namespace fuzzing {
 
-inline std::string gameData() { return ZOMBIE_SOURCE_DIR; }
+inline std::string gameData() {
+  return ZOMBIE_SOURCE_DIR;
+}
 
 struct World {
   explicit World(const std::string& data) : store(eng::ProgressStore::inMemory()) {
@@ -39,7 +41,8 @@ inline std::string scratchData() {
   fs::create_directories(root / "assets");
   std::ofstream(root / "scenes/scenes.json") << R"({"scenes": ["fuzzed"]})";
   std::error_code ec;
-  fs::create_directory_symlink(fs::path(gameData()) / "scenes/templates", root / "scenes/templates", ec);
+  fs::create_directory_symlink(fs::path(gameData()) / "scenes/templates", root / "scenes/templates",
+                               ec);
   fs::copy_file(fs::path(gameData()) / "assets/input.json", root / "assets/input.json",
                 fs::copy_options::overwrite_existing);
   return root.string();

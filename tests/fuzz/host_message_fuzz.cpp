@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t b = a == std::string::npos ? a : text.find('\0', a + 1);
   eng::HostMessage m;
   m.object = text.substr(0, a);
-  if (a != std::string::npos) m.operation = text.substr(a + 1, b == std::string::npos ? b : b - a - 1);
+  if (a != std::string::npos)
+    m.operation = text.substr(a + 1, b == std::string::npos ? b : b - a - 1);
   if (b != std::string::npos) m.argument = text.substr(b + 1);
   world.runtime->host().post(m);
   world.runtime->frame(1.0f / 60);

@@ -6,8 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    eng::InputMap map = eng::InputMap::parse(std::string(reinterpret_cast<const char*>(data), size),
-                                             "input.json");
+    eng::InputMap map =
+        eng::InputMap::parse(std::string(reinterpret_cast<const char*>(data), size), "input.json");
     eng::Input input;
     input.setMap(map);
     for (auto& [name, keys] : map.buttons)
