@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/scene_renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/camera.h"
@@ -185,7 +186,6 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || screen.y <= 0) return;
-  sky_.draw(backdrop, *camera, screen);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -208,8 +208,16 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
   glUniform3fv(fogColor_, 1, glm::value_ptr(backdrop.fogColor));
   glUniform1f(fogDensity_, backdrop.fogDensity);
 
-  // One call per primitive, its solids in scene order.
+  // One call per primitive, its solids nearest first, so that the depth test spares the
+  // shading of whatever they hide.
   std::vector<Solid> solids = collectSolids(scene);
+  Vec3 eye = camera->object().worldPosition();
+  auto distance = [&](const Solid& s) {
+    Vec3 away = Vec3(s.model[3]) - eye;
+    return glm::dot(away, away);
+  };
+  std::stable_sort(solids.begin(), solids.end(),
+                   [&](const Solid& a, const Solid& b) { return distance(a) < distance(b); });
   for (size_t p = 0; p < meshes_.size(); ++p) {
     instances_.clear();
     for (const Solid& s : solids)
@@ -219,6 +227,7 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
     meshes_[p]->drawInstances();
   }
   glDisable(GL_CULL_FACE);
+  sky_.draw(backdrop, *camera, screen);
   glDisable(GL_DEPTH_TEST);
 }
 

@@ -18,7 +18,8 @@ out vec3 vDirection;
 void main() {
   vec4 far = uToWorld * vec4(aCorner, 1.0, 1.0);
   vDirection = far.xyz / far.w;
-  gl_Position = vec4(aCorner, 0.0, 1.0);
+  // On the far plane: the depth test keeps it to where nothing was drawn.
+  gl_Position = vec4(aCorner, 1.0, 1.0);
 }
 )";
 
@@ -53,7 +54,8 @@ void SkyRenderer::draw(const Backdrop& backdrop, const Camera& camera, Vec2 scre
   Mat4 turn = camera.view();
   turn[3] = Vec4(0, 0, 0, 1);
   Mat4 toWorld = glm::inverse(camera.projection(screen.x / screen.y) * turn);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -63,6 +65,7 @@ void SkyRenderer::draw(const Backdrop& backdrop, const Camera& camera, Vec2 scre
   glUniform3fv(zenith_, 1, glm::value_ptr(backdrop.zenith));
   triangle_.draw();
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 }  // namespace eng::sdl

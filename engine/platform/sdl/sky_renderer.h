@@ -1,7 +1,8 @@
 // Draws the sky behind a scene: one screen-filling triangle whose colour runs from the
 // backdrop's horizon colour (at the horizon and below it) to its zenith colour straight up,
-// following the camera's turn, so looking up shows more of the upper colour. It writes no
-// depth; the scene is drawn over it.
+// following the camera's turn, so looking up shows more of the upper colour. It is drawn after
+// the scene, on the far plane, so the depth test leaves it only where nothing else was drawn
+// (no pixel is shaded twice); it writes no depth.
 #pragma once
 
 #include "engine/core/math.h"
@@ -18,8 +19,9 @@ class SkyRenderer {
  public:
   SkyRenderer();
 
-  // Draws `backdrop` (engine/render/sky.h) as `camera` sees it over the whole of a
-  // `screen`-pixel drawable; a flat backdrop is left to the clear colour and draws nothing.
+  // Draws `backdrop` (engine/render/sky.h) as `camera` sees it wherever the `screen`-pixel
+  // drawable's depth is still clear; a flat backdrop is left to the clear colour and draws
+  // nothing. Leaves the depth test on.
   void draw(const Backdrop& backdrop, const Camera& camera, Vec2 screen);
 
  private:
