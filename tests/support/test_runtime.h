@@ -40,6 +40,14 @@ struct TestRuntime {
     for (int i = 0; i < n; ++i) runtime->frame(dt);
   }
   void seconds(float s, float dt = 1.0f / 60) { frames(static_cast<int>(s / dt + 0.5f), dt); }
+  // One finger event, then one frame.
+  void touch(int finger, eng::TouchPhase phase, eng::Vec2 at) {
+    runtime->input().touch(finger, phase, at);
+    frames(1);
+  }
+  void press(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Began, at); }
+  void move(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Moved, at); }
+  void lift(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Ended, at); }
   int logCount(const std::string& line) const {
     int n = 0;
     for (const std::string& l : log.lines()) n += l == line;

@@ -55,15 +55,6 @@ struct ControlsRuntime : testing_support::TestRuntime {
   T& at(const std::string& path) {
     return *find(path).get<T>();
   }
-
-  // One finger event, then one frame.
-  void touch(int finger, eng::TouchPhase phase, eng::Vec2 at) {
-    rt().input().touch(finger, phase, at);
-    frames(1);
-  }
-  void press(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Began, at); }
-  void move(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Moved, at); }
-  void lift(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Ended, at); }
 };
 
 }  // namespace controls_testing

@@ -45,15 +45,6 @@ struct SettingsRuntime : testing_support::TestRuntime {
   PlayerSettings settings() { return PlayerSettings(*store); }
   void tap(const std::string& path) { at<eng::UiButton>(path).tap(); }
   bool shown(const std::string& path) { return find(path).activeInHierarchy(); }
-
-  // One finger event, then one frame.
-  void touch(int finger, eng::TouchPhase phase, eng::Vec2 at) {
-    rt().input().touch(finger, phase, at);
-    frames(1);
-  }
-  void press(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Began, at); }
-  void move(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Moved, at); }
-  void lift(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Ended, at); }
 };
 
 }  // namespace settings_testing
