@@ -68,7 +68,7 @@ void UiButton::tap() {
 
 void UiButton::onFrame() {
   for (const std::string& key : keys)
-    if (rt().input().keyDown(key)) {
+    if (rt().input().takeKeyDown(key)) {
       tap();
       return;
     }

@@ -6,7 +6,7 @@
 //   UiImage      "texture", "color"
 //   UiButton     "text", "texture", "color", "onTap": [actions], "keys": [key names]; a touch
 //                that goes down and comes up inside it taps it, and so does one of its keys
-//                going down
+//                going down (a press taps one button only: the first in scene order)
 //   UiSlider     "min", "max", "value", "onChange": [actions] run when the value changes
 //   ShownEvent   "onShown": [actions] run each time the object starts running (shown)
 #pragma once

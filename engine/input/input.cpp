@@ -105,6 +105,7 @@ void Input::releaseAll() {
 void Input::beginFrame() {
   pointerCapture_.reset();
   previousKeys_ = std::exchange(keys_, heldKeys_.now);
+  takenKeys_.clear();
   previousButtons_ = std::exchange(buttons_, heldButtons_.now);
   heldKeys_.settle();
   heldButtons_.settle();
@@ -154,6 +155,10 @@ void Input::applyTouches() {
 
 bool Input::keyDown(const std::string& name) const {
   return keys_.count(name) && !previousKeys_.count(name);
+}
+
+bool Input::takeKeyDown(const std::string& name) {
+  return keyDown(name) && takenKeys_.insert(name).second;
 }
 
 bool Input::keyUp(const std::string& name) const {

@@ -92,6 +92,10 @@ class Input {
   int touchCount() const { return static_cast<int>(touches_.size()); }
   bool key(const std::string& name) const { return keys_.count(name) > 0; }
   bool keyDown(const std::string& name) const;
+  // keyDown for one taker: true to the first caller in a frame in which the key went down and
+  // false to every later one, so that a press taps one control and not also the control that
+  // the first tap just showed.
+  bool takeKeyDown(const std::string& name);
   bool keyUp(const std::string& name) const;
   bool button(const std::string& name) const;
   bool buttonDown(const std::string& name) const;
@@ -118,7 +122,7 @@ class Input {
   std::vector<Touch> fingers_;         // last known state of each finger, in down order
   std::vector<Touch> pendingTouches_;  // events since the last frame
 
-  std::set<std::string> keys_, previousKeys_;
+  std::set<std::string> keys_, previousKeys_, takenKeys_;
   std::set<std::string> buttons_, previousButtons_;
   std::vector<Touch> touches_;
   std::optional<Rect> pointerCapture_;

@@ -120,6 +120,38 @@ TEST_F(Controls, AButtonsKeyPressesIt) {
   EXPECT_EQ(hits(), 2) << "once per press";
 }
 
+// A pause button and the resume button of the panel it shows share a key: one press must
+// pause and stay paused, though the panel, once started, runs later in the same frame.
+TEST_F(Controls, AKeyPressTapsOneButtonNotAlsoTheOneItsTapShows) {
+  button->keys = {"P"};
+  eng::SceneObject* panel = t.rt().scene().create("Panel");
+  auto* resume = panel->add<eng::UiButton>();
+  resume->keys = {"P"};
+  eng::UiAction hitMore = button->onTap[0];
+  hitMore.arg = 10;
+  resume->onTap = {hitMore};
+  t.frames(1);
+  panel->setActive(false);
+  eng::UiAction show;
+  show.kind = eng::UiAction::Kind::Show;
+  show.target = panel;
+  eng::UiAction hideItself;
+  hideItself.kind = eng::UiAction::Kind::Hide;
+  hideItself.target = &button->object();
+  button->onTap.push_back(show);
+  button->onTap.push_back(hideItself);
+
+  t.rt().input().setKey("P", true);
+  t.frames(1);
+  EXPECT_EQ(hits(), 2) << "the first button only";
+  EXPECT_TRUE(panel->activeSelf());
+  t.rt().input().setKey("P", false);
+  t.frames(1);
+  t.rt().input().setKey("P", true);
+  t.frames(1);
+  EXPECT_EQ(hits(), 12) << "the next press reaches the panel's button";
+}
+
 TEST_F(Controls, ASliderRunsItsActionsOnlyWhenTheValueChanges) {
   auto* slider = t.rt().scene().create("Slider")->add<eng::UiSlider>();
   eng::UiAction call;
