@@ -16,6 +16,7 @@
 #include "game/controls/WeaponSelector.h"
 #include "game/controls/Zoomhold.h"
 #include "game/controls/game_play.h"
+#include "game/hud/FollowHeading.h"
 #include "game/hud/RdarSystem.h"
 #include "game/hud/TypeWriterEffect.h"
 #include "game/missions/PlayerPanels.h"
@@ -58,6 +59,7 @@ void registerGameTypes() {
   r.add<selectionLevel>("selectionLevel");
   r.add<storescreen>("storescreen");
   r.add<RdarSystem>("RdarSystem");
+  r.add<FollowHeading>("FollowHeading");
   r.add<TypeWriterEffect>("TypeWriterEffect");
   r.add<sounds>("sounds");
   r.add<SoundMute>("SoundMute");

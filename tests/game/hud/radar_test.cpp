@@ -2,6 +2,7 @@
 // alignment gives, the tint and the two rotations.
 #include <gtest/gtest.h>
 
+#include "game/hud/FollowHeading.h"
 #include "game/hud/RdarSystem.h"
 #include "tests/support/test_runtime.h"
 
@@ -227,6 +228,30 @@ TEST_F(Radar, HeadingUpTheBlipsTurnSoTheHeadingPointsUpAndTheCompassStaysUpright
   eng::DrawItem compass = drawn("radar_compass")[0];
   EXPECT_NEAR(compass.rotation, 0, 1e-3);
   expectRect(compass.rect, {184, 184, 32, 32});
+}
+
+// On the HUD the radar's own object does not turn; a FollowHeading on it gives it the view's
+// heading, so a zombie straight ahead of the view shows above the centre whichever way it faces.
+TEST_F(Radar, OnTheHudItFollowsTheHeadingOfTheViewItIsGiven) {
+  eng::SceneObject* view = t.rt().scene().create("View");
+  view->local().rotation = eng::quatFromEulerDegrees({-20, 90, 0});  // east, looking up
+  auto* follow = radar->object().add<FollowHeading>();
+  follow->target = view;
+  radar->MapRotation = true;
+  target({60, 0, 20});  // 50 east of the player
+  t.frames(1);
+  eng::Vec3 heading = eng::eulerDegreesFromQuat(radar->object().worldRotation());
+  EXPECT_NEAR(heading.x, 0, 1e-3) << "level: the view's pitch stays out";
+  EXPECT_NEAR(heading.y, 90, 1e-3);
+  eng::DrawItem blip = drawn("radar_dot")[0];
+  EXPECT_NEAR(blip.rect.x, 192, 1e-3);  // above the centre, as in the heading-up case
+  EXPECT_NEAR(blip.rect.y, 158, 1e-3);
+
+  follow->target = eng::ObjectRef();
+  view->local().rotation = eng::quatFromEulerDegrees({0, 10, 0});
+  t.frames(1);
+  EXPECT_NEAR(eng::eulerDegreesFromQuat(radar->object().worldRotation()).y, 90, 1e-3)
+      << "without a target it keeps the last heading";
 }
 
 TEST_F(Radar, WhatIsDrawnAfterTheRadarIsNeitherTintedNorTurned) {
