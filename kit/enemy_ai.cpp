@@ -61,7 +61,7 @@ void EnemyAI::onPhysicsStep() {
 
   if (!hunting) return animate("idle");
   strike(*player, distance);
-  animate(distance <= attackRange ? "attack" : "walk");
+  animate(inStrikingRange(distance) ? "attack" : "walk");
 }
 
 eng::Vec3 EnemyAI::chase(const Player& player, float& distance) {
@@ -76,9 +76,13 @@ eng::Vec3 EnemyAI::chase(const Player& player, float& distance) {
   return way * closing;
 }
 
+bool EnemyAI::inStrikingRange(float distance) const {
+  return distance <= std::min(attackRange, reach);
+}
+
 void EnemyAI::strike(Player& player, float distance) {
   double now = rt().time().gameClock();
-  if (distance > attackRange || now < nextAttack_) return;
+  if (!inStrikingRange(distance) || now < nextAttack_) return;
   nextAttack_ = now + attackInterval;
   if (!attackSound.empty()) rt().audio().playAt(attackSound, object().worldPosition());
   player.damage(attackDamage);
@@ -103,6 +107,7 @@ void EnemyAI::describe(eng::Describe<EnemyAI>& d) {
       .field("sightRange", &EnemyAI::sightRange)
       .field("fieldOfView", &EnemyAI::fieldOfView)
       .field("attackRange", &EnemyAI::attackRange)
+      .field("reach", &EnemyAI::reach)
       .field("stopDistance", &EnemyAI::stopDistance)
       .field("attackInterval", &EnemyAI::attackInterval)
       .field("attackDamage", &EnemyAI::attackDamage)

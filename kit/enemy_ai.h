@@ -1,17 +1,20 @@
 // An enemy's behaviour: it notices the player by sight or when it is hurt, then chases the
 // player in a straight line on the capsule mover (sliding along walls) and strikes while the
-// player is within its attack range, once per attack interval.
+// player is within its attack range and its reach, once per attack interval.
 //
 // Scene keys: "chaseSpeed" (m/s), "sightRange" (metres), "fieldOfView" (degrees, centred on
-// its forward), "attackRange" (metres), "stopDistance" (how close it closes in), "attackInterval"
-// (seconds of game time), "attackDamage" (per strike), "attackSound" (clip name), "radius",
-// "height", "gravity".
+// its forward), "attackRange" (metres), "reach" (metres), "stopDistance" (how close it closes
+// in), "attackInterval" (seconds of game time), "attackDamage" (per strike), "attackSound" (clip
+// name), "radius", "height", "gravity".
 // Read by others: "alerted" (it has noticed the player; it does not forget).
 //
 // Contracts:
 // - Sight needs the player within sightRange and fieldOfView, with no world collider between
 //   their eyes.
 // - A dead player is neither chased nor struck.
+// - Every blow it takes widens attackRange threefold (the game's damage hook), but a strike
+//   still needs the player within reach: a zombie's hands are no longer after two shots, so
+//   it never bites from across the street.
 // - With an Animator on its object it plays "walk" while it closes in, "attack" while in range
 //   and "idle" otherwise.
 #pragma once
@@ -36,6 +39,7 @@ class EnemyAI : public eng::Component {
   float sightRange = 30;
   float fieldOfView = 140;
   float attackRange = 2;
+  float reach = 2;
   float stopDistance = 1.2f;
   float attackInterval = 1.2f;
   float attackDamage = 10;
@@ -57,6 +61,7 @@ class EnemyAI : public eng::Component {
   bool hurt();
   // The way to the player on the ground, and whether to move along it.
   eng::Vec3 chase(const Player& player, float& distance);
+  bool inStrikingRange(float distance) const;
   void strike(Player& player, float distance);
   void animate(const char* clip);
   // The first of its kind on this object. A component stays on its object for good, so one

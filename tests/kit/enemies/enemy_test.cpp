@@ -189,6 +189,23 @@ TEST_F(EnemyBehaviour, ChasesToItsStopDistanceAndStrikesOncePerInterval) {
   EXPECT_FLOAT_EQ(playerHitPoints(), first - 10);
 }
 
+TEST_F(EnemyBehaviour, AWidenedAttackRangeStillNeedsTheReachToStrike) {
+  kit::EnemyAI& ai = enemyAt({0, 0, 6});
+  ai.chaseSpeed = 0;          // it stands where it is, 6 m off
+  ai.attackRange = 1.6f * 9;  // two blows taken
+  ai.reach = 1.6f;
+  auto* animator = ai.object().add<eng::Animator>();
+  k.seconds(2);
+  EXPECT_TRUE(ai.alerted);
+  EXPECT_FLOAT_EQ(playerHitPoints(), 80) << "no bite from 6 m";
+  EXPECT_EQ(animator->currentClip(), "walk");
+
+  ai.chaseSpeed = 4;
+  k.seconds(2);
+  EXPECT_LT(playerHitPoints(), 80) << "within reach it bites";
+  EXPECT_EQ(animator->currentClip(), "attack");
+}
+
 TEST_F(EnemyBehaviour, LeavesADeadPlayerAlone) {
   kit::EnemyAI& ai = enemyAt({0, 0, 5});
   player->get<kit::Player>()->hitPoints = 0;
