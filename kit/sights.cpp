@@ -1,7 +1,14 @@
 #include "kit/sights.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "kit/player.h"
+#include "kit/weapon.h"
+#include "kit/weapon_manager.h"
 
 namespace kit {
 
@@ -10,13 +17,31 @@ float Sights::workingSensitivity(float base) const {
   return player && player->zoomed ? base * zoomSensitivity : base;
 }
 
+void Sights::onFirstFrame() {
+  if (eng::Camera* camera = eng::mainCamera(object().scene()))
+    wideFieldOfView_ = camera->fieldOfView;
+}
+
 void Sights::onFrame() {
   for (LookSensitivity* look : object().scene().findComponents<LookSensitivity>())
     look->setWorkingSensitivity(workingSensitivity(look->baseSensitivity()));
+  ease(findPlayer(object().scene()));
+}
+
+void Sights::ease(const Player* player) {
+  eng::Camera* camera = eng::mainCamera(object().scene());
+  if (!camera || wideFieldOfView_ <= 0) return;
+  float target = wideFieldOfView_;
+  auto* manager = object().get<WeaponManager>();
+  if (player && player->zoomed && manager && manager->current())
+    target = manager->current()->zoomFOV;
+  float share = 1 - std::exp(-zoomSpeed * rt().time().deltaTime());
+  camera->fieldOfView += (target - camera->fieldOfView) * std::clamp(share, 0.0f, 1.0f);
 }
 
 void Sights::describe(eng::Describe<Sights>& d) {
   d.field("zoomSensitivity", &Sights::zoomSensitivity)
+      .field("zoomSpeed", &Sights::zoomSpeed)
       .field("walkStrafeRoll", &Sights::walkStrafeRoll)
       .field("sprintStrafeRoll", &Sights::sprintStrafeRoll)
       .field("jumpAmt", &Sights::jumpAmt);

@@ -1,9 +1,17 @@
 // The sights: the working look sensitivity, recomputed every frame from the look's base
-// sensitivity (times zoomSensitivity while the player is zoomed), and the amounts the camera
-// rig reads: the strafe rolls for walking and sprinting, and the jump (landing dip) amount the
-// rig hands back.
+// sensitivity (times zoomSensitivity while the player is zoomed); the zoom itself, easing the
+// main camera's field of view to the current weapon's zoomFOV while zoomed and back to the
+// camera's own field of view otherwise; and the amounts the camera rig reads: the strafe rolls
+// for walking and sprinting, and the jump (landing dip) amount the rig hands back.
 //
-// Scene keys: "zoomSensitivity", "walkStrafeRoll", "sprintStrafeRoll", "jumpAmt".
+// Scene keys: "zoomSensitivity", "zoomSpeed" (how fast the view eases: the share of the way
+// left that goes in 1/zoomSpeed seconds of game time is about 63 %), "walkStrafeRoll",
+// "sprintStrafeRoll", "jumpAmt".
+//
+// Contracts:
+// - The camera's own field of view is the one it had at this component's first frame; the
+//   weapon is the current one of the WeaponManager on this object.
+// - While the game is paused the view stands still.
 //
 //   LookSensitivity   implemented by whatever turns the view: it gives its base sensitivity
 //                     and takes the working one. Every one in the scene is served.
@@ -12,6 +20,8 @@
 #include "engine/scene/component.h"
 
 namespace kit {
+
+class Player;
 
 class LookSensitivity {
  public:
@@ -23,6 +33,7 @@ class LookSensitivity {
 class Sights : public eng::Component {
  public:
   float zoomSensitivity = 0.5f;
+  float zoomSpeed = 10;
   float walkStrafeRoll = 1;
   float sprintStrafeRoll = 2;
   float jumpAmt = 0;
@@ -30,8 +41,14 @@ class Sights : public eng::Component {
   // The sensitivity the look should use now, from its base.
   float workingSensitivity(float base) const;
 
+  void onFirstFrame() override;
   void onFrame() override;
   static void describe(eng::Describe<Sights>& d);
+
+ private:
+  void ease(const Player* player);
+
+  float wideFieldOfView_ = 0;
 };
 
 }  // namespace kit

@@ -71,15 +71,23 @@ void SyntheticFingers::lift(Input& input, const Finger& finger) {
   ids_.release(finger.id);
 }
 
+// By path, or else the first shown screen image whose object bears the name: a weapon model's
+// "Scope" part must not hide the on-screen control of that name.
 std::optional<Vec2> locateControl(Runtime& rt, const std::string& control) {
   if (!rt.hasScene()) return std::nullopt;
-  SceneObject* o = rt.scene().find(control);
-  if (!o) o = rt.scene().findByName(control);
-  if (!o || o->removalPending() || !o->activeInHierarchy()) return std::nullopt;
-  auto* image = o->get<ScreenImage>();
-  if (!image || !image->running()) return std::nullopt;
-  Rect r = image->pixelRect();
-  return Vec2(r.x + r.width / 2, r.y + r.height / 2);
+  auto centre = [](const ScreenImage& image) {
+    Rect r = image.pixelRect();
+    return Vec2(r.x + r.width / 2, r.y + r.height / 2);
+  };
+  if (SceneObject* o = rt.scene().find(control)) {
+    auto* image = o->get<ScreenImage>();
+    if (o->removalPending() || !image || !image->running()) return std::nullopt;
+    return centre(*image);
+  }
+  for (ScreenImage* image : rt.scene().findComponents<ScreenImage>())
+    if (image->object().name() == control && !image->object().removalPending() && image->running())
+      return centre(*image);
+  return std::nullopt;
 }
 
 }  // namespace eng::sdl

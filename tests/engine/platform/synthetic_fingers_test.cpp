@@ -118,6 +118,8 @@ TEST(LocateControl, FindsTheMiddleOfAShownScreenImageByNameOrPath) {
   testing_support::TestRuntime t{testing_support::fixtureData("engine")};
   t.rt().loadNow("empty");
   t.rt().setScreen({1000, 500});
+  // A weapon model's part of the same name, earlier in the scene, is not the control.
+  t.rt().scene().create("Fire", t.rt().scene().create("Gun"));
   eng::SceneObject* canvas = t.rt().scene().create("Canvas");
   eng::SceneObject* fire = t.rt().scene().create("Fire", canvas);
   auto* image = fire->add<eng::ScreenImage>();

@@ -3,6 +3,7 @@
 // working look sensitivity.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "kit/sights.h"
 #include "kit/weapon.h"
 #include "kit/weapon_manager.h"
@@ -237,6 +238,35 @@ TEST(Sights, RecomputeTheWorkingSensitivityEveryFrameFromTheBase) {
   look->base = 8;
   k.frames(1);
   EXPECT_FLOAT_EQ(look->working, 2);
+}
+
+TEST(Sights, EaseTheCameraToTheCurrentWeaponsZoomAndBack) {
+  KitRuntime k;
+  eng::SceneObject& player = k.player();
+  auto* camera = k.scene().create("Camera")->add<eng::Camera>();
+  camera->fieldOfView = 60;
+  eng::SceneObject& rifle = *k.scene().create("Rifle");
+  rifle.add<kit::Weapon>()->zoomFOV = 20;
+  auto* manager = player.add<kit::WeaponManager>();
+  manager->weapons = {&rifle};
+  player.add<kit::Sights>();
+  k.frames(2);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
+
+  k.input->zoomHold = true;
+  k.seconds(0.1f);
+  EXPECT_GT(camera->fieldOfView, 25) << "it eases, not jumps";
+  EXPECT_LT(camera->fieldOfView, 55);
+  k.seconds(1);
+  EXPECT_NEAR(camera->fieldOfView, 20, 0.1);
+
+  k.rt().time().setTimeScale(0);
+  k.input->zoomHold = false;
+  k.seconds(0.5f);
+  EXPECT_NEAR(camera->fieldOfView, 20, 0.1) << "paused, the view stands still";
+  k.rt().time().setTimeScale(1);
+  k.seconds(1);
+  EXPECT_NEAR(camera->fieldOfView, 60, 0.1) << "back to the camera's own view";
 }
 
 }  // namespace
