@@ -17,6 +17,7 @@
 #include "game/controls/Zoomhold.h"
 #include "game/controls/game_play.h"
 #include "game/hud/FollowHeading.h"
+#include "game/hud/HitMarker.h"
 #include "game/hud/HurtFlash.h"
 #include "game/hud/RdarSystem.h"
 #include "game/hud/TypeWriterEffect.h"
@@ -62,6 +63,7 @@ void registerGameTypes() {
   r.add<RdarSystem>("RdarSystem");
   r.add<FollowHeading>("FollowHeading");
   r.add<HurtFlash>("HurtFlash");
+  r.add<HitMarker>("HitMarker");
   r.add<TypeWriterEffect>("TypeWriterEffect");
   r.add<sounds>("sounds");
   r.add<SoundMute>("SoundMute");

@@ -79,6 +79,7 @@ void Weapon::firePellet(const Player& player, eng::Vec3 from, eng::Vec3 aim) {
   eng::SceneObject* struck = objectHit(*hit);
   if (!struck) return;
   shot.point = hit->point;
+  if (enemyOf(*struck)) ++enemyHits_;
   hooks().weaponHit(shot, *struck);
 }
 

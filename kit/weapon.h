@@ -20,6 +20,7 @@
 //   adds the opposite back, kickRecovery degrees per second of game time, until the view is
 //   where it was; whoever turns the view takes pendingKick with takeKick() and adds it to its
 //   own.
+// - enemyHits counts the pellets that struck an enemy (or a part of one), for a hit marker.
 #pragma once
 
 #include <string>
@@ -55,6 +56,7 @@ class Weapon : public eng::Component {
   std::string reloadSound;
 
   bool reloading() const { return reloading_; }
+  long enemyHits() const { return enemyHits_; }
   // The kick since the last call.
   eng::Vec2 takeKick();
 
@@ -73,6 +75,7 @@ class Weapon : public eng::Component {
   double reloadDone_ = 0;
   double nextShot_ = 0;
   eng::Vec2 unrecovered_{0, 0};
+  long enemyHits_ = 0;
 };
 
 // The enemy an object belongs to: the damage record on it or on one of its parents.

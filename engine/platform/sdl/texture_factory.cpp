@@ -154,6 +154,18 @@ Image crosshair() {
   return c.image();
 }
 
+// Four short strokes pointing at the middle, where the crosshair's lines leave a gap.
+Image hitMarker() {
+  Canvas c(64, 64);
+  Color white{1, 1, 1, 0.95f};
+  for (auto [a, b] : {std::pair<Vec2, Vec2>{{8, 8}, {24, 24}},
+                      {{56, 8}, {40, 24}},
+                      {{8, 56}, {24, 40}},
+                      {{56, 56}, {40, 40}}})
+    c.paint([&](Vec2 p) { return segment(p, a, b, 3.5f); }, white);
+  return c.image();
+}
+
 Image lock() {
   Canvas c(128, 128);
   Color metal{0.75f, 0.72f, 0.65f, 1};
@@ -521,6 +533,7 @@ std::optional<Image> makeTexture(const std::string& name) {
          return disc(32, {1, 0.15f, 0.1f, 1}, {1, 0.6f, 0.5f, 1}, 3);
        }},
       {"crosshair", crosshair},
+      {"hit_marker", hitMarker},
       {"lock", lock},
       {"note", note},
       {"health", health},

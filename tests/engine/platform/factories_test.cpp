@@ -26,8 +26,8 @@ TEST_P(EveryTexture, IsAPictureWithSomethingVisibleInIt) {
 INSTANTIATE_TEST_SUITE_P(Names, EveryTexture,
                          ::testing::Values("black", "white", "button", "button_round", "panel",
                                            "slider", "sliderknob", "joystick", "joystick_knob",
-                                           "radar", "radar_dot", "crosshair", "lock", "note",
-                                           "health", "blood", "zombie_face", "broken_glass",
+                                           "radar", "radar_dot", "crosshair", "hit_marker", "lock",
+                                           "note", "health", "blood", "zombie_face", "broken_glass",
                                            "menu_background", "how_to_play", "ad_backdrop",
                                            "button_round_pressed", "radar_compass", "store_shotgun",
                                            "store_ak47", "store_m4", "store_sniper"));
