@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -48,6 +49,13 @@ struct TestRuntime {
   void press(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Began, at); }
   void move(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Moved, at); }
   void lift(int finger, eng::Vec2 at) { touch(finger, eng::TouchPhase::Ended, at); }
+  // The pictures of `texture` in the last frame's draw list, in drawing order.
+  std::vector<eng::DrawItem> drawn(const std::string& texture) {
+    std::vector<eng::DrawItem> out;
+    for (const eng::DrawItem& item : runtime->gui().drawList())
+      if (item.image == texture) out.push_back(item);
+    return out;
+  }
   int logCount(const std::string& line) const {
     int n = 0;
     for (const std::string& l : log.lines()) n += l == line;

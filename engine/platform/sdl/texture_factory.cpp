@@ -142,27 +142,27 @@ Image radarCompass() {
   return c.image();
 }
 
+// Strokes on a square canvas, each along one of `directions` from `inner` to `outer` pixels
+// (per axis) off the middle.
+void strokesFromMiddle(Canvas& c, std::initializer_list<Vec2> directions, float inner, float outer,
+                       float width, Color color) {
+  Vec2 m(c.width() / 2.0f, c.height() / 2.0f);
+  for (Vec2 d : directions)
+    c.paint([&](Vec2 p) { return segment(p, m + d * inner, m + d * outer, width); }, color);
+}
+
 Image crosshair() {
   Canvas c(64, 64);
   Color white{1, 1, 1, 0.9f};
-  for (auto [a, b] : {std::pair<Vec2, Vec2>{{32, 4}, {32, 24}},
-                      {{32, 40}, {32, 60}},
-                      {{4, 32}, {24, 32}},
-                      {{40, 32}, {60, 32}}})
-    c.paint([&](Vec2 p) { return segment(p, a, b, 3); }, white);
+  strokesFromMiddle(c, {{0, 1}, {0, -1}, {1, 0}, {-1, 0}}, 8, 28, 3, white);
   c.paint([](Vec2 p) { return circle(p, {32, 32}, 2); }, white);
   return c.image();
 }
 
-// Four short strokes pointing at the middle, where the crosshair's lines leave a gap.
+// The crosshair's marks turned by 45 degrees: they stand in the gaps between its lines.
 Image hitMarker() {
   Canvas c(64, 64);
-  Color white{1, 1, 1, 0.95f};
-  for (auto [a, b] : {std::pair<Vec2, Vec2>{{8, 8}, {24, 24}},
-                      {{56, 8}, {40, 24}},
-                      {{8, 56}, {24, 40}},
-                      {{56, 56}, {40, 40}}})
-    c.paint([&](Vec2 p) { return segment(p, a, b, 3.5f); }, white);
+  strokesFromMiddle(c, {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}, 8, 24, 3.5f, {1, 1, 1, 0.95f});
   return c.image();
 }
 

@@ -22,12 +22,7 @@ class HitMarkerTest : public ::testing::Test {
     marker->showTime = 0.2f;
     k.frames(1);
   }
-  std::vector<eng::DrawItem> marks() {
-    std::vector<eng::DrawItem> out;
-    for (const eng::DrawItem& item : k.rt().gui().drawList())
-      if (item.image == "hit_marker") out.push_back(item);
-    return out;
-  }
+  std::vector<eng::DrawItem> marks() { return k.drawn("hit_marker"); }
   void shoot() {
     gun->Fire();
     k.frames(1);

@@ -20,12 +20,7 @@ class HurtFlashTest : public ::testing::Test {
     flash->strength = 0.8f;
     t.frames(1);
   }
-  std::vector<eng::DrawItem> hazes() {
-    std::vector<eng::DrawItem> out;
-    for (const eng::DrawItem& item : t.rt().gui().drawList())
-      if (item.image == "blood") out.push_back(item);
-    return out;
-  }
+  std::vector<eng::DrawItem> hazes() { return t.drawn("blood"); }
 
   TestRuntime t{testing_support::fixtureData("engine")};
   kit::Player* player = nullptr;

@@ -42,12 +42,7 @@ class Radar : public ::testing::Test {
     o->local().position = at;
     return o;
   }
-  std::vector<eng::DrawItem> drawn(const std::string& texture) {
-    std::vector<eng::DrawItem> out;
-    for (const eng::DrawItem& item : t.rt().gui().drawList())
-      if (item.image == texture) out.push_back(item);
-    return out;
-  }
+  std::vector<eng::DrawItem> drawn(const std::string& texture) { return t.drawn(texture); }
   void faceYaw(float degrees) {
     radar->object().local().rotation = eng::quatFromEulerDegrees({0, degrees, 0});
   }
