@@ -161,13 +161,14 @@ class Mover {
     if (auto ceiling = sweep(foot, kUp * climb)) climb = std::max(0.0f, ceiling->distance - skin());
     if (climb <= skin()) return std::nullopt;
     SlideResult stepped = slide(foot + kUp * climb, across, true);
+    // Not worth it unless it got further than the slide did. Settling onto the ledge below
+    // changes only the height, so this is known before looking for the ledge.
+    float gained = glm::length(level(stepped.position - foot));
+    float plainGained = glm::length(level(plain.position - foot));
+    if (gained <= plainGained + 0.1f * skin()) return std::nullopt;
     auto ground = findGround(stepped.position, climb + 2 * skin());
     if (!ground || ground->surfaceY - foot.y > settings_.stepHeight + skin()) return std::nullopt;
     stepped.position.y -= std::max(0.0f, ground->gap - skin());
-    float gained = glm::length(level(stepped.position - foot));
-    float plainGained = glm::length(level(plain.position - foot));
-    // Not worth it unless it got further than the slide did.
-    if (gained <= plainGained + 0.1f * skin()) return std::nullopt;
     return stepped;
   }
 

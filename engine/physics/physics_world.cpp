@@ -4,6 +4,8 @@
 //   shapes           the Bullet shapes, which only give the broadphase its bounding boxes
 //   QueryFilter      the one rule every query and trigger uses to pick candidate bodies
 //   Candidates       broadphase walks along a ray or over a box
+//   Leaf             a tree leaf copied out of Bullet's proxy
+//   LeafGrid         every leaf filed by columns, for many neighbourhoods in one unchanged world
 //   Neighbourhood    the bodies around a capsule's run of short sweeps, kept between them
 //   Impl             slot table + the Bullet objects
 //   PhysicsWorld     the public calls
@@ -18,14 +20,15 @@
 // their objects afterwards), so the bodies around the first sweep are kept and the next
 // sweeps inside that neighbourhood pick theirs from them by the very test Bullet's tree walk
 // makes: the same candidates, with one walk instead of several. Any change to the world drops
-// what was kept. Boxes walk Bullet's trees with a stack the world keeps, where Bullet's own box
-// query allocates one per call. A disabled body is taken out of the Bullet world rather than
-// filtered, so no query or trigger can forget to skip it. Triggers are
-// checked each step against every candidate their bounds touch, so static-against-static
-// overlaps count too. Nothing reads broadphase pairs, so the broadphase neither keeps nor
-// looks for any. Every
-// public call that changes or asks the world is told to an installed call sink first
-// (call_recording.h).
+// what was kept. A crowd asks for a neighbourhood per capsule in one unchanged world, and after
+// a few of them the world files every leaf of its trees in a grid, from which each further
+// neighbourhood is read by the same test on the same boxes. Boxes walk Bullet's trees with a stack
+// the world keeps, where Bullet's own box query allocates one per call. A disabled body is taken
+// out of the Bullet world rather than filtered, so no query or trigger can forget to skip it.
+// Triggers are checked each step against every candidate their bounds touch, so
+// static-against-static overlaps count too. Nothing reads broadphase pairs, so the broadphase
+// neither keeps nor looks for any. Every public call that changes or asks the world is told to an
+// installed call sink first (call_recording.h).
 #include "engine/physics/physics_world.h"
 
 #include <btBulletCollisionCommon.h>
@@ -48,6 +51,10 @@ constexpr float kBoundsSlack = 1e-3f;
 // A neighbourhood reaches this far past the first sweep that asks for it: enough for the rest
 // of a walking capsule's step (climbing, the rim probe, the ground below).
 constexpr float kNeighbourhoodReach = 0.5f;
+// Neighbourhoods filled in one unchanged world before its leaves are filed in a grid: this
+// many, and one more for each so many bodies.
+constexpr size_t kFillsBeforeGrid = 8;
+constexpr size_t kBodiesPerGridFill = 64;
 
 btVector3 bt(Vec3 v) {
   return {v.x, v.y, v.z};
@@ -182,45 +189,179 @@ void report(const PhysicsWorld& world, Call call) {
   if (PhysicsCallSink* sink = physicsCallSink()) sink->called(world, PhysicsCall(std::move(call)));
 }
 
-// The bodies whose tree boxes reach into `region`, in slot order, as they stood at `version`:
-// copied out of Bullet's proxies, so that picking among them reads one array.
-struct Neighbourhood : btDbvt::ICollide {
-  struct Kept {
-    btDbvtVolume volume;  // the box Bullet's tree holds for it
-    uint32_t slot;
-    uint32_t group;
-    const btCollisionObject* object;
-    bool trigger;
+// One of Bullet's tree leaves, copied out of its proxy so that picking among many reads one
+// array.
+struct Leaf {
+  btDbvtVolume volume;  // the box Bullet's tree holds for it
+  uint32_t slot;
+  uint32_t group;
+  const btCollisionObject* object;
+  bool trigger;
+};
+
+Leaf leafOf(const btDbvtNode* node) {
+  auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+  auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  return {node->volume, static_cast<uint32_t>(object->getUserIndex()),
+          static_cast<uint32_t>(proxy->m_collisionFilterGroup), object, isTrigger(object)};
+}
+
+// Copies the leaves it is shown.
+struct LeafCopier : btDbvt::ICollide {
+  explicit LeafCopier(std::vector<Leaf>& out) : out(out) {}
+  void Process(const btDbvtNode* leaf) override { out.push_back(leafOf(leaf)); }
+  std::vector<Leaf>& out;
+};
+
+// Every leaf of Bullet's trees as they stood at `version`, filed under the columns of a grid
+// over x and z that its box reaches into, with the few that reach into many listed apart. A
+// crowd of capsules asks for one neighbourhood each in an unchanged world; finding it here
+// reads a few short runs of one array where a walk of the tree visits scattered nodes, and
+// the boxes tested are the tree's own, so the same leaves are found. Columns are hashed into
+// buckets, so the grid needs no bounds; leaves that share a bucket only cost a test.
+class LeafGrid {
+ public:
+  bool current(uint64_t now) const { return built_ && version_ == now; }
+
+  void build(btDbvtBroadphase& broadphase, uint64_t now) {
+    built_ = true;
+    version_ = now;
+    leaves_.clear();
+    LeafCopier copier(leaves_);
+    for (btDbvt& tree : broadphase.m_sets) {
+      if (tree.m_root) btDbvt::enumLeaves(tree.m_root, copier);
+    }
+    uint32_t buckets = 16;
+    while (buckets < 2 * leaves_.size()) buckets *= 2;
+    mask_ = buckets - 1;
+    large_.clear();
+    first_.assign(buckets + 1, 0);
+    eachFiling([&](uint32_t bucket, uint32_t) { ++first_[bucket + 1]; });
+    for (uint32_t b = 0; b < buckets; ++b) first_[b + 1] += first_[b];
+    filed_.resize(first_[buckets]);
+    std::vector<uint32_t> next(first_.begin(), first_.end() - 1);
+    eachFiling([&](uint32_t bucket, uint32_t leaf) {
+      filed_[next[bucket]++] = {leaves_[leaf].volume, leaf};
+    });
+    seen_.assign(leaves_.size(), 0);
+    gathers_ = 0;
+  }
+
+  // Appends the leaves whose boxes overlap `region`, each once; false, with nothing appended,
+  // for a region too wide to be worth looking up column by column.
+  bool gather(const btDbvtVolume& region, std::vector<Leaf>& out) {
+    Span x = span(region.Mins().x(), region.Maxs().x());
+    Span z = span(region.Mins().z(), region.Maxs().z());
+    if (x.count() > kWidestLookup || z.count() > kWidestLookup) return false;
+    if (++gathers_ == 0) {  // the marks have wrapped round: start them afresh
+      std::fill(seen_.begin(), seen_.end(), 0);
+      gathers_ = 1;
+    }
+    for (uint32_t leaf : large_) {
+      if (Intersect(leaves_[leaf].volume, region)) out.push_back(leaves_[leaf]);
+    }
+    for (int cx = x.lo; cx <= x.hi; ++cx) {
+      for (int cz = z.lo; cz <= z.hi; ++cz) {
+        uint32_t bucket = bucketOf(cx, cz);
+        for (uint32_t at = first_[bucket]; at < first_[bucket + 1]; ++at) {
+          const Filed& filed = filed_[at];
+          if (seen_[filed.leaf] == gathers_) continue;
+          seen_[filed.leaf] = gathers_;
+          if (Intersect(filed.volume, region)) out.push_back(leaves_[filed.leaf]);
+        }
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr float kColumn = 2;  // metres: about a neighbourhood across
+  // A leaf reaching into more columns than this on an axis is listed apart (floors, walls).
+  static constexpr int kWidestFiling = 4;
+  static constexpr int kWidestLookup = 16;
+  // Column numbers are clamped this far out, so that no coordinate can overflow them; beyond
+  // it every coordinate shares the outermost column, which keeps the lookup complete.
+  static constexpr float kFarthestColumn = 1e8f;
+
+  // A bucket's leaves keep their boxes beside them, so a bucket is read in one run.
+  struct Filed {
+    btDbvtVolume volume;
+    uint32_t leaf;
   };
 
+  struct Span {
+    int lo, hi;
+    int count() const { return hi - lo + 1; }
+  };
+
+  // A NaN lands in the first column; its box overlaps nothing, in the tree as here.
+  static int columnOf(float coordinate) {
+    float column = std::floor(coordinate / kColumn);
+    if (!(column > -kFarthestColumn)) return static_cast<int>(-kFarthestColumn);
+    return static_cast<int>(std::min(column, kFarthestColumn));
+  }
+  static Span span(float lo, float hi) { return {columnOf(lo), columnOf(hi)}; }
+
+  uint32_t bucketOf(int cx, int cz) const {
+    return ((static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cz) * 19349663u)) &
+           mask_;
+  }
+
+  // Lists the wide leaves apart and calls file(bucket, leaf) for each column of the others.
+  template <class File>
+  void eachFiling(File file) {
+    bool listing = large_.empty();
+    for (uint32_t leaf = 0; leaf < leaves_.size(); ++leaf) {
+      const btDbvtVolume& box = leaves_[leaf].volume;
+      Span x = span(box.Mins().x(), box.Maxs().x());
+      Span z = span(box.Mins().z(), box.Maxs().z());
+      if (x.count() > kWidestFiling || z.count() > kWidestFiling) {
+        if (listing) large_.push_back(leaf);
+        continue;
+      }
+      for (int cx = x.lo; cx <= x.hi; ++cx) {
+        for (int cz = z.lo; cz <= z.hi; ++cz) file(bucketOf(cx, cz), leaf);
+      }
+    }
+  }
+
+  bool built_ = false;
+  uint64_t version_ = 0;
+  std::vector<Leaf> leaves_;
+  std::vector<uint32_t> large_;
+  uint32_t mask_ = 0;
+  std::vector<uint32_t> first_;  // bucket b files filed_[first_[b] .. first_[b + 1])
+  std::vector<Filed> filed_;
+  std::vector<uint32_t> seen_;  // per leaf, the last gather that tested it
+  uint32_t gathers_ = 0;
+};
+
+// The bodies whose tree boxes reach into `region`, in slot order, as they stood at `version`.
+struct Neighbourhood {
   bool covers(const btDbvtVolume& box, uint64_t now) const {
     return filled && version == now && region.Contain(box);
   }
 
-  void fill(btDbvtBroadphase& broadphase, const btDbvtVolume& around, uint64_t now,
+  // From the grid when it is current and can answer, else by walking the trees.
+  void fill(btDbvtBroadphase& broadphase, LeafGrid& grid, const btDbvtVolume& around, uint64_t now,
             btAlignedObjectArray<const btDbvtNode*>& stack) {
     filled = true;
     version = now;
     region = around;
     bodies.clear();
-    for (btDbvt& tree : broadphase.m_sets)
-      tree.collideTVNoStackAlloc(tree.m_root, region, stack, *this);
+    if (!grid.current(now) || !grid.gather(region, bodies)) {
+      LeafCopier copier(bodies);
+      for (btDbvt& tree : broadphase.m_sets)
+        tree.collideTVNoStackAlloc(tree.m_root, region, stack, copier);
+    }
     std::sort(bodies.begin(), bodies.end(),
-              [](const Kept& a, const Kept& b) { return a.slot < b.slot; });
-  }
-
-  void Process(const btDbvtNode* leaf) override {
-    auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    bodies.push_back({leaf->volume, static_cast<uint32_t>(object->getUserIndex()),
-                      static_cast<uint32_t>(proxy->m_collisionFilterGroup), object,
-                      isTrigger(object)});
+              [](const Leaf& a, const Leaf& b) { return a.slot < b.slot; });
   }
 
   bool filled = false;
   uint64_t version = 0;
   btDbvtVolume region;
-  std::vector<Kept> bodies;
+  std::vector<Leaf> bodies;
 };
 
 bool idLess(BodyId a, BodyId b) {
@@ -257,7 +398,10 @@ struct PhysicsWorld::Impl {
   size_t liveCount = 0;
   Scratch scratch;
   Neighbourhood neighbourhood;
+  LeafGrid grid;
   uint64_t changes = 0;  // counts every change to the bodies, so kept neighbourhoods can expire
+  uint64_t fillsVersion = 0;
+  size_t fillsAtVersion = 0;  // neighbourhoods filled since the last change
 
   // Nothing reads broadphase pairs, so Bullet is told to leave finding them to its collide
   // pass, which is never run: moving a body then only updates its tree.
@@ -322,6 +466,17 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // The grid repays its building only over many neighbourhoods in one unchanged world, so it
+  // is built once a world has gone unchanged through a few of them, a few more in a larger one.
+  void countFill() {
+    if (fillsVersion != changes) {
+      fillsVersion = changes;
+      fillsAtVersion = 0;
+    }
+    if (++fillsAtVersion == kFillsBeforeGrid + liveCount / kBodiesPerGridFill)
+      grid.build(broadphase, changes);
+  }
+
   // Looks up the candidates of `moving` carried by `motion`; false when the motion is too short.
   // A sweep no longer than the shape is thick is looked up as the box it sweeps, in the kept
   // neighbourhood.
@@ -339,8 +494,9 @@ struct PhysicsWorld::Impl {
     btDbvtVolume box = btDbvtVolume::FromMM(bt(lo), bt(hi));
     if (!neighbourhood.covers(box, changes)) {
       Vec3 reach(kNeighbourhoodReach);
-      neighbourhood.fill(broadphase, btDbvtVolume::FromMM(bt(lo - reach), bt(hi + reach)), changes,
-                         scratch.stack);
+      countFill();
+      neighbourhood.fill(broadphase, grid, btDbvtVolume::FromMM(bt(lo - reach), bt(hi + reach)),
+                         changes, scratch.stack);
     }
     candidates.among(neighbourhood.bodies, box);
     return true;

@@ -4,8 +4,10 @@
 //   Triggers      entered once, again after leaving, never while disabled, exact shapes only
 //   RayCast       nearest hit, mask, ignore, triggers, distance limit (one table)
 //   Queries       sphere casts, overlaps, and queries that follow setPose without a step
+//   CrowdSweeps   a crowd's many short sweeps in one unchanged world answer as in a changed one
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/physics_world.h"
@@ -286,6 +288,63 @@ TEST(OverlapSphere, ListsTheBodiesItTrulyOverlaps) {
   EXPECT_EQ(world.overlapSphere({0, 0, 0}, 1, ~layerBit(6), self), (std::vector<uint64_t>{1}));
   EXPECT_EQ(world.overlapSphere({0, 0, 0}, 1, kAllLayers, {}, true),
             (std::vector<uint64_t>{1, 3, 4, 5}));
+}
+
+// --- CrowdSweeps ---
+
+// Every field of a sweep's answer, so that two answers compare exactly.
+std::vector<float> answer(const std::optional<SweepHit>& hit) {
+  if (!hit) return {};
+  return {hit->fraction, hit->normal.x, hit->normal.y, hit->normal.z,
+          hit->point.x,  hit->point.y,  hit->point.z,  static_cast<float>(hit->user)};
+}
+
+// The world keeps what it found for one sweep for the next ones, and over many of them in an
+// unchanged world it looks them up another way; a change in between makes it look afresh.
+TEST(CrowdSweeps, MeetTheSameBodiesInAnUnchangedWorldAsRightAfterAChange) {
+  PhysicsWorld world;
+  world.add(box({0, -0.5f, 0}, {50, 0.5f, 50}, 1));  // wide: a floor reaches many columns
+  for (int i = 0; i < 6; ++i) {                      // crates across a few columns
+    world.add(box({-9.0f + 3.5f * i, 0.6f, 0.3f * i}, {1.4f, 0.6f, 1.4f}, 10 + i));
+  }
+  std::vector<BodyId> crowd;
+  for (int i = 0; i < 30; ++i) {
+    for (int j = 0; j < 30; ++j) {
+      BodyDef capsule;
+      capsule.shape = CapsuleShape{0.35f, 1.8f};
+      capsule.position = {-11.0f + 0.72f * i + 0.01f * (j % 3), 0.91f,
+                          -11.0f + 0.72f * j + 0.01f * (i % 4)};
+      capsule.motion = Motion::Moving;
+      capsule.user = 100 + crowd.size();
+      crowd.push_back(world.add(capsule));
+    }
+  }
+  BodyId marker = world.add(sphere({0, 60, 0}, 0.1f, 2));
+  // Each capsule's own run of short sweeps: ahead, sideways, up and down.
+  auto sweepAll = [&](bool changeFirst) {
+    std::vector<std::vector<float>> answers;
+    for (BodyId self : crowd) {
+      Vec3 centre = world.pose(self)->position;
+      for (Vec3 motion :
+           {Vec3(0.06f, 0, 0.02f), Vec3(-0.03f, 0, 0.05f), Vec3(0, 0.35f, 0), Vec3(0, -0.4f, 0)}) {
+        if (changeFirst) world.setPose(marker, {0, 60, 0}, kNoTurn);
+        answers.push_back(
+            answer(world.sweepCapsule({0.35f, 1.8f}, centre, centre + motion, kAllLayers, self)));
+      }
+    }
+    return answers;
+  };
+
+  auto afresh = sweepAll(true);
+  auto kept = sweepAll(false);
+  ASSERT_EQ(kept.size(), afresh.size());
+  int hits = 0;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i], afresh[i]) << "sweep " << i;
+    hits += !afresh[i].empty();
+  }
+  // Neighbours close enough to be met ahead and below, so that the answers say something.
+  EXPECT_GT(hits, static_cast<int>(crowd.size()));
 }
 
 }  // namespace
