@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/camera.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "kit/player.h"
@@ -18,8 +17,8 @@ float Sights::workingSensitivity(float base) const {
 }
 
 void Sights::onFirstFrame() {
-  if (eng::Camera* camera = eng::mainCamera(object().scene()))
-    wideFieldOfView_ = camera->fieldOfView;
+  camera_ = eng::mainCamera(object().scene());
+  if (camera_) wideFieldOfView_ = camera_->fieldOfView;
 }
 
 void Sights::onFrame() {
@@ -29,7 +28,7 @@ void Sights::onFrame() {
 }
 
 void Sights::ease(const Player* player) {
-  eng::Camera* camera = eng::mainCamera(object().scene());
+  eng::Camera* camera = camera_.get();
   if (!camera || wideFieldOfView_ <= 0) return;
   float target = wideFieldOfView_;
   auto* manager = object().get<WeaponManager>();

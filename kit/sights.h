@@ -17,6 +17,7 @@
 //                     and takes the working one. Every one in the scene is served.
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 
 namespace kit {
@@ -48,6 +49,8 @@ class Sights : public eng::Component {
  private:
   void ease(const Player* player);
 
+  // The main camera as found at the first frame; the scene walk is not repeated every frame.
+  eng::Ref<eng::Camera> camera_;
   float wideFieldOfView_ = 0;
 };
 
