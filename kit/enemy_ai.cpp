@@ -50,6 +50,7 @@ void EnemyAI::onPhysicsStep() {
   float distance = 0;
   eng::MoveInput move;
   move.desiredVelocity = hunting ? chase(*player, distance) : eng::Vec3(0);
+  bool fullSpeed = hunting && glm::length(move.desiredVelocity) >= chaseSpeed * 0.999f;
   move.gravity = gravity;
   move.dt = rt().time().fixedDeltaTime();
   move.radius = radius;
@@ -60,6 +61,7 @@ void EnemyAI::onPhysicsStep() {
   body_.step(object(), move, collisionWorld(*this), settings);
 
   if (!hunting) return animate("idle");
+  watchProgress(fullSpeed, distance);
   strike(*player, distance);
   animate(inStrikingRange(distance) ? "attack" : "walk");
 }
@@ -70,6 +72,8 @@ eng::Vec3 EnemyAI::chase(const Player& player, float& distance) {
   distance = glm::length(to);
   if (distance <= 0) return eng::Vec3(0);
   eng::Vec3 way = to / distance;
+  if (rt().time().gameClock() < detourEnds_)
+    way = glm::angleAxis(glm::radians(kDetourDegrees * detourSide_), eng::Vec3(0, 1, 0)) * way;
   object().setWorldRotation(glm::angleAxis(std::atan2(way.x, way.z), eng::Vec3(0, 1, 0)));
   float dt = rt().time().fixedDeltaTime();
   float closing = std::clamp((distance - stopDistance) / dt, 0.0f, chaseSpeed);
@@ -78,6 +82,28 @@ eng::Vec3 EnemyAI::chase(const Player& player, float& distance) {
 
 bool EnemyAI::inStrikingRange(float distance) const {
   return distance <= std::min(attackRange, reach);
+}
+
+void EnemyAI::watchProgress(bool fullSpeed, float distance) {
+  double now = rt().time().gameClock();
+  eng::Vec3 here = object().worldPosition();
+  bool detouring = now < detourEnds_;
+  if (detouring && distance < detourFrom_ - 1) detourEnds_ = now;  // round it: straight on
+  if (!fullSpeed || distance <= kCrowdReach || detouring) {
+    windowEnds_ = now + kProgressWindow;
+    windowFrom_ = here;
+    return;
+  }
+  if (now < windowEnds_) return;
+  eng::Vec3 made = here - windowFrom_;
+  made.y = 0;
+  if (glm::length(made) < 0.25f * chaseSpeed * kProgressWindow) {
+    detourEnds_ = now + detourTime;
+    detourFrom_ = distance;
+    detourSide_ = -detourSide_;
+  }
+  windowEnds_ = now + kProgressWindow;
+  windowFrom_ = here;
 }
 
 void EnemyAI::strike(Player& player, float distance) {
@@ -115,6 +141,7 @@ void EnemyAI::describe(eng::Describe<EnemyAI>& d) {
       .field("radius", &EnemyAI::radius)
       .field("height", &EnemyAI::height)
       .field("gravity", &EnemyAI::gravity)
+      .field("detourTime", &EnemyAI::detourTime)
       .field("alerted", &EnemyAI::alerted);
 }
 

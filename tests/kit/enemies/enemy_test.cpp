@@ -206,6 +206,21 @@ TEST_F(EnemyBehaviour, AWidenedAttackRangeStillNeedsTheReachToStrike) {
   EXPECT_EQ(animator->currentClip(), "attack");
 }
 
+// A wall straight across its way: chasing in a straight line it would press against the wall
+// for good; held up, it turns aside and comes round the end.
+TEST_F(EnemyBehaviour, HeldUpByAWallItTurnsAsideAndComesRound) {
+  kit::EnemyAI& ai = enemyAt({0.3f, 0, 12});
+  ai.chaseSpeed = 3;
+  ai.attackRange = ai.reach = 1.6f;
+  ai.alerted = true;  // it heard the shots: the wall hides the player
+  k.wall({0, 1.5f, 6}, {6, 3, 0.5f});
+  k.seconds(1.5f);
+  EXPECT_GT(ai.object().worldPosition().z, 6) << "still behind the wall";
+  k.seconds(8);
+  EXPECT_LT(ai.object().worldPosition().z, 5.5f) << "round the wall";
+  EXPECT_LT(playerHitPoints(), 80);
+}
+
 TEST_F(EnemyBehaviour, LeavesADeadPlayerAlone) {
   kit::EnemyAI& ai = enemyAt({0, 0, 5});
   player->get<kit::Player>()->hitPoints = 0;
