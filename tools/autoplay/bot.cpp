@@ -27,8 +27,8 @@ constexpr float kChestHeight = 1.1f;
 // A zombie in sight is fought when it has noticed the player or is this close; one farther
 // off is hunted, when nothing more pressing is left.
 constexpr float kEngageRange = 32;
-// Zombies that have noticed the player and are closer than this are backed away from: two hits
-// widen a zombie's reach ninefold, to about this.
+// Zombies that have noticed the player and are closer than this are backed away from, so that
+// several are shot before any of them is within biting reach.
 constexpr float kDangerRange = 14;
 // A zombie closer than this is left to come within the spread weapon's sure range, when no shot
 // at it is safe yet; farther ones are backed away from until the long shot is.

@@ -12,15 +12,7 @@ class Mission4 : public VariantMap {
 };
 
 TEST_F(Mission4, ReleasesTheSecondWaveOnceTheFirstFiveAreGone) {
-  kill({"zom1", "zom2", "zom3", "zom4"});
-  EXPECT_FALSE(shown("Wave2"));
-  kill({"zom5"});
-  EXPECT_TRUE(shown("Wave2"));
-  EXPECT_EQ(key("zombie3"), 1);
-  at("Wave2").setActive(false);
-  k.frames(3);
-  EXPECT_FALSE(shown("Wave2")) << "once per map run";
-  EXPECT_EQ(k.logCount("i am in the wave2"), 1);
+  expectSecondWaveOnceAfter({"zom1", "zom2", "zom3", "zom4", "zom5"});
   EXPECT_FALSE(shown("Wave3"));
 }
 

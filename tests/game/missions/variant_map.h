@@ -41,6 +41,21 @@ class VariantMap : public ::testing::Test {
     for (const std::string& name : names) at("Named/" + name).remove();
     k.frames(2);
   }
+  // Modes 3 and 4: the second wave stays hidden until the last of `first` is gone, then shows
+  // once per map run, logging itself once.
+  void expectSecondWaveOnceAfter(std::vector<std::string> first) {
+    std::string last = first.back();
+    first.pop_back();
+    kill(first);
+    EXPECT_FALSE(shown("Wave2"));
+    kill({last});
+    EXPECT_TRUE(shown("Wave2"));
+    EXPECT_EQ(key("zombie3"), 1);
+    at("Wave2").setActive(false);
+    k.frames(3);
+    EXPECT_FALSE(shown("Wave2")) << "once per map run";
+    EXPECT_EQ(k.logCount("i am in the wave2"), 1);
+  }
   // Every unlock key of the six modes that the store holds.
   std::vector<std::string> unlockKeys() {
     static const std::regex unlock("levelComplete[0-9]+|mode[0-9]+|mission[0-9]lock[0-9]+");
