@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and passes every test: the normal build's tests, the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzz
-# target. Every step builds and runs in parallel.
+# Installs what is missing, builds, and passes every test: the normal build's tests, the
+# OpenGL ES build's pictures against the desktop build's, the same tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a short run of each fuzz target. Every step builds and runs in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -10,6 +10,7 @@ jobs=$(nproc)
 cmake --preset dev >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --output-on-failure --timeout 600
+bash tools/gl_parity.sh build
 
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize -j"$jobs"

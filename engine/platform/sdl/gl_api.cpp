@@ -22,11 +22,15 @@ bool loadGl(std::string& missing) {
   return true;
 }
 
-const char* shaderHeader() {
+const char* shaderHeader(GLenum kind) {
+  // Positions need every bit a vertex shader has (a map is hundreds of metres across); a
+  // fragment shader states its own precision, which desktop GLSL accepts and ignores.
 #ifdef ZOMBIE_GLES
-  return "#version 300 es\nprecision mediump float;\n";
+  return kind == GL_VERTEX_SHADER ? "#version 300 es\nprecision highp float;\n"
+                                  : "#version 300 es\n";
 #else
-  return "#version 330 core\n";
+  return kind == GL_VERTEX_SHADER ? "#version 330 core\nprecision highp float;\n"
+                                  : "#version 330 core\n";
 #endif
 }
 

@@ -5,7 +5,8 @@
 //   ZOMBIE_GL_FUNCTIONS   the X-macro list: X(pointer type, name)
 //   loadGl()              fills every pointer from the current context; false names the first
 //                         one missing
-//   shaderHeader()        the #version line (and precision for ES) every shader starts with
+//   shaderHeader()        the #version line a shader of a kind starts with; vertex shaders also
+//                         get high precision, fragment shaders must state their own
 //   GlErrorSweep          reads glGetError after a frame and logs each kind of error once
 #pragma once
 
@@ -83,7 +84,7 @@ ZOMBIE_GL_FUNCTIONS(ZOMBIE_GL_DECLARE)
 // Needs a current context. On failure `missing` names the first entry point not found.
 bool loadGl(std::string& missing);
 
-const char* shaderHeader();
+const char* shaderHeader(GLenum kind);
 
 class GlErrorSweep {
  public:

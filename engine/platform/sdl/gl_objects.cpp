@@ -45,7 +45,7 @@ namespace {
 
 GLuint compile(GLenum kind, const char* body) {
   GLuint shader = glCreateShader(kind);
-  const char* parts[] = {shaderHeader(), body};
+  const char* parts[] = {shaderHeader(kind), body};
   glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;

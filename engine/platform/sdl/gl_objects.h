@@ -31,7 +31,8 @@ class GlTexture {
 
 class ShaderProgram {
  public:
-  // Both sources without their #version line; throws PlatformError with the compiler's log.
+  // Both sources without their #version line; the fragment source states its float precision
+  // (OpenGL ES has no default for it). Throws PlatformError with the compiler's log.
   ShaderProgram(const char* vertexBody, const char* fragmentBody);
   ~ShaderProgram();
   ShaderProgram(const ShaderProgram&) = delete;

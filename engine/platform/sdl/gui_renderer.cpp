@@ -21,8 +21,12 @@ void main() {
 }
 )";
 
+// Medium precision for the colour, which ends as 8 bits a channel; high for the texture
+// coordinate, which must tell apart the texels of a label two thousand pixels wide (a 16-bit
+// float near 1.0 steps by 1/2048).
 const char* kFragment = R"(
-in vec2 vUv;
+precision mediump float;
+in highp vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec4 uTint;
 out vec4 fragColor;

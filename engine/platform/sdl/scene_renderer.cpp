@@ -50,7 +50,13 @@ void main() {
 // vUnit is the point in unit primitive space, vFace its normal there, vPattern.xyz how many
 // pattern units the primitive spans along each axis and vPattern.w the pattern (1 checker,
 // 2 windows).
+//
+// High precision: the pattern cells are counted from positions across a whole building or the
+// ground (hundreds of units), the window hash takes fract() of large products, and the fog
+// reads distances of hundreds of metres; 16-bit floats would lose the pattern and the lit
+// panes altogether.
 const char* kFragment = R"(
+precision highp float;
 in vec3 vNormal;
 in vec3 vUnit;
 in vec3 vFace;

@@ -23,7 +23,10 @@ void main() {
 }
 )";
 
+// High precision: the direction comes unnormalised from the far plane, hundreds of units long,
+// and its squared length overflows a 16-bit float (largest 65504), which flattens the sky.
 const char* kFragment = R"(
+precision highp float;
 in vec3 vDirection;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
