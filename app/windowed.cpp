@@ -27,6 +27,7 @@ struct Display {
 
   void present(eng::Runtime& rt) {
     paint(rt);
+    window.keepScreenOn(rt.keepingAwake());
     window.swap();
   }
   void paint(eng::Runtime& rt) {
@@ -139,6 +140,11 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
     config.size = options.screen;
     config.hidden = options.screenshot.has_value();
     config.vsync = !options.screenshot;
+    // The game is laid out for landscape: a phone may turn it over, never upright.
+    config.orientations = "LandscapeLeft LandscapeRight";
+#ifdef __ANDROID__
+    config.fullscreen = true;
+#endif
     auto print = [](const std::string& line) { std::cout << line << std::endl; };
     auto desktopHost = std::make_unique<eng::DesktopHost>(print);
     eng::DesktopHost& host = *desktopHost;

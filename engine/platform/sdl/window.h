@@ -4,6 +4,12 @@
 // by version so that nothing newer slips into code meant for phones. The window is resizable;
 // F11 (handled by the event pump) switches fullscreen. Vsync is asked for and may be refused.
 //
+// On a phone the window is the whole screen: `fullscreen` makes SDL's activity immersive (no
+// status or navigation bar), `orientations` (SDL's names, e.g. "LandscapeLeft LandscapeRight")
+// are the only ones the activity may turn to, and the back key is kept for the game instead of
+// closing the activity. keepScreenOn() holds the screen awake (a phone's keep-screen-on flag,
+// the desktop's screensaver) while the game asks for it.
+//
 // Construction initialises SDL's video, events and game controllers and throws PlatformError
 // when there is no display or no usable GL; destruction shuts SDL down, so the window must
 // outlive everything else that uses SDL (the sound, the text).
@@ -27,6 +33,8 @@ struct WindowConfig {
   Vec2 size{1280, 800};
   bool hidden = false;  // for scripted runs that only take screenshots
   bool vsync = true;
+  bool fullscreen = false;
+  std::string orientations;  // empty: any the device allows
 };
 
 class Window {
@@ -41,6 +49,7 @@ class Window {
   // Window coordinates (mouse events) to drawable pixels.
   Vec2 toDrawable(Vec2 windowPoint) const;
   void toggleFullscreen();
+  void keepScreenOn(bool on);
   void swap();
   // The GL implementation's own description ("4.5 (Core Profile) Mesa ...").
   std::string glDescription() const;

@@ -7,6 +7,7 @@
 
 #include "engine/gui/screen_image.h"
 #include "engine/platform/sdl/window.h"
+#include "tests/engine/platform/hidden_window.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -62,6 +63,14 @@ class Pump : public ::testing::Test {
     e.tfinger.y = y;
     push(e);
   }
+  void key(SDL_Keycode sym, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(window.handle());
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    push(e);
+  }
   void focus(Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -82,7 +91,7 @@ class Pump : public ::testing::Test {
   }
 
   testing_support::TestRuntime t{testing_support::fixtureData("engine")};
-  eng::sdl::Window window{{"test", kScreen, true, false}};
+  eng::sdl::Window window{testing_support::hiddenWindow(kScreen)};
   eng::sdl::EventPump events{window};
 };
 
@@ -194,6 +203,15 @@ TEST_F(Pump, LosingFocusLetsGoPausesTheSoundAndTellsTheScene) {
   focus(SDL_WINDOWEVENT_FOCUS_GAINED);
   frame();
   EXPECT_TRUE(t.rt().audio().paused()) << "a pause it did not set stays";
+}
+
+TEST_F(Pump, APhonesBackKeyIsTheGamesEscape) {
+  key(SDLK_AC_BACK, true);
+  frame();
+  EXPECT_TRUE(in().keyDown("Escape"));
+  key(SDLK_AC_BACK, false);
+  frame();
+  EXPECT_FALSE(in().key("Escape"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_shape.h"
 #include "engine/render/sky.h"
+#include "tests/engine/platform/hidden_window.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -44,7 +45,7 @@ class GlFrame : public ::testing::Test {
   }
 
   TestRuntime t{testing_support::fixtureData("engine")};
-  eng::sdl::Window window{{"test", kScreen, true, false}};
+  eng::sdl::Window window{testing_support::hiddenWindow(kScreen)};
   eng::sdl::Painter painter{testing_support::gameData(), t.log};
   eng::Camera* camera = nullptr;
   eng::Light* light = nullptr;
