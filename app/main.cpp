@@ -11,6 +11,10 @@
 #include "tools/autoplay/play.h"
 
 #ifdef ZOMBIE_HAS_WINDOW
+// On Android this renames main() to the SDL_main that SDL's activity calls; elsewhere it
+// changes nothing.
+#include <SDL_main.h>
+
 #include "app/windowed.h"
 #endif
 

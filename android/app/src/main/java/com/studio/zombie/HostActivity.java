@@ -1,13 +1,22 @@
 // The Android activity the game runs in: SDL's activity plus the host calls of AdHost.
 //
 //   currentActivity   the live activity, read by the native JniHost on every call
+//   getLibraries      the native libraries SDL loads, the game's own last
 //   sendToGame        native, registered by JniHost: a host-to-game message, any thread
+//   setSafeArea       native, registered by JniHost: the screen's edges the game keeps its
+//                     controls and text out of (display cutouts), in pixels, any thread
+//   sendSafeArea      sends the latest safe area again; the JNI host calls it once it has
+//                     registered setSafeArea, because the first insets usually come earlier
 //   AdHost methods    called from the game thread; no ad network is wired in yet, so each logs
 //                     and a rewarded video reports itself finished at once
 package com.studio.zombie;
 
+import android.os.Build;
 import android.os.Bundle;
 import android.util.Log;
+import android.view.DisplayCutout;
+import android.view.WindowInsets;
+import android.view.WindowManager;
 import org.libsdl.app.SDLActivity;
 
 public class HostActivity extends SDLActivity implements AdHost {
@@ -18,14 +27,65 @@ public class HostActivity extends SDLActivity implements AdHost {
   // Its type must stay HostActivity: JniHost looks the field up by that signature.
   static HostActivity currentActivity;
 
+  // Left, top, right, bottom, as the window last reported them.
+  private static int[] safeArea = {0, 0, 0, 0};
+
   // Posts to the game's inbox; the game handles it at the start of its next frame.
   static native void sendToGame(String object, String operation, String argument);
+
+  static native void setSafeArea(int left, int top, int right, int bottom);
+
+  static void sendSafeArea() {
+    int[] area;
+    synchronized (HostActivity.class) {
+      area = safeArea.clone();
+    }
+    try {
+      setSafeArea(area[0], area[1], area[2], area[3]);
+    } catch (UnsatisfiedLinkError notYet) {
+      // The game has not started its host yet; it asks for the area once it has.
+    }
+  }
+
+  @Override
+  protected String[] getLibraries() {
+    return new String[] {"SDL2", "SDL2_ttf", "SDL2_mixer", "main"};
+  }
 
   @Override
   protected void onCreate(Bundle savedInstanceState) {
     // Before super: that loads the game library, and the game thread may call in soon after.
     currentActivity = this;
     super.onCreate(savedInstanceState);
+    followSafeArea();
+  }
+
+  // The 3D view fills the whole screen, cutouts included; the game learns where they are on
+  // every change of the window's insets (a rotation to the other landscape moves them).
+  private void followSafeArea() {
+    if (Build.VERSION.SDK_INT >= 28) {
+      WindowManager.LayoutParams attributes = getWindow().getAttributes();
+      attributes.layoutInDisplayCutoutMode =
+          WindowManager.LayoutParams.LAYOUT_IN_DISPLAY_CUTOUT_MODE_SHORT_EDGES;
+      getWindow().setAttributes(attributes);
+    }
+    getWindow().getDecorView().setOnApplyWindowInsetsListener((view, insets) -> {
+      int[] area = cutoutArea(insets);
+      synchronized (HostActivity.class) {
+        safeArea = area;
+      }
+      sendSafeArea();
+      return view.onApplyWindowInsets(insets);
+    });
+  }
+
+  // Below Android 9 there is no cutout to report.
+  private static int[] cutoutArea(WindowInsets insets) {
+    if (Build.VERSION.SDK_INT < 28) return new int[] {0, 0, 0, 0};
+    DisplayCutout cutout = insets.getDisplayCutout();
+    if (cutout == null) return new int[] {0, 0, 0, 0};
+    return new int[] {cutout.getSafeInsetLeft(), cutout.getSafeInsetTop(),
+        cutout.getSafeInsetRight(), cutout.getSafeInsetBottom()};
   }
 
   @Override

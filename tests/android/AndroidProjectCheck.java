@@ -1,0 +1,229 @@
+// Checks of the Android project that need no Android SDK: the manifest, the Gradle build, the
+// data it packs, and the Java that the desktop can compile. Each check prints what is wrong
+// and exits 1; run as `java AndroidProjectCheck.java CHECK REPOSITORY`.
+//
+//   manifest   one launcher activity, ours, held to landscape, full screen, surviving its own
+//              rotations, on OpenGL ES 3.0; the last library it loads is the game's
+//   gradle     the root CMake tree for arm64-v8a with ES rendering; scenes/ and assets/
+//              packed under their own names, with nothing in them that the packer skips; SDL's
+//              Java from the SDL release the native side builds; the SDK and NDK the README
+//              tells to install
+//   java       every Java file of the app that uses no Android class compiles here
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+import java.util.TreeSet;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import java.util.stream.Collectors;
+import java.util.stream.Stream;
+import javax.tools.ToolProvider;
+import javax.xml.parsers.DocumentBuilderFactory;
+import org.w3c.dom.Document;
+import org.w3c.dom.Element;
+import org.w3c.dom.NodeList;
+
+public class AndroidProjectCheck {
+  private static final String ANDROID = "http://schemas.android.com/apk/res/android";
+
+  private final Path root;
+  private final Path app;
+  private final List<String> problems = new ArrayList<>();
+
+  AndroidProjectCheck(Path root) {
+    this.root = root;
+    this.app = root.resolve("android/app");
+  }
+
+  interface Check {
+    void run(AndroidProjectCheck check) throws Exception;
+  }
+
+  private static final Map<String, Check> CHECKS = Map.of("manifest", AndroidProjectCheck::manifest,
+      "gradle", AndroidProjectCheck::gradle, "java", AndroidProjectCheck::java);
+
+  public static void main(String[] args) throws Exception {
+    Check run = args.length == 2 ? CHECKS.get(args[0]) : null;
+    if (run == null) {
+      System.err.println("usage: java AndroidProjectCheck.java manifest|gradle|java REPOSITORY");
+      System.exit(2);
+    }
+    AndroidProjectCheck check = new AndroidProjectCheck(Path.of(args[1]));
+    run.run(check);
+    check.problems.forEach(p -> System.err.println("android/" + args[0] + ": " + p));
+    System.exit(check.problems.isEmpty() ? 0 : 1);
+  }
+
+  void expect(boolean ok, String problem) {
+    if (!ok) problems.add(problem);
+  }
+
+  String read(String relative) throws IOException {
+    return Files.readString(root.resolve(relative));
+  }
+
+  // The first group of the first match, or null.
+  static String find(String text, String regex) {
+    Matcher m = Pattern.compile(regex).matcher(text);
+    return m.find() ? m.group(1) : null;
+  }
+
+  static List<String> findAll(String text, String regex) {
+    List<String> found = new ArrayList<>();
+    Matcher m = Pattern.compile(regex).matcher(text);
+    while (m.find()) found.add(m.group(1));
+    return found;
+  }
+
+  void manifest() throws Exception {
+    DocumentBuilderFactory factory = DocumentBuilderFactory.newInstance();
+    factory.setNamespaceAware(true);
+    Document doc =
+        factory.newDocumentBuilder().parse(app.resolve("src/main/AndroidManifest.xml").toFile());
+    NodeList activities = doc.getElementsByTagName("activity");
+    expect(activities.getLength() == 1, "one activity, not " + activities.getLength());
+    if (activities.getLength() == 0) return;
+    Element activity = (Element) activities.item(0);
+    String name = activity.getAttributeNS(ANDROID, "name");
+    expect(name.equals(".HostActivity"), "the activity is .HostActivity, not " + name);
+    expect(activity.getAttributeNS(ANDROID, "screenOrientation").equals("sensorLandscape"),
+        "the activity turns between the two landscapes only (sensorLandscape)");
+    Set<String> changes = Set.of(activity.getAttributeNS(ANDROID, "configChanges").split("\\|"));
+    for (String change : List.of("orientation", "screenSize", "screenLayout", "keyboardHidden"))
+      expect(changes.contains(change), "the activity handles " + change + " changes itself");
+    expect(activity.getAttributeNS(ANDROID, "theme").contains("Fullscreen"),
+        "the activity's theme is a full-screen one");
+    String actions =
+        ((Element) activity.getElementsByTagName("action").item(0)).getAttributeNS(ANDROID, "name");
+    expect(actions.equals("android.intent.action.MAIN"), "the activity is the app's start");
+
+    String glEs = "";
+    NodeList features = doc.getElementsByTagName("uses-feature");
+    for (int i = 0; i < features.getLength(); ++i) {
+      String version = ((Element) features.item(i)).getAttributeNS(ANDROID, "glEsVersion");
+      if (!version.isEmpty()) glEs = version;
+    }
+    expect(glEs.equals("0x00030000"), "the app needs OpenGL ES 3.0, not '" + glEs + "'");
+
+    String namespace = find(read("android/app/build.gradle"), "namespace\\s+'([\\w.]+)'");
+    Path source = app.resolve(
+        "src/main/java/" + namespace.replace('.', '/') + name.replace('.', '/') + ".java");
+    expect(Files.exists(source), "the activity's class is at " + root.relativize(source));
+    if (!Files.exists(source)) return;
+    String java = Files.readString(source);
+    expect(
+        java.contains("class HostActivity extends SDLActivity"), "the activity is SDL's activity");
+    List<String> libraries =
+        findAll(find(java, "getLibraries\\(\\)\\s*\\{([^}]*)\\}"), "\"(\\w+)\"");
+    String game = find(read("app/CMakeLists.txt"), "OUTPUT_NAME\\s+(\\w+)");
+    expect(!libraries.isEmpty() && libraries.get(libraries.size() - 1).equals(game),
+        "the last library the activity loads, " + libraries
+            + ", is the game's (app/CMakeLists.txt names it " + game + ")");
+  }
+
+  void gradle() throws IOException {
+    String gradle = read("android/app/build.gradle");
+    String abis = find(gradle, "abiFilters\\s+([^\\n]+)");
+    expect("'arm64-v8a'".equals(abis == null ? null : abis.trim()),
+        "the one ABI is arm64-v8a, not " + abis);
+    String cmake = find(gradle, "path\\s+file\\('([^']+)'\\)");
+    expect(cmake != null && app.resolve(cmake).normalize().equals(root.resolve("CMakeLists.txt")),
+        "the native build is the root CMakeLists.txt, not " + cmake);
+    String arguments = find(gradle, "arguments\\s+([^\\n]+)");
+    for (String argument : List.of("-DZOMBIE_GLES=ON", "-DZOMBIE_TESTS=OFF"))
+      expect(arguments != null && arguments.contains("'" + argument + "'"),
+          "CMake is given " + argument);
+    expect(read("CMakeLists.txt").contains("include(android/native/dependencies.cmake)"),
+        "the root CMakeLists.txt takes the libraries from android/native on Android");
+
+    packedData(gradle);
+    sdlRelease(gradle);
+
+    String readme = read("android/README.md");
+    String ndk = find(gradle, "ndkVersion\\s+'([^']+)'");
+    String sdk = find(gradle, "compileSdk\\s+(\\d+)");
+    expect(readme.contains("\"ndk;" + ndk + "\""), "the README installs NDK " + ndk);
+    expect(readme.contains("\"platforms;android-" + sdk + "\""),
+        "the README installs platform " + sdk);
+  }
+
+  // The game opens scenes/... and assets/... relative to the data root; on Android the root is
+  // the APK's assets, so those two folders must be packed under their own names.
+  void packedData(String gradle) throws IOException {
+    Matcher packed =
+        Pattern.compile("into\\('(\\w+)'\\)\\s*\\{\\s*from new File\\(repository, '(\\w+)'\\)")
+            .matcher(gradle);
+    Set<String> folders = new TreeSet<>();
+    while (packed.find()) {
+      expect(packed.group(1).equals(packed.group(2)),
+          packed.group(2) + "/ is packed as " + packed.group(1) + "/");
+      folders.add(packed.group(2));
+    }
+    expect(folders.equals(Set.of("assets", "scenes")),
+        "exactly scenes/ and assets/ are packed, not " + folders);
+    expect(Pattern.compile("assets\\.srcDirs\\s*=\\s*\\[gameData\\]").matcher(gradle).find(),
+        "the APK's assets are the packed folder alone");
+    for (String entry : List.of("scenes/scenes.json", "assets/input.json"))
+      expect(Files.exists(root.resolve(entry)), "the game's first read, " + entry + ", exists");
+    for (String folder : folders) {
+      try (Stream<Path> files = Files.walk(root.resolve(folder))) {
+        for (Path file : files.collect(Collectors.toList()))
+          expect(!skippedByPacker(file), root.relativize(file) + " would be left out of the APK");
+      }
+    }
+  }
+
+  // The asset packer's default ignore pattern: hidden files, folders starting with '_', editor
+  // backups and version-control leftovers.
+  static boolean skippedByPacker(Path file) {
+    String name = file.getFileName().toString();
+    String lower = name.toLowerCase();
+    return name.startsWith(".") || (Files.isDirectory(file) && name.startsWith("_"))
+        || name.endsWith("~") || lower.endsWith(".scc") || name.equals("CVS")
+        || lower.equals("thumbs.db") || lower.equals("picasa.ini");
+  }
+
+  // SDL stops at start when its Java and C come from different releases.
+  void sdlRelease(String gradle) throws IOException {
+    String java = find(gradle, "third_party/(SDL2-[\\d.]+)/android-project");
+    String cmake =
+        find(read("android/native/dependencies.cmake"), "zombie_third_party\\((SDL2-[\\d.]+)");
+    expect(java != null && java.equals(cmake),
+        "SDL's Java (" + java + ") and C (" + cmake + ") come from one release");
+    String fetch = read("android/fetch-sources.sh");
+    for (String library :
+        findAll(read("android/native/dependencies.cmake"), "zombie_third_party\\(([\\w.-]+)"))
+      expect(fetch.contains("\"" + library + " https://"),
+          "android/fetch-sources.sh fetches " + library);
+  }
+
+  // Java that imports no Android or SDL class must compile on the desktop too.
+  void java() throws IOException {
+    List<String> sources = new ArrayList<>();
+    try (Stream<Path> files = Files.walk(app.resolve("src"))) {
+      for (Path file :
+          files.filter(f -> f.toString().endsWith(".java")).collect(Collectors.toList())) {
+        String text = Files.readString(file);
+        if (!Pattern.compile("^import (android|org\\.libsdl)\\.", Pattern.MULTILINE)
+                 .matcher(text)
+                 .find())
+          sources.add(file.toString());
+      }
+    }
+    expect(!sources.isEmpty(), "some Java of the app needs no Android class");
+    if (sources.isEmpty()) return;
+    Path out = Files.createTempDirectory("android-java");
+    List<String> args = new ArrayList<>(List.of("-Xlint:all", "-Werror", "-d", out.toString()));
+    args.addAll(sources);
+    int status =
+        ToolProvider.getSystemJavaCompiler().run(null, null, null, args.toArray(new String[0]));
+    expect(status == 0, "javac fails on " + sources);
+    try (Stream<Path> files = Files.walk(out)) {
+      files.sorted((a, b) -> b.compareTo(a)).forEach(f -> f.toFile().delete());
+    }
+  }
+}
