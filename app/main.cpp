@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& e) {
     std::cerr << "zombie: " << e.what() << "\n"
               << "usage: zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER]"
-                 " [--screen WxH] [--dt SECONDS] [--seed N]"
+                 " [--screen WxH] [--dt SECONDS] [--seed N] [--safe-area L,T,R,B]"
                  " [--screenshot FILE] [--fps] [--record FILE]\n";
     return 2;
   }

@@ -17,6 +17,16 @@ float positiveFloat(const std::string& flag, const std::string& text) {
   return v;
 }
 
+eng::Insets safeArea(const std::string& text) {
+  unsigned l = 0, t = 0, r = 0, b = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%u,%u,%u,%u%c", &l, &t, &r, &b, &end) != 4 ||
+      text.find_first_not_of("0123456789,") != std::string::npos)
+    throw std::invalid_argument(
+        "--safe-area wants LEFT,TOP,RIGHT,BOTTOM in whole pixels, such as 120,0,120,0");
+  return {float(l), float(t), float(r), float(b)};
+}
+
 }  // namespace
 
 Options parseOptions(int argc, char** argv) {
@@ -42,6 +52,8 @@ Options parseOptions(int argc, char** argv) {
       if (std::sscanf(v.c_str(), "%ux%u%c", &w, &h, &end) != 2 || w == 0 || h == 0)
         throw std::invalid_argument("--screen wants WIDTHxHEIGHT, such as 1280x800");
       o.screen = {float(w), float(h)};
+    } else if (flag == "--safe-area") {
+      o.safeArea = safeArea(value());
     } else if (flag == "--dt") {
       o.dt = positiveFloat(flag, value());
     } else if (flag == "--seed") {

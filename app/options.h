@@ -1,11 +1,14 @@
 // The command line:
 //   zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER] [--screen WxH]
-//          [--dt SECONDS] [--seed N] [--screenshot FILE] [--fps] [--record FILE]
+//          [--dt SECONDS] [--seed N] [--safe-area L,T,R,B] [--screenshot FILE] [--fps]
+//          [--record FILE]
 //   zombie --headless --autoplay SCENE LEVEL [--store FILE] [--seed N] [--limit SECONDS]
 //
 // --screenshot FILE runs the script (or 10 seconds) in a hidden window, drawing every frame,
 // and writes the last frame as a PNG; --fps shows the frame rate in a corner of the window;
-// --record FILE writes the played session as a script the headless runner replays.
+// --record FILE writes the played session as a script the headless runner replays;
+// --safe-area L,T,R,B keeps controls and text that many pixels off the left, top, right and
+// bottom edges, as a phone's cutout or rounded corners would.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/gui/layout.h"
 
 struct Options {
   bool headless = false;
@@ -20,6 +24,7 @@ struct Options {
   std::optional<std::string> store;
   std::optional<std::string> scene;
   eng::Vec2 screen{1280, 800};
+  eng::Insets safeArea;
   float dt = 1.0f / 60.0f;
   uint64_t seed = 1;
   std::optional<std::string> screenshot;

@@ -83,8 +83,9 @@ void Runtime::loadNow(SceneKey key) {
 // The order of one frame. Everything below runs on the main thread, in this order:
 void Runtime::frame(float dt) {
   int physicsSteps = time_.advance(dt);
-  // 1. Host messages and this frame's input.
+  // 1. Host messages, the host's safe area and this frame's input.
   deliverHostMessages();
+  if (std::optional<Insets> safe = host_.takeSafeArea()) setSafeArea(*safe);
   input_.beginFrame();
   if (!scene_) return;
   // 2. onFirstFrame for every component that has not yet had one.

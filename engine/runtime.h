@@ -14,6 +14,7 @@
 //   scene()       the loaded scene: objects, lookups, instancing, removal
 //   requestLoad() loads a scene, by name or number, at the end of the frame
 //   screen()      the screen size in pixels; keepAwake() turns the sleep timeout off
+//   layout()      the GUI's layout rule on this screen and its safe area (engine/gui/layout.h)
 //   frameCap()    the most frames a second the window may show (0: as many as it can)
 //
 // Runtime::frame() is the one place where the order of a frame is written down.
@@ -29,6 +30,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/layout.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
@@ -77,8 +79,12 @@ class Runtime {
   // Loads at once, between frames; throws SceneError when the scene is unknown or bad.
   void loadNow(SceneKey scene);
 
-  Vec2 screen() const { return screen_; }
-  void setScreen(Vec2 size) { screen_ = size; }
+  Vec2 screen() const { return layout_.screen(); }
+  void setScreen(Vec2 size) { layout_ = ScreenLayout(size, layout_.insets()); }
+  // The edges a cutout or rounded corner takes; the host's report replaces it at the start of
+  // the next frame. Controls and text keep out of it, the 3D view does not.
+  void setSafeArea(Insets insets) { layout_ = ScreenLayout(layout_.screen(), insets); }
+  const ScreenLayout& layout() const { return layout_; }
   void keepAwake(bool on) { keepAwake_ = on; }
   bool keepingAwake() const { return keepAwake_; }
   int frameCap() const { return frameCap_; }
@@ -109,7 +115,7 @@ class Runtime {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Scene> scene_;
   std::optional<SceneKey> requested_;
-  Vec2 screen_{1280, 800};
+  ScreenLayout layout_;
   bool keepAwake_ = false;
   int frameCap_ = 0;
 };

@@ -5,8 +5,7 @@
 namespace kit {
 
 eng::Rect TouchZones::screenRect(const TouchZone& zone) const {
-  eng::Vec2 s = rt().screen() / eng::kReferenceLayout;
-  return {zone.rect.x * s.x, zone.rect.y * s.y, zone.rect.width * s.x, zone.rect.height * s.y};
+  return rt().layout().place(zone.rect, zone.anchor);
 }
 
 bool TouchZones::pressed(size_t index) const {
@@ -47,6 +46,8 @@ void eng::FieldCodec<kit::TouchZone>::read(kit::TouchZone& v, const Json& j, Loa
       FieldCodec<std::string>::read(v.name, value, ctx);
     else if (key == "rect")
       FieldCodec<Rect>::read(v.rect, value, ctx);
+    else if (key == "anchor")
+      FieldCodec<Anchor>::read(v.anchor, value, ctx);
     else if (key == "texture")
       FieldCodec<std::string>::read(v.texture, value, ctx);
     else if (key == "hideDrawing")

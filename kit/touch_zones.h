@@ -3,7 +3,8 @@
 // flipping those two flags.
 //
 // Scene keys: "zones": [{"name", "rect" (1280 x 800 reference layout, top-left origin),
-// "texture", "hideDrawing", "readAsButton"}, ...].
+// "anchor" (default "centre"), "texture", "hideDrawing", "readAsButton"}, ...]. A zone is
+// placed by the GUI's layout rule and read as a button exactly where it is drawn.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ struct TouchZone {
   std::string texture = "button";
   bool hideDrawing = false;
   bool readAsButton = true;
+  eng::Anchor anchor = eng::Anchor::Centre;
 };
 
 class TouchZones : public eng::Component, public eng::Drawable {

@@ -39,7 +39,8 @@ void Gui::rotateAroundPivot(float degrees, Vec2 pivot) {
   Mat4 turn = glm::translate(Mat4(1), Vec3(pivot, 0)) *
               glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 0, 1)) *
               glm::translate(Mat4(1), Vec3(-pivot, 0));
-  matrix = turn * matrix;
+  // The pivot is where the caller draws, before the matrix: the turn comes first.
+  matrix = matrix * turn;
 }
 
 void Gui::beginFrame() {

@@ -45,7 +45,8 @@ class Gui {
 
   void label(const Rect& rect, const std::string& text, const GuiStyle& style = {});
   void image(const Rect& rect, const std::string& texture);
-  // Turns what is drawn next by `degrees` about a screen point (in pre-transform pixels).
+  // Turns what is drawn next by `degrees` about a point given as the rectangles drawn next are
+  // (before the matrix), so a scaled drawing turns about its own point.
   void rotateAroundPivot(float degrees, Vec2 pivot);
 
   int pass() const { return pass_; }

@@ -4,6 +4,25 @@
 
 namespace eng {
 
+// The reference position is pinned like any reference point; the inset, an offset from it,
+// scales by the layout's factor.
+void ScreenImage::layOut() {
+  const ScreenLayout& layout = rt().layout();
+  laidOutFor_ = layout;
+  Vec2 screen = layout.screen();
+  Vec2 fromTop = layout.place(Vec2{referencePosition.x * kReferenceLayout.x,
+                                   (1 - referencePosition.y) * kReferenceLayout.y},
+                              anchor);
+  position = {fromTop.x / screen.x, 1 - fromTop.y / screen.y};
+  float k = layout.scale(anchor);
+  inset = {referenceInset.x * k, referenceInset.y * k, referenceInset.width * k,
+           referenceInset.height * k};
+}
+
+void ScreenImage::followLayout() {
+  if (rt().layout() != laidOutFor_) layOut();
+}
+
 Rect ScreenImage::pixelRect() const {
   Vec2 screen = rt().screen();
   return {position.x * screen.x + inset.x, position.y * screen.y + inset.y, inset.width,
@@ -21,8 +40,9 @@ void ScreenImage::draw(Gui& gui) const {
 }
 
 void ScreenImage::describe(Describe<ScreenImage>& d) {
-  d.field("position", &ScreenImage::position)
-      .field("inset", &ScreenImage::inset)
+  d.field("position", &ScreenImage::referencePosition)
+      .field("inset", &ScreenImage::referenceInset)
+      .field("anchor", &ScreenImage::anchor)
       .field("color", &ScreenImage::color)
       .field("texture", &ScreenImage::texture);
 }

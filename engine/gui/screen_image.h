@@ -2,28 +2,51 @@
 // bottom-left corner) plus a pixel inset, with a colour whose alpha controls fade, a texture,
 // and a hit test of a screen point.
 //
-// Scene keys: "position" [x, y], "inset" [x, y, width, height] in pixels (y up), "color",
-// "texture".
+// The scene places it on the 1280 x 800 reference layout, pinned by an anchor (layout.h); the
+// live `position` and `inset` are that placement laid out on this screen, so the image keeps
+// its proportions and its edge on every screen shape. Controls may move the live values (a
+// joystick follows the thumb); a change of the layout (screen size, safe area) or a call of
+// layOut() puts them back where the placement says.
+//
+// Scene keys: "position" [x, y], "inset" [x, y, width, height] in reference pixels (y up),
+// "anchor" (default "centre"), "color", "texture".
 #pragma once
 
+#include "engine/gui/layout.h"
 #include "engine/gui/widgets.h"
 
 namespace eng {
 
 class ScreenImage : public Component, public Drawable {
  public:
+  // The placement on the reference layout.
+  Vec2 referencePosition{0, 0};
+  Rect referenceInset{0, 0, 64, 64};
+  Anchor anchor = Anchor::Centre;
+
+  // Where it is on this screen.
   Vec2 position{0, 0};
   Rect inset{0, 0, 64, 64};
   Color color{1, 1, 1, 1};
   std::string texture;
+
+  // The live position and inset from the placement, on the runtime's layout.
+  void layOut();
 
   // The image's rectangle in screen pixels, bottom-left origin.
   Rect pixelRect() const;
   // Whether a screen point (bottom-left origin) falls on the image, edges included.
   bool hitTest(Vec2 point) const { return pixelRect().containsClosed(point); }
 
+  void onCreate() override { layOut(); }
+  void onEnable() override { followLayout(); }
+  void onFrame() override { followLayout(); }
   void draw(Gui& gui) const override;
   static void describe(Describe<ScreenImage>& d);
+
+ private:
+  void followLayout();
+  ScreenLayout laidOutFor_;
 };
 
 }  // namespace eng

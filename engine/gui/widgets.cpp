@@ -7,8 +7,7 @@
 namespace eng {
 
 Rect Widget::screenRect() const {
-  Vec2 s = rt().screen() / kReferenceLayout;
-  return {rect.x * s.x, rect.y * s.y, rect.width * s.x, rect.height * s.y};
+  return rt().layout().place(rect, anchor);
 }
 
 bool Widget::containsTouch(Vec2 touch) const {
@@ -35,7 +34,7 @@ void UiText::draw(Gui& gui) const {
   item.rect = screenRect();
   item.text = text;
   item.color = color;
-  item.fontSize = fontSize * rt().screen().y / kReferenceLayout.y;
+  item.fontSize = fontSize * rt().layout().scale(anchor);
   item.align = align;
   gui.addRetained(std::move(item));
 }

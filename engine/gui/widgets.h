@@ -1,7 +1,8 @@
 // Retained UI controls. Their rectangles are in the 1280 x 800 reference layout, top-left
-// origin, scaled to the screen; each draws into the frame's draw list while it is running.
+// origin, placed on the screen by the layout rule (layout.h) from their anchor; each draws into
+// the frame's draw list while it is running, and takes touches exactly where it is drawn.
 //
-//   Widget       the shared rect and draw hook
+//   Widget       "rect", "anchor" (default "centre"): the shared rect and draw hook
 //   UiText       "text", "fontSize", "color", "align" (0 upper-left .. 5 middle-right)
 //   UiImage      "texture", "color"
 //   UiButton     "text", "texture", "color", "onTap": [actions], "keys": [key names]; a touch
@@ -15,12 +16,11 @@
 #include <vector>
 
 #include "engine/gui/gui.h"
+#include "engine/gui/layout.h"
 #include "engine/gui/ui_action.h"
 #include "engine/scene/component.h"
 
 namespace eng {
-
-constexpr Vec2 kReferenceLayout{1280, 800};
 
 // Anything that adds retained items to the draw list while it is running.
 class Drawable {
@@ -32,6 +32,7 @@ class Drawable {
 class Widget : public Component, public Drawable {
  public:
   Rect rect{0, 0, 100, 30};
+  Anchor anchor = Anchor::Centre;
 
   // The rect in screen pixels, top-left origin.
   Rect screenRect() const;
@@ -45,7 +46,7 @@ class Widget : public Component, public Drawable {
 
   template <class D>
   static void describe(Describe<D>& d) {
-    d.field("rect", &Widget::rect);
+    d.field("rect", &Widget::rect).field("anchor", &Widget::anchor);
   }
 };
 

@@ -14,6 +14,16 @@ std::vector<HostMessage> Host::takeMessages() {
   return std::exchange(inbox_, {});
 }
 
+void Host::reportSafeArea(Insets insets) {
+  std::lock_guard lock(mutex_);
+  safeArea_ = insets;
+}
+
+std::optional<Insets> Host::takeSafeArea() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(safeArea_, std::nullopt);
+}
+
 void RecordingHost::record(const std::string& line) {
   calls_.push_back(line);
   if (sink_) sink_("[host] " + line);

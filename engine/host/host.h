@@ -4,13 +4,18 @@
 //                    fire-and-forget, nothing comes back
 //   Host::post       a host-to-game message (object, operation, one string); safe from any
 //                    thread; the runtime delivers it on the main thread at the start of a frame
+//   Host::reportSafeArea  the display's cutout insets as the host measured them; safe from any
+//                    thread; the newest report applies at the start of the next frame
 //   RecordingHost    keeps and prints each call, for tests and the headless runner
 #pragma once
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/gui/layout.h"
 
 namespace eng {
 
@@ -31,9 +36,14 @@ class Host {
   // The messages posted since the last take, oldest first.
   std::vector<HostMessage> takeMessages();
 
+  void reportSafeArea(Insets insets);
+  // The newest report since the last take, if any.
+  std::optional<Insets> takeSafeArea();
+
  private:
   std::mutex mutex_;
   std::vector<HostMessage> inbox_;
+  std::optional<Insets> safeArea_;
 };
 
 class RecordingHost : public Host {

@@ -1,5 +1,6 @@
 #include "game/hud/HitMarker.h"
 
+#include "engine/gui/layout.h"
 #include "engine/runtime.h"
 #include "kit/weapon.h"
 
@@ -19,8 +20,12 @@ void HitMarker::onFrame() {
 
 void HitMarker::onGui() {
   if (!showing()) return;
-  eng::Vec2 middle = rt().screen() * 0.5f;
-  rt().gui().image({middle.x - size / 2, middle.y - size / 2, size, size}, texture);
+  eng::Gui& gui = rt().gui();
+  eng::Mat4 matrix = gui.matrix;
+  gui.matrix = rt().layout().matrix(eng::Anchor::View);
+  eng::Vec2 middle = eng::kReferenceLayout * 0.5f;
+  gui.image({middle.x - size / 2, middle.y - size / 2, size, size}, texture);
+  gui.matrix = matrix;
 }
 
 void HitMarker::describe(eng::Describe<HitMarker>& d) {

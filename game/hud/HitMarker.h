@@ -2,13 +2,14 @@
 // firing at a far figure knows the shots land. It reads the weapons' enemy hit counts and
 // draws in the GUI passes; it changes nothing in the game.
 //
-// Scene keys: "texture" (the mark), "size" (its side in GUI pixels), "showTime" (seconds of
-// game time it stays after the last hit).
+// Scene keys: "texture" (the mark), "size" (its side in reference pixels, scaled by the GUI's
+// layout factor), "showTime" (seconds of game time it stays after the last hit).
 //
 // Contracts:
 // - Hits are counted over every weapon of the scene, shown or not; the first frame only takes
 //   the counts in.
-// - The mark is centred on the screen; while the game is paused it holds.
+// - The mark is centred on the screen, where the 3D view's middle is, whatever the safe area;
+//   while the game is paused it holds.
 #pragma once
 
 #include <string>

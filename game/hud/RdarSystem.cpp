@@ -19,11 +19,12 @@ void RdarSystem::onFrame() {
   place();
 }
 
+// The GUI's width and height here are those of the safe area in reference pixels, so the
+// alignment's corner is the safe area's on every screen shape.
 void RdarSystem::place() {
-  eng::Vec2 screen = rt().screen();
-  int w = static_cast<int>(screen.x);
-  int h = static_cast<int>(screen.y);
-  float middle = static_cast<float>(w / 2) - Size * 0.5f;
+  eng::Vec2 gui = rt().layout().extent();
+  float w = gui.x, h = gui.y;
+  float middle = static_cast<float>(static_cast<int>(w) / 2) - Size * 0.5f;
   eng::Vec2 corner;
   switch (PositionAlignment) {
     case Alignment::None:
@@ -88,6 +89,7 @@ void RdarSystem::onGui() {
 
 void RdarSystem::drawRadar() {
   eng::Gui& gui = rt().gui();
+  gui.matrix = rt().layout().matrix(eng::Anchor::TopLeft);
   gui.color = {ColorMult.r, ColorMult.g, ColorMult.b, Transparency};
   float yaw = eng::eulerDegreesFromQuat(object().worldRotation()).y;
   eng::Vec2 c = centre();

@@ -2,8 +2,11 @@
 // over a background, with a compass in the middle. Each frame it places the square on the
 // screen; each GUI pass it draws it. It reads the scene and changes nothing in the game.
 //
-// Screen coordinates are GUI pixels, origin at the top-left, y down. World x runs right and
-// world z (north) up the radar; height is ignored on the radar but counts for the range.
+// Screen coordinates are GUI pixels, origin at the top-left, y down: pixels of the 1280 x 800
+// reference layout, drawn by the GUI's one layout factor from the safe area's top-left corner.
+// The screen's width and height in them are the safe area's (engine/gui/layout.h), so the
+// square keeps to the corner or edge its alignment names on every screen shape. World x runs right
+// and world z (north) up the radar; height is ignored on the radar but counts for the range.
 //
 // Scene keys: "Size", "Distance", "Transparency", "Navtexture" (one picture per tag),
 // "EnemyTag", "NavCompass", "CompassBackground" (pictures, may be null), "PositionOffset",
@@ -15,14 +18,16 @@
 //   lies wholly inside the disc of radius `Size` / 2; blips shrink when `Scale` exceeds 1.
 // - `MapRotation` false: north up, the compass turns with the yaw of the radar's own object;
 //   true: heading up, the blips and background turn, the compass stays upright.
-// - Everything is tinted by `ColorMult` with alpha `Transparency`; the tint and the rotations
-//   end with the radar's drawing and never reach what other components draw after it.
+// - Everything is tinted by `ColorMult` with alpha `Transparency` and placed by the radar's own
+//   layout transform, whatever another component left set; the tint, the transform and the
+//   rotations end with the radar's drawing and never reach what other components draw after it.
 // - A tag with no picture of its own in `Navtexture` shows no blips, with one log line.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/gui/layout.h"
 #include "engine/scene/component.h"
 #include "game/hud/pixel_image.h"
 

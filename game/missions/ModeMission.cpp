@@ -118,7 +118,8 @@ void ModeMission::onGui() {
   if (store.getInt("showpoints") != 0) return;
   std::string label = ":";
   label += eng::formatNumber(store.getInt("points"));
-  drawOnReferenceLayout(rt(), stringToEditA, lbladd, {screenWidth, screenHeight}, label);
+  drawOnReferenceLayout(rt(), stringToEditA, lbladd, {screenWidth, screenHeight}, labelAnchor,
+                        label);
 }
 
 void ModeMission::Spawn() {

@@ -6,7 +6,8 @@
 // steps, in its own order.
 //
 // Scene keys: player, pausepanel, winpanel, gameplay, gameControls, paper (objects);
-// stringToEditA (rect), lbladd (GUI style), screenWidth, screenHeight; healthslider (a
+// stringToEditA (rect), lbladd (GUI style), screenWidth, screenHeight, labelAnchor (the points
+// label's anchor, engine/gui/layout.h); healthslider (a
 // UiSlider); playerposition, zombies, spawnPoints (lists of objects: start points, zombie
 // groups, spawn points); spawnTime, health_packspawnTime (seconds); enemy, healthpack
 // (templates).
@@ -58,6 +59,8 @@ class ModeMission : public eng::Component {
   eng::GuiStyle lbladd;
   float screenWidth = 1280;
   float screenHeight = 800;
+  // Which edge or corner of the screen the points label keeps to on other screen shapes.
+  eng::Anchor labelAnchor = eng::Anchor::Centre;
   eng::Ref<eng::UiSlider> healthslider;
   std::vector<eng::ObjectRef> playerposition;
   std::vector<eng::ObjectRef> zombies;
@@ -93,6 +96,7 @@ class ModeMission : public eng::Component {
         .field("lbladd", &ModeMission::lbladd)
         .field("screenWidth", &ModeMission::screenWidth)
         .field("screenHeight", &ModeMission::screenHeight)
+        .field("labelAnchor", &ModeMission::labelAnchor)
         .field("healthslider", &ModeMission::healthslider)
         .field("playerposition", &ModeMission::playerposition)
         .field("zombies", &ModeMission::zombies)

@@ -6,11 +6,11 @@
 #include "engine/store/progress_store.h"
 
 void drawOnReferenceLayout(eng::Runtime& rt, const eng::Rect& where, const eng::GuiStyle& style,
-                           eng::Vec2 layout, const std::string& text) {
+                           eng::Vec2 layout, eng::Anchor anchor, const std::string& text) {
   eng::Gui& gui = rt.gui();
-  eng::Vec2 screen = rt.screen();
-  gui.matrix = glm::translate(eng::Mat4(1), eng::Vec3(1)) *
-               glm::scale(eng::Mat4(1), eng::Vec3(screen.x / layout.x, screen.y / layout.y, 1));
+  eng::Vec2 toReference = eng::kReferenceLayout / layout;
+  gui.matrix = glm::translate(eng::Mat4(1), eng::Vec3(1)) * rt.layout().matrix(anchor) *
+               glm::scale(eng::Mat4(1), eng::Vec3(toReference, 1));
   gui.label(where, text, style);
 }
 

@@ -41,7 +41,7 @@ void mission7::onFrame() {
 }
 
 void mission7::onGui() {
-  drawOnReferenceLayout(rt(), stringToEditA, lbladd, {screenWidth, screenHeight},
+  drawOnReferenceLayout(rt(), stringToEditA, lbladd, {screenWidth, screenHeight}, labelAnchor,
                         "Points :" + eng::formatNumber(rt().store().getInt("points")));
 }
 
@@ -91,6 +91,7 @@ void mission7::describe(eng::Describe<mission7>& d) {
       .field("lbladd", &mission7::lbladd)
       .field("screenWidth", &mission7::screenWidth)
       .field("screenHeight", &mission7::screenHeight)
+      .field("labelAnchor", &mission7::labelAnchor)
       .op("paused", &mission7::paused)
       .op("OnFocusLost", &mission7::OnFocusLost)
       .op("resumed", &mission7::resumed)

@@ -6,7 +6,8 @@
 // the points added to the total), go on to the episode's second map, or replay this one.
 //
 // Scene keys: zom11 .. zom17, wave1, wave2, wave3, paper4, winpanel, pausepanel (objects);
-// stringToEditA (rect), lbladd (GUI style), screenWidth, screenHeight.
+// stringToEditA (rect), lbladd (GUI style), screenWidth, screenHeight, labelAnchor (the points
+// label's anchor, engine/gui/layout.h).
 // Operations: paused, resumed, home, nextt, restart (for the scene's controls), OnFocusLost
 // (from the window: pauses a map in play; not one paused, lost or won).
 //
@@ -24,6 +25,7 @@
 #pragma once
 
 #include "engine/gui/gui.h"
+#include "engine/gui/layout.h"
 #include "engine/scene/component.h"
 #include "game/missions/gui_style_field.h"
 
@@ -38,6 +40,8 @@ class mission7 : public eng::Component {
   eng::GuiStyle lbladd;
   float screenWidth = 1280;
   float screenHeight = 800;
+  // Which edge or corner of the screen the points label keeps to on other screen shapes.
+  eng::Anchor labelAnchor = eng::Anchor::Centre;
 
   void onFirstFrame() override;
   void onFrame() override;

@@ -19,6 +19,15 @@ eng::Rect scaledAboutAnchor(eng::Rect r, float size) {
   return {r.x * size, r.y * size, r.width * size, r.height * size};
 }
 
+// A rect of fractions of the safe area as fractions of the screen; touch coordinates, y up.
+eng::Rect onSafeArea(eng::Rect r, const eng::ScreenLayout& layout) {
+  eng::Vec2 screen = layout.screen();
+  eng::Rect safe = layout.safeArea();
+  float bottom = layout.insets().bottom;
+  return {(safe.x + r.x * safe.width) / screen.x, (bottom + r.y * safe.height) / screen.y,
+          r.width * safe.width / screen.x, r.height * safe.height / screen.y};
+}
+
 // The components of type T on `object` and below it, in scene order.
 template <class T>
 void collect(eng::SceneObject& object, std::vector<T*>& out) {
@@ -55,7 +64,7 @@ void ControlsLayout::onCreate() {
   if (!hud) return;
   std::vector<eng::Widget*> widgets;
   collect(*hud, widgets);
-  for (eng::Widget* w : widgets) hudWidgets_.push_back({w, w->rect, 0, 1, w->rect});
+  for (eng::Widget* w : widgets) hudWidgets_.push_back(placedOf(w, nullptr));
   std::vector<RdarSystem*> radars;
   collect(*hud, radars);
   for (RdarSystem* r : radars) radars_.push_back({r, r->PositionAlignment, r->PositionOffset});
@@ -69,15 +78,22 @@ void ControlsLayout::take(eng::SceneObject& object, const eng::SceneObject* cont
   }
   for (auto& c : object.components()) {
     if (auto* i = dynamic_cast<eng::ScreenImage*>(c.get())) images_.push_back(imageOf(i, control));
-    if (auto* t = dynamic_cast<eng::UiText*>(c.get()))
-      labels_.push_back({t, t->rect, t->fontSize, t->color.a, t->rect, control});
+    if (auto* t = dynamic_cast<eng::UiText*>(c.get())) labels_.push_back(placedOf(t, control));
   }
   for (eng::SceneObject* child : object.children()) take(*child, control ? control : child);
 }
 
 ControlsLayout::Image ControlsLayout::imageOf(eng::ScreenImage* i,
                                               const eng::SceneObject* control) {
-  return {i, i->position, i->inset, i->color.a, i->position, i->inset, control};
+  return {i,          i->referencePosition, i->referenceInset, i->anchor,
+          i->color.a, i->referencePosition, i->referenceInset, i->anchor,
+          control};
+}
+
+ControlsLayout::Placed ControlsLayout::placedOf(eng::Widget* w, const eng::SceneObject* control) {
+  auto* text = dynamic_cast<eng::UiText*>(w);
+  return {w,       w->rect,   w->anchor, text ? text->fontSize : 0, text ? text->color.a : 1,
+          w->rect, w->anchor, control};
 }
 
 // The k-th part of a row's control mirrors from the k-th part of the control as far from the
@@ -97,11 +113,14 @@ void ControlsLayout::pairRows() {
       for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
         mine[i]->mirrorPosition = theirs[i]->position;
         mine[i]->mirrorInset = theirs[i]->inset;
+        mine[i]->mirrorAnchor = theirs[i]->anchor;
       }
       std::vector<Placed*> myLabels = partsOf(labels_, self),
                            theirLabels = partsOf(labels_, partner);
-      for (size_t i = 0; i < myLabels.size() && i < theirLabels.size(); ++i)
+      for (size_t i = 0; i < myLabels.size() && i < theirLabels.size(); ++i) {
         myLabels[i]->mirrorRect = theirLabels[i]->rect;
+        myLabels[i]->mirrorAnchor = theirLabels[i]->anchor;
+      }
     }
   }
 }
@@ -116,8 +135,7 @@ void ControlsLayout::takeStick(JoystickCircle& stick) {
 }
 
 void ControlsLayout::onFrame() {
-  bool resized = rt().screen() != laidOutFor_;
-  if (resized && !ownLayout_) relayOut();
+  if (rt().layout() != laidOutFor_) relayOut();
   if (!padHides_) return;
   InputUser user = whoIsPlaying(rt().input());
   if ((user == InputUser::Controller && shown_) || (user == InputUser::Touch && !shown_)) {
@@ -134,9 +152,8 @@ void ControlsLayout::apply(const PlayerSettings& settings) {
   padHides_ = settings.padHidesControls();
   if (!padHides_) shown_ = true;
   Layout layout{settings.leftHanded(), settings.controlSize(),
-                shown_ ? settings.controlOpacity() : 0.f, rt().screen().x};
-  ownLayout_ = !layout.mirrored && layout.size == 1;
-  laidOutFor_ = rt().screen();
+                shown_ ? settings.controlOpacity() : 0.f};
+  laidOutFor_ = rt().layout();
   for (const Image& i : images_) layOut(i, layout);
   for (const Placed& p : labels_) layOut(p, layout, true);
   for (const Placed& p : hudWidgets_) layOut(p, layout, false);
@@ -145,18 +162,18 @@ void ControlsLayout::apply(const PlayerSettings& settings) {
   if (hub) hub->setLookArea(layout.mirrored ? mirroredRatio(lookArea_) : lookArea_);
 }
 
-// A button's image: scaled about its centre, then its anchor and inset mirrored, which puts it
-// on its mirror image whatever the screen's width.
+// A button's image: scaled about its centre, then its position, inset and anchor mirrored,
+// which puts it on its mirror image whatever the screen's shape.
 void ControlsLayout::layOut(const Image& i, const Layout& layout) const {
   if (!i.image) return;
   eng::Vec2 position = layout.mirrored ? i.mirrorPosition : i.position;
   eng::Rect inset = scaledAboutCentre(layout.mirrored ? i.mirrorInset : i.inset, layout.size);
+  eng::Anchor anchor = layout.mirrored ? eng::mirrored(i.mirrorAnchor) : i.anchor;
   if (layout.mirrored) {
     position.x = 1 - position.x;
     inset.x = -inset.x - inset.width;
   }
-  i.image->position = position;
-  i.image->inset = inset;
+  placeImage(*i.image, position, inset, anchor);
   i.image->color.a = i.alpha * layout.alpha;
 }
 
@@ -167,6 +184,7 @@ void ControlsLayout::layOut(const Placed& p, const Layout& layout, bool control)
   if (control) rect = scaledAboutCentre(rect, layout.size);
   if (layout.mirrored) rect.x = eng::kReferenceLayout.x - rect.x - rect.width;
   p.widget->rect = rect;
+  p.widget->anchor = layout.mirrored ? eng::mirrored(p.mirrorAnchor) : p.anchor;
   if (!control) return;
   if (auto* text = dynamic_cast<eng::UiText*>(p.widget.get())) {
     text->fontSize = p.fontSize * layout.size;
@@ -175,23 +193,28 @@ void ControlsLayout::layOut(const Placed& p, const Layout& layout, bool control)
 }
 
 // The joystick: its circle lands centred on the thumb (the touch offset makes up for the
-// circle's inset), so the circle, the knob and the offset scale together about the anchor.
+// circle's inset), so the circle, the knob and the offset scale together about the anchor, by
+// the player's size and by the layout's factor.
 void ControlsLayout::layOut(const Stick& s, const Layout& layout) const {
   JoystickCircle* stick = s.stick.get();
   if (!stick || !s.circle.image || !s.knob.image) return;
+  const eng::ScreenLayout& screen = rt().layout();
   eng::Rect circle = scaledAboutAnchor(s.circle.inset, layout.size);
-  s.circle.image->inset = circle;
-  s.knob.image->inset.width = s.knob.inset.width * layout.size;
-  s.knob.image->inset.height = s.knob.inset.height * layout.size;
-  stick->touchOffsetRatio = s.offset * layout.size;
-  stick->object().local().scale.x = s.scaleX * layout.size;
-  stick->areaAvailableRatio = layout.mirrored ? mirroredRatio(s.area) : s.area;
+  eng::Rect knob = s.knob.inset;
+  knob.width *= layout.size;
+  knob.height *= layout.size;
+  // In screen pixels the offset and the radius are reference pixels times the layout's factor.
+  eng::Vec2 toScreen = screen.scale() * eng::kReferenceLayout / screen.screen();
+  stick->touchOffsetRatio = s.offset * layout.size * toScreen;
+  stick->object().local().scale.x = s.scaleX * layout.size * toScreen.x;
+  stick->areaAvailableRatio = onSafeArea(layout.mirrored ? mirroredRatio(s.area) : s.area, screen);
   // Where the circle's centre rests, mirrored: the inset is not symmetric about the anchor.
   float shift = 0;
-  if (layout.mirrored && layout.screenWidth > 0)
-    shift = 1 - 2 * s.circle.position.x - (2 * circle.x + circle.width) / layout.screenWidth;
-  s.circle.image->position = {s.circle.position.x + shift, s.circle.position.y};
-  s.knob.image->position = {s.knob.position.x + shift, s.knob.position.y};
+  if (layout.mirrored)
+    shift = 1 - 2 * s.circle.position.x - (2 * circle.x + circle.width) / eng::kReferenceLayout.x;
+  eng::Anchor anchor = layout.mirrored ? eng::mirrored(s.circle.anchor) : s.circle.anchor;
+  placeImage(*s.circle.image, {s.circle.position.x + shift, s.circle.position.y}, circle, anchor);
+  placeImage(*s.knob.image, {s.knob.position.x + shift, s.knob.position.y}, knob, anchor);
   float circleAlpha = s.circle.alpha * layout.alpha, knobAlpha = s.knob.alpha * layout.alpha;
   if (!stick->started()) {
     // Its first frame takes these as the alphas it fades in to.
@@ -215,7 +238,16 @@ void ControlsLayout::layOut(const Radar& r, const Layout& layout) const {
   radar.PositionOffset = r.offset;
   if (!layout.mirrored) return;
   bool absolute = r.alignment == RdarSystem::Alignment::None;
-  radar.PositionOffset.x = absolute ? layout.screenWidth - radar.Size - r.offset.x : -r.offset.x;
+  float width = rt().layout().extent().x;
+  radar.PositionOffset.x = absolute ? width - radar.Size - r.offset.x : -r.offset.x;
+}
+
+void ControlsLayout::placeImage(eng::ScreenImage& image, eng::Vec2 position, eng::Rect inset,
+                                eng::Anchor anchor) {
+  image.referencePosition = position;
+  image.referenceInset = inset;
+  image.anchor = anchor;
+  image.layOut();
 }
 
 void ControlsLayout::describe(eng::Describe<ControlsLayout>& d) {

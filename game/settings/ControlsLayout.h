@@ -8,10 +8,14 @@
 // - Everything is worked out from the layout the scene gave, taken when the controls are
 //   created, so applying again never compounds, and at the default settings the scene's own
 //   layout is what stays.
-// - Mirroring is about the screen's vertical middle. A button's image lands exactly on its
-//   mirror image at any screen width (its anchor and inset mirror); widget rects mirror in the
-//   reference layout; the joystick's area and the look area mirror as fractions of the screen,
-//   and the joystick's resting place as the screen is now.
+// - Everything is laid out in the reference layout and placed on the screen by the GUI's layout
+//   rule (engine/gui/layout.h): one factor, each part pinned by its anchor, out of the safe
+//   area. The joystick's touch offset and radius follow the same factor, and the area where a
+//   thumb may take it is its share of the safe area.
+// - Mirroring is about the safe area's vertical middle (the screen's, without insets). A
+//   button's image lands exactly on its mirror image (its position, inset and anchor mirror);
+//   widget rects and anchors mirror in the reference layout; the joystick's area and the look
+//   area mirror as fractions, and the joystick's resting place with its anchor.
 // - Size scales each button and label about its own centre; the joystick scales about its
 //   anchor together with its touch offset and radius, so the circle still lands under the
 //   thumb and the knob stays in its middle.
@@ -21,7 +25,7 @@
 //   controls go on working while unseen, so a controller's held buttons still press them.
 // - Controls listed as a row (the weapon arrows) keep reading left to right when mirrored:
 //   they trade mirrored places end for end, each taking its partner's image and label places.
-// - A change of the screen's size lays a mirrored or resized layout out again.
+// - A change of the screen's size or safe area lays everything out again.
 //
 // Scene keys: hub (InputControl; null: the scene's first one, hidden or not), hud (the object
 // whose widgets mirror with the controls; null: the HUD the scene's PlayerPanels names, if any),
@@ -58,7 +62,6 @@ class ControlsLayout : public SettingsApplier {
     bool mirrored = false;
     float size = 1;
     float alpha = 1;
-    float screenWidth = 0;
   };
   // Each part keeps the scene's values, the place it mirrors from (its own, or its row
   // partner's) and the control it belongs to.
@@ -66,19 +69,24 @@ class ControlsLayout : public SettingsApplier {
     eng::Ref<eng::ScreenImage> image;
     eng::Vec2 position;
     eng::Rect inset;
+    eng::Anchor anchor;
     float alpha;
     eng::Vec2 mirrorPosition;
     eng::Rect mirrorInset;
+    eng::Anchor mirrorAnchor;
     const eng::SceneObject* control;
   };
   struct Placed {
     eng::Ref<eng::Widget> widget;
     eng::Rect rect;
+    eng::Anchor anchor = eng::Anchor::Centre;
     float fontSize = 0;  // a UiText's, else unused
     float alpha = 1;
     eng::Rect mirrorRect;
+    eng::Anchor mirrorAnchor = eng::Anchor::Centre;
     const eng::SceneObject* control = nullptr;
   };
+  static Placed placedOf(eng::Widget* widget, const eng::SceneObject* control);
   struct Radar {
     eng::Ref<RdarSystem> radar;
     RdarSystem::Alignment alignment;
@@ -101,6 +109,9 @@ class ControlsLayout : public SettingsApplier {
   void layOut(const Placed& placed, const Layout& layout, bool control) const;
   void layOut(const Stick& stick, const Layout& layout) const;
   void layOut(const Radar& radar, const Layout& layout) const;
+  // Puts the image on the reference layout there and lays it out on the screen.
+  static void placeImage(eng::ScreenImage& image, eng::Vec2 position, eng::Rect inset,
+                         eng::Anchor anchor);
 
   std::vector<Image> images_;
   std::vector<Placed> labels_, hudWidgets_;
@@ -109,6 +120,5 @@ class ControlsLayout : public SettingsApplier {
   eng::Rect lookArea_;
   bool padHides_ = false;
   bool shown_ = true;
-  bool ownLayout_ = true;
-  eng::Vec2 laidOutFor_{0, 0};
+  eng::ScreenLayout laidOutFor_{{0, 0}};
 };

@@ -3,7 +3,7 @@
 //   attachedEnv      this thread's JNIEnv, attaching it (until it exits) when needed
 //   takeException    clears a pending Java exception and returns its toString()
 //   toUtf8           Java string -> UTF-8 (JNI's own "modified UTF-8" mangles emoji and NUL)
-//   hosts()          live hosts by class, for the native sendToGame
+//   hosts()          live hosts by class, for the natives sendToGame and setSafeArea
 //   JniHost          construction looks everything up once; invoke() is the one call path
 #include "engine/host/jni/jni_host.h"
 
@@ -128,17 +128,28 @@ std::vector<LiveHost>& hosts() {
   return live;
 }
 
-void JNICALL sendToGame(JNIEnv* env, jclass type, jstring object, jstring operation,
-                        jstring argument) {
-  HostMessage message{toUtf8(env, object), toUtf8(env, operation), toUtf8(env, argument)};
+// Runs `deliver` on the newest live host of `type`, under the lock.
+template <class Deliver>
+void toNewestHost(JNIEnv* env, jclass type, Deliver deliver) {
   std::lock_guard lock(hostsMutex());
   auto& live = hosts();
   for (auto it = live.rbegin(); it != live.rend(); ++it) {
     if (env->IsSameObject(it->type, type)) {
-      it->host->post(std::move(message));
+      deliver(*it->host);
       return;
     }
   }
+}
+
+void JNICALL sendToGame(JNIEnv* env, jclass type, jstring object, jstring operation,
+                        jstring argument) {
+  HostMessage message{toUtf8(env, object), toUtf8(env, operation), toUtf8(env, argument)};
+  toNewestHost(env, type, [&](Host& host) { host.post(std::move(message)); });
+}
+
+void JNICALL setSafeArea(JNIEnv* env, jclass type, jint left, jint top, jint right, jint bottom) {
+  Insets insets{float(left), float(top), float(right), float(bottom)};
+  toNewestHost(env, type, [&](Host& host) { host.reportSafeArea(insets); });
 }
 
 }  // namespace
@@ -171,13 +182,8 @@ JniHost::JniHost(JavaVM* vm, std::string hostClass, Log log)
   }
 
   // Registered even when the field is missing: the callbacks do not need it.
-  const JNINativeMethod native{const_cast<char*>(kNativeName), const_cast<char*>(kNativeSignature),
-                               reinterpret_cast<void*>(&sendToGame)};
-  env->RegisterNatives(class_, &native, 1);
-  if (std::string thrown = takeException(env); !thrown.empty()) {
-    write("jni host: cannot register " + std::string(kNativeName) + " on " + hostClass_ + ": " +
-          thrown);
-  }
+  registerNative(env, kNativeName, kNativeSignature, reinterpret_cast<void*>(&sendToGame));
+  registerNative(env, kSafeAreaName, kSafeAreaSignature, reinterpret_cast<void*>(&setSafeArea));
   std::lock_guard lock(hostsMutex());
   hosts().push_back({class_, this});
 }
@@ -189,6 +195,13 @@ JniHost::~JniHost() {
     std::erase_if(hosts(), [this](const LiveHost& live) { return live.host == this; });
   }
   if (JNIEnv* env = attachedEnv(vm_)) env->DeleteGlobalRef(class_);
+}
+
+void JniHost::registerNative(JNIEnv* env, const char* name, const char* signature, void* function) {
+  const JNINativeMethod native{const_cast<char*>(name), const_cast<char*>(signature), function};
+  env->RegisterNatives(class_, &native, 1);
+  if (std::string thrown = takeException(env); !thrown.empty())
+    write("jni host: cannot register " + std::string(name) + " on " + hostClass_ + ": " + thrown);
 }
 
 void JniHost::call(const std::string& method) {

@@ -1,7 +1,7 @@
 // The Host on Android: calls into the Java activity through JNI, and takes its callbacks.
 //
 //   JniHost            Host whose calls become Java method calls on the current activity
-//   JniHost::kNative*  name and signature of the native method it registers on the class
+//   JniHost::kNative*  names and signatures of the native methods it registers on the class
 //
 // What the Java class must carry (see android/app/src/main/java/com/studio/zombie/):
 //
@@ -9,6 +9,7 @@
 //   public class HostActivity ... implements AdHost {
 //     static HostActivity currentActivity;  // field type is the class itself
 //     static native void sendToGame(String object, String operation, String argument);
+//     static native void setSafeArea(int left, int top, int right, int bottom);  // pixels
 //     public void ShowChaPing(int id) { ... }  // one public method per host call
 //   }
 //
@@ -27,6 +28,10 @@
 // - Java's sendToGame(object, operation, argument) posts HostMessage{object, operation,
 //   argument} to the newest live JniHost built on that class, from any Java thread; null
 //   strings arrive empty, text arrives as UTF-8. With no live host the message is dropped.
+// - Java's setSafeArea(left, top, right, bottom) reports the display's cutout insets in pixels
+//   to the same host, from any Java thread; the runtime applies the newest report at the start
+//   of its next frame. Each native is registered on its own, so a class without one of them
+//   still gets the other (with a log line for the missing one).
 // - The JavaVM outlives every JniHost.
 #pragma once
 
@@ -48,6 +53,8 @@ class JniHost : public Host {
   static constexpr const char* kNativeName = "sendToGame";
   static constexpr const char* kNativeSignature =
       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+  static constexpr const char* kSafeAreaName = "setSafeArea";
+  static constexpr const char* kSafeAreaSignature = "(IIII)V";
 
   // hostClass in JNI form, e.g. "com/studio/zombie/HostActivity".
   JniHost(JavaVM* vm, std::string hostClass, Log log);
@@ -60,6 +67,7 @@ class JniHost : public Host {
 
  private:
   void invoke(const std::string& method, const int* argument);
+  void registerNative(JNIEnv* env, const char* name, const char* signature, void* function);
   jmethodID methodId(JNIEnv* env, const std::string& method, const char* signature);
   void write(const std::string& line) const;
 

@@ -231,7 +231,8 @@ TEST_F(JniHostTest, HostOnAClassWithoutTheActivityLogsEveryCallInsteadOfCrashing
        "jni host: ShowBanner(1): class com/studio/zombie/Nowhere was not found"},
       {"com/studio/zombie/AdHost",
        {"jni host: no static field currentActivity of type com/studio/zombie/AdHost: ",
-        "jni host: cannot register sendToGame on com/studio/zombie/AdHost: "},
+        "jni host: cannot register sendToGame on com/studio/zombie/AdHost: ",
+        "jni host: cannot register setSafeArea on com/studio/zombie/AdHost: "},
        "jni host: ShowBanner(1): class com/studio/zombie/AdHost has no currentActivity"},
   };
   for (const Broken& b : cases) {
@@ -299,6 +300,26 @@ TEST_F(JniHostTest, MessageGoesToTheNewestLiveHostOfItsClass) {
   sendFromJavaThread(u"AndroidAdsBridge", u"VideoHandleAds", u"second");
   EXPECT_EQ(fields(host->takeMessages()),
             (std::vector<Fields>{{"AndroidAdsBridge", "VideoHandleAds", "second"}}));
+}
+
+void reportSafeAreaFromJavaThread(int left, int top, int right, int bottom) {
+  StaticMethod report(testEnv(), "reportSafeAreaFromThread", "(IIII)V");
+  if (!report.id) return;
+  report.env->CallStaticVoidMethod(report.type, report.id, left, top, right, bottom);
+  expectNoJavaException(report.env, "reportSafeAreaFromThread");
+}
+
+TEST_F(JniHostTest, SafeAreaFromAJavaThreadReachesTheHostAndTheNewestReportWins) {
+  EXPECT_FALSE(host->takeSafeArea());
+  reportSafeAreaFromJavaThread(96, 0, 0, 24);
+  reportSafeAreaFromJavaThread(0, 0, 120, 30);
+  EXPECT_EQ(host->takeSafeArea(), (eng::Insets{0, 0, 120, 30}));
+  EXPECT_FALSE(host->takeSafeArea()) << "taken once";
+  auto newer = makeHost(kTestHostClass);
+  reportSafeAreaFromJavaThread(80, 0, 80, 0);
+  EXPECT_EQ(newer->takeSafeArea(), (eng::Insets{80, 0, 80, 0}));
+  EXPECT_FALSE(host->takeSafeArea());
+  EXPECT_EQ(logged, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST_F(HitMarkerTest, AShotThatStrikesAnEnemyShowsTheMarkInTheMiddleForAMoment) 
   k.frames(1);
   shoot();
   ASSERT_EQ(marks().size(), 1u);
-  EXPECT_EQ(marks()[0].rect, (eng::Rect{380, 280, 40, 40}));
+  // 800 x 600 holds the reference layout at 0.625: the 40-pixel mark is 25 pixels there.
+  EXPECT_EQ(marks()[0].rect, (eng::Rect{387.5f, 287.5f, 25, 25}));
   k.seconds(0.25f);
   EXPECT_FALSE(marker->showing());
   EXPECT_TRUE(marks().empty());

@@ -2,6 +2,8 @@
 // alignment gives, the tint and the two rotations.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/hud/FollowHeading.h"
 #include "game/hud/RdarSystem.h"
 #include "tests/support/test_runtime.h"
@@ -27,7 +29,7 @@ class Radar : public ::testing::Test {
   void SetUp() override {
     eng::TypeRegistry::global().add<Painter>("Painter");
     t.rt().loadNow("empty");
-    t.rt().setScreen({800, 600});
+    t.rt().setScreen({1280, 800});  // the reference layout: GUI pixels are screen pixels
     player = t.rt().scene().create("Player");
     player->local().position = {10, 0, 20};
     radar = t.rt().scene().create("Radar")->add<RdarSystem>();
@@ -152,7 +154,7 @@ class RadarAlignment : public Radar, public ::testing::WithParamInterface<Alignm
 
 TEST_P(RadarAlignment, TheAlignmentGivesTheCornerAndTheOffsetIsAdded) {
   const AlignmentCase& c = GetParam();
-  t.rt().setScreen({c.screenWidth, 600});
+  t.rt().setScreen({c.screenWidth, 800});
   radar->PositionAlignment = c.alignment;
   radar->PositionOffset = c.offset;
   radar->CompassBackground = kBackground;
@@ -163,14 +165,65 @@ TEST_P(RadarAlignment, TheAlignmentGivesTheCornerAndTheOffsetIsAdded) {
 
 using A = RdarSystem::Alignment;
 INSTANTIATE_TEST_SUITE_P(Cases, RadarAlignment,
-                         ::testing::Values(AlignmentCase{A::None, 800, {5, 7}, {5, 7}},
-                                           AlignmentCase{A::LeftTop, 800, {5, 7}, {5, 7}},
-                                           AlignmentCase{A::RightTop, 800, {5, 7}, {405, 7}},
-                                           AlignmentCase{A::LeftBot, 800, {5, 7}, {5, 207}},
-                                           AlignmentCase{A::RightBot, 800, {5, 7}, {405, 207}},
-                                           AlignmentCase{A::MiddleTop, 800, {0, 0}, {200, 400}},
-                                           AlignmentCase{A::MiddleTop, 801, {0, 0}, {200, 400}},
-                                           AlignmentCase{A::MiddleBot, 801, {5, 7}, {205, 207}}));
+                         ::testing::Values(AlignmentCase{A::None, 1280, {5, 7}, {5, 7}},
+                                           AlignmentCase{A::LeftTop, 1280, {5, 7}, {5, 7}},
+                                           AlignmentCase{A::RightTop, 1280, {5, 7}, {885, 7}},
+                                           AlignmentCase{A::LeftBot, 1280, {5, 7}, {5, 407}},
+                                           AlignmentCase{A::RightBot, 1280, {5, 7}, {885, 407}},
+                                           AlignmentCase{A::MiddleTop, 1280, {0, 0}, {440, 400}},
+                                           AlignmentCase{A::MiddleTop, 1281, {0, 0}, {440, 400}},
+                                           AlignmentCase{A::MiddleBot, 1281, {5, 7}, {445, 407}}));
+
+struct ShapeCase {
+  eng::Vec2 screen;
+  eng::Insets safe;
+  A alignment;
+  eng::Rect drawn;
+};
+
+class RadarOnAShape : public Radar, public ::testing::WithParamInterface<ShapeCase> {};
+
+// On any screen the square and everything on it scale by the GUI's one factor and keep to the
+// corner of the safe area: the blips stay on the picture.
+TEST_P(RadarOnAShape, TheRadarScalesByTheGuiFactorAndKeepsToItsCorner) {
+  const ShapeCase& c = GetParam();
+  t.rt().setScreen(c.screen);
+  t.rt().setSafeArea(c.safe);
+  radar->PositionAlignment = c.alignment;
+  radar->MapRotation = true;
+  faceYaw(30);
+  radar->CompassBackground = kBackground;
+  target({60, 0, 80});
+  t.frames(1);
+  ASSERT_EQ(drawn("radar").size(), 1u);
+  eng::DrawItem square = drawn("radar")[0];
+  EXPECT_NEAR(square.rect.width, c.drawn.width, 1e-3);
+  EXPECT_NEAR(square.rect.height, c.drawn.height, 1e-3);
+  ASSERT_EQ(drawn("radar_dot").size(), 1u);
+  eng::Rect blip = drawn("radar_dot")[0].rect;
+  float k = c.drawn.width / 400;
+  EXPECT_NEAR(blip.width, 16 * k, 1e-3);
+  // The square turns about its centre, so that centre is where it is unturned.
+  eng::Vec2 middle{c.drawn.x + c.drawn.width / 2, c.drawn.y + c.drawn.height / 2};
+  float turned = glm::radians(square.rotation);
+  eng::Vec2 corner{square.rect.x, square.rect.y};
+  eng::Vec2 half{c.drawn.width / 2, c.drawn.height / 2};
+  eng::Vec2 centre = corner + eng::Vec2{half.x * std::cos(turned) - half.y * std::sin(turned),
+                                        half.x * std::sin(turned) + half.y * std::cos(turned)};
+  EXPECT_NEAR(centre.x, middle.x, 1e-2);
+  EXPECT_NEAR(centre.y, middle.y, 1e-2);
+  EXPECT_LT(glm::distance(eng::Vec2{blip.x, blip.y}, middle), c.drawn.width / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RadarOnAShape,
+    ::testing::Values(ShapeCase{{2400, 1080}, {}, A::LeftTop, {0, 0, 540, 540}},
+                      ShapeCase{{2400, 1080}, {}, A::RightTop, {1860, 0, 540, 540}},
+                      ShapeCase{{2400, 1080}, {120, 0, 120, 0}, A::RightTop, {1740, 0, 540, 540}},
+                      ShapeCase{{2400, 1080}, {120, 0, 120, 0}, A::LeftTop, {120, 0, 540, 540}},
+                      ShapeCase{{1024, 768}, {}, A::RightBot, {704, 448, 320, 320}},
+                      // 1333.3 GUI pixels wide: the middle is 666 (whole pixels), drawn at 0.6
+                      ShapeCase{{800, 480}, {}, A::MiddleBot, {279.6f, 240, 240, 240}}));
 
 TEST_F(Radar, AnUnknownAlignmentKeepsTheCornerItHad) {
   radar->PositionAlignment = A::RightTop;
@@ -178,7 +231,7 @@ TEST_F(Radar, AnUnknownAlignmentKeepsTheCornerItHad) {
   t.frames(1);
   radar->PositionAlignment = static_cast<A>(9);
   t.frames(1);
-  expectRect(drawn("radar")[0].rect, {400, 0, 400, 400});
+  expectRect(drawn("radar")[0].rect, {880, 0, 400, 400});
 }
 
 TEST_F(Radar, EverythingIsTintedAndTheBackgroundLiesOverTheBlips) {

@@ -5,6 +5,7 @@
 //   Fail(int)                      throws, as a broken ad network would
 //   ShowVideoAD                    also reports "finished" from a thread of its own
 //   sendFromThread                 sends any message from a fresh thread and waits for it
+//   setSafeArea / reportSafeAreaFromThread   the cutout insets, reported as the activity does
 package com.studio.zombie;
 
 import java.util.ArrayList;
@@ -14,6 +15,8 @@ public class DesktopTestHost implements AdHost {
   static DesktopTestHost currentActivity;
 
   static native void sendToGame(String object, String operation, String argument);
+
+  static native void setSafeArea(int left, int top, int right, int bottom);
 
   private static final List<String> calls = new ArrayList<>();
   private static final List<Thread> reporters = new ArrayList<>();
@@ -50,6 +53,13 @@ public class DesktopTestHost implements AdHost {
     Thread sender = new Thread(() -> sendToGame(object, operation, argument));
     sender.start();
     sender.join();
+  }
+
+  static void reportSafeAreaFromThread(int left, int top, int right, int bottom)
+      throws InterruptedException {
+    Thread reporter = new Thread(() -> setSafeArea(left, top, right, bottom));
+    reporter.start();
+    reporter.join();
   }
 
   @Override

@@ -1,0 +1,137 @@
+#include "engine/gui/layout.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
+
+namespace eng {
+namespace {
+
+constexpr std::array<std::pair<Anchor, const char*>, 11> kNames{{
+    {Anchor::TopLeft, "top left"},
+    {Anchor::Top, "top"},
+    {Anchor::TopRight, "top right"},
+    {Anchor::Left, "left"},
+    {Anchor::Centre, "centre"},
+    {Anchor::Right, "right"},
+    {Anchor::BottomLeft, "bottom left"},
+    {Anchor::Bottom, "bottom"},
+    {Anchor::BottomRight, "bottom right"},
+    {Anchor::Cover, "cover"},
+    {Anchor::View, "view"},
+}};
+
+// Where on its frame an anchor pins: 0 the left or top, 0.5 the middle, 1 the right or bottom.
+Vec2 pin(Anchor a) {
+  switch (a) {
+    case Anchor::TopLeft:
+      return {0, 0};
+    case Anchor::Top:
+      return {0.5f, 0};
+    case Anchor::TopRight:
+      return {1, 0};
+    case Anchor::Left:
+      return {0, 0.5f};
+    case Anchor::Right:
+      return {1, 0.5f};
+    case Anchor::BottomLeft:
+      return {0, 1};
+    case Anchor::Bottom:
+      return {0.5f, 1};
+    case Anchor::BottomRight:
+      return {1, 1};
+    case Anchor::Centre:
+    case Anchor::Cover:
+    case Anchor::View:
+      break;
+  }
+  return {0.5f, 0.5f};
+}
+
+// Both insets of one axis, or none when together they leave no room.
+std::pair<float, float> fitted(float low, float high, float size) {
+  low = std::max(low, 0.f);
+  high = std::max(high, 0.f);
+  if (!(low + high < size)) return {0, 0};
+  return {low, high};
+}
+
+}  // namespace
+
+Anchor mirrored(Anchor a) {
+  switch (a) {
+    case Anchor::TopLeft:
+      return Anchor::TopRight;
+    case Anchor::TopRight:
+      return Anchor::TopLeft;
+    case Anchor::Left:
+      return Anchor::Right;
+    case Anchor::Right:
+      return Anchor::Left;
+    case Anchor::BottomLeft:
+      return Anchor::BottomRight;
+    case Anchor::BottomRight:
+      return Anchor::BottomLeft;
+    default:
+      return a;
+  }
+}
+
+ScreenLayout::ScreenLayout(Vec2 screen, Insets safe) : screen_(screen) {
+  std::tie(safe_.left, safe_.right) = fitted(safe.left, safe.right, screen.x);
+  std::tie(safe_.top, safe_.bottom) = fitted(safe.top, safe.bottom, screen.y);
+  Rect area = safeArea();
+  scale_ = std::min(area.width / kReferenceLayout.x, area.height / kReferenceLayout.y);
+  if (!(scale_ > 0)) scale_ = 1;  // an empty screen: nothing is seen, nothing may divide by 0
+}
+
+Rect ScreenLayout::safeArea() const {
+  return {safe_.left, safe_.top, screen_.x - safe_.left - safe_.right,
+          screen_.y - safe_.top - safe_.bottom};
+}
+
+float ScreenLayout::scale(Anchor a) const {
+  if (a != Anchor::Cover) return scale_;
+  return std::max(screen_.x / kReferenceLayout.x, screen_.y / kReferenceLayout.y);
+}
+
+Vec2 ScreenLayout::place(Vec2 reference, Anchor a) const {
+  bool whole = a == Anchor::Cover || a == Anchor::View;
+  Rect frame = whole ? Rect{0, 0, screen_.x, screen_.y} : safeArea();
+  Vec2 f = pin(a);
+  Vec2 pinned{frame.x + f.x * frame.width, frame.y + f.y * frame.height};
+  return pinned + scale(a) * (reference - f * kReferenceLayout);
+}
+
+Rect ScreenLayout::place(const Rect& r, Anchor a) const {
+  Vec2 corner = place(Vec2{r.x, r.y}, a);
+  float k = scale(a);
+  return {corner.x, corner.y, r.width * k, r.height * k};
+}
+
+Mat4 ScreenLayout::matrix(Anchor a) const {
+  Vec2 origin = place(Vec2{0, 0}, a);
+  float k = scale(a);
+  return glm::scale(glm::translate(Mat4(1), Vec3(origin, 0)), Vec3(k, k, 1));
+}
+
+void FieldCodec<Anchor>::read(Anchor& v, const Json& j, LoadContext& ctx) {
+  std::string names;
+  for (const auto& [anchor, name] : kNames) {
+    if (j.is_string() && j.get<std::string>() == name) {
+      v = anchor;
+      return;
+    }
+    names += std::string(names.empty() ? "" : ", ") + "\"" + name + "\"";
+  }
+  ctx.fail("an anchor is one of " + names);
+}
+
+std::string FieldCodec<Anchor>::print(const Anchor& v) {
+  for (const auto& [anchor, name] : kNames)
+    if (anchor == v) return name;
+  return "?";
+}
+
+}  // namespace eng

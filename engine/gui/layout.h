@@ -1,0 +1,88 @@
+// The one layout rule of the GUI: everything is designed on the 1280 x 800 reference layout and
+// drawn on any screen by one uniform factor, pinned to the edge, corner or middle it belongs to.
+//
+//   Anchor        where an element is pinned; a scene names it ("top left", "cover", ...)
+//   Insets        the edges a display cutout or rounded corner takes, in screen pixels
+//   ScreenLayout  the screen, its safe area and the rule that places reference rectangles
+//
+// Contracts:
+// - The factor is the largest that fits the reference layout into the safe area (the screen
+//   less its insets), so on every shape the reference layout fits whole, keeping proportions.
+// - An anchor pins a point of the reference layout to the same point of the safe area (its
+//   left, middle or right; top, middle or bottom); everything else keeps its distance from
+//   that point, times the factor. An element inside the reference layout therefore stays inside
+//   the safe area, and two elements with one anchor keep their relative places exactly.
+// - "cover" fills the whole screen, insets included, by the smallest factor that covers it,
+//   centred: for backgrounds, which then never stretch. "view" pins to the middle of the whole
+//   screen at the usual factor: for marks over the 3D view (its middle is the screen's).
+// - At 1280 x 800 without insets every anchor places every rectangle where it is.
+// - Insets are clamped to the screen: a negative one counts as 0, and a pair that would leave
+//   no room on its axis is dropped.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/field_codecs.h"
+
+namespace eng {
+
+constexpr Vec2 kReferenceLayout{1280, 800};
+
+enum class Anchor {
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Centre,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight,
+  Cover,
+  View,
+};
+
+// The anchor across the screen's vertical middle (left and right trade places).
+Anchor mirrored(Anchor a);
+
+struct Insets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const Insets&) const = default;
+};
+
+class ScreenLayout {
+ public:
+  explicit ScreenLayout(Vec2 screen = kReferenceLayout, Insets safe = {});
+
+  Vec2 screen() const { return screen_; }
+  const Insets& insets() const { return safe_; }
+  // The safe area in screen pixels, top-left origin.
+  Rect safeArea() const;
+  // Screen pixels per reference pixel, for every anchor but "cover".
+  float scale() const { return scale_; }
+  float scale(Anchor a) const;
+  // The safe area measured in reference pixels: at least 1280 x 800, exactly so on one axis.
+  Vec2 extent() const { return {safeArea().width / scale_, safeArea().height / scale_}; }
+
+  // A reference point or rectangle (top-left origin) on the screen (top-left origin).
+  Vec2 place(Vec2 reference, Anchor a) const;
+  Rect place(const Rect& reference, Anchor a) const;
+  // The same placing as a GUI transform.
+  Mat4 matrix(Anchor a) const;
+
+  bool operator==(const ScreenLayout&) const = default;
+
+ private:
+  Vec2 screen_;
+  Insets safe_;
+  float scale_ = 1;
+};
+
+template <>
+struct FieldCodec<Anchor> {
+  static void read(Anchor& v, const Json& j, LoadContext& ctx);
+  static std::string print(const Anchor& v);
+};
+
+}  // namespace eng
