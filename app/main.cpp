@@ -32,12 +32,14 @@ int main(int argc, char** argv) {
     std::cerr << "zombie: " << e.what() << "\n"
               << "usage: zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER]"
                  " [--screen WxH] [--dt SECONDS] [--seed N] [--safe-area L,T,R,B]"
-                 " [--screenshot FILE] [--fps] [--record FILE]\n";
+                 " [--screenshot FILE] [--fps] [--record FILE] [--interstitials]\n";
     return 2;
   }
   std::string data = eng::findDataFolder(argv[0]);
-  if (options.headless && (options.screenshot || options.fps || options.record)) {
-    std::cerr << "zombie: --screenshot, --fps and --record need the window, not --headless\n";
+  if (options.headless &&
+      (options.screenshot || options.fps || options.record || options.interstitials)) {
+    std::cerr << "zombie: --screenshot, --fps, --record and --interstitials need the window, not "
+                 "--headless\n";
     return 2;
   }
   if (options.headless) return runHeadless(options, data);

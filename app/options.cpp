@@ -70,6 +70,8 @@ Options parseOptions(int argc, char** argv) {
       o.fps = true;
     } else if (flag == "--record") {
       o.record = value();
+    } else if (flag == "--interstitials") {
+      o.interstitials = true;
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }

@@ -1,14 +1,16 @@
 // The command line:
 //   zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER] [--screen WxH]
 //          [--dt SECONDS] [--seed N] [--safe-area L,T,R,B] [--screenshot FILE] [--fps]
-//          [--record FILE]
+//          [--record FILE] [--interstitials]
 //   zombie --headless --autoplay SCENE LEVEL [--store FILE] [--seed N] [--limit SECONDS]
 //
 // --screenshot FILE runs the script (or 10 seconds) in a hidden window, drawing every frame,
 // and writes the last frame as a PNG; --fps shows the frame rate in a corner of the window;
 // --record FILE writes the played session as a script the headless runner replays;
 // --safe-area L,T,R,B keeps controls and text that many pixels off the left, top, right and
-// bottom edges, as a phone's cutout or rounded corners would.
+// bottom edges, as a phone's cutout or rounded corners would;
+// --interstitials shows the window's stand-in for each interstitial the game asks for (without
+// it a desktop player sees none; the requests are logged either way).
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,7 @@ struct Options {
   std::optional<std::string> screenshot;
   bool fps = false;
   std::optional<std::string> record;
+  bool interstitials = false;
 };
 
 // Throws std::invalid_argument with a message for the user on a bad command line.

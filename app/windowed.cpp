@@ -146,7 +146,7 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
     config.fullscreen = true;
 #endif
     auto print = [](const std::string& line) { std::cout << line << std::endl; };
-    auto desktopHost = std::make_unique<eng::DesktopHost>(print);
+    auto desktopHost = std::make_unique<eng::DesktopHost>(print, options.interstitials);
     eng::DesktopHost& host = *desktopHost;
     Display display(config, dataFolder, log, host);
     display.showFps = options.fps;

@@ -40,7 +40,7 @@ void DesktopHost::call(const std::string& method) {
 
 void DesktopHost::call(const std::string& method, int argument) {
   std::string request = method + " " + std::to_string(argument);
-  if (method == "ShowChaPing") return show(Stand::Interstitial, request);
+  if (method == "ShowChaPing" && interstitialStandIns_) return show(Stand::Interstitial, request);
   if (method == "ShowVideoAD") return show(Stand::Video, request);
   write("[host] " + request);
   if (method == "OutGame" && argument == 1) quitRequested_ = true;

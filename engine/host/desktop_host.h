@@ -1,8 +1,13 @@
 // The host activity of the windowed desktop build: visible stand-ins for the advertisements
 // a phone would show, so every ad path of the game can be played through on a desktop.
 //
+// A desktop has no ad network, so a desktop player sees no interstitial unless the window was
+// asked for them (interstitialStandIns, for trying the ad flows); the rewarded video is always
+// stood in for, since the free points the player asked for come with it.
+//
 // It speaks the same method names as the Android activity (android/.../AdHost.java):
-//   "ShowChaPing" N   an interstitial stand-in, up until its close control is used
+//   "ShowChaPing" N   with interstitialStandIns: an interstitial stand-in, up until its close
+//                     control is used; without: only logged
 //   "ShowVideoAD" N   a rewarded-video stand-in counting down 5 s of real time; at the end it
 //                     closes and posts {"AndroidAdsBridge", "VideoHandleAds", "finished"}, as
 //                     the activity reports a finished video; closed early it posts nothing
@@ -39,7 +44,8 @@ class DesktopHost : public Host {
   static constexpr const char* kRewardOperation = "VideoHandleAds";
   static constexpr const char* kRewardResult = "finished";
 
-  explicit DesktopHost(Sink log = {}) : log_(std::move(log)) {}
+  explicit DesktopHost(Sink log = {}, bool interstitialStandIns = false)
+      : log_(std::move(log)), interstitialStandIns_(interstitialStandIns) {}
 
   void call(const std::string& method) override;
   void call(const std::string& method, int argument) override;
@@ -67,6 +73,7 @@ class DesktopHost : public Host {
   std::string captionText() const;
 
   Sink log_;
+  bool interstitialStandIns_;
   Stand showing_ = Stand::None;
   float remaining_ = 0;
   bool quitRequested_ = false;

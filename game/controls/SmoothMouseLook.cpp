@@ -65,15 +65,18 @@ void SmoothMouseLook::takeWeaponKicks() {
 }
 
 void SmoothMouseLook::look(const InputControl& hub, float timeScale) {
+  eng::Vec2 stick = hub.lookInput * stickDragSpeed * rt().time().unscaledDeltaTime();
+  float lookX = hub.lookX + stick.x;
+  float lookY = hub.lookY + stick.y;
   float s = sensitivityAmt * timeScale;
-  float pitch = hub.lookY * s * pitchScale;
-  rotationX += hub.lookX * s;
+  float pitch = lookY * s * pitchScale;
+  rotationX += lookX * s;
   rotationY += pitch;
   if (maximumY - pitch < recoilY) {
     rotationY += recoilY;
     recoilY = 0;
   }
-  if (maximumX - hub.lookX * s < recoilX) {
+  if (maximumX - lookX * s < recoilX) {
     rotationX += recoilX;
     recoilX = 0;
   }
@@ -116,5 +119,6 @@ void SmoothMouseLook::describe(eng::Describe<SmoothMouseLook>& d) {
       .field("slider", &SmoothMouseLook::slider)
       .field("sensitivityScale", &SmoothMouseLook::sensitivityScale)
       .field("pitchScale", &SmoothMouseLook::pitchScale)
+      .field("stickDragSpeed", &SmoothMouseLook::stickDragSpeed)
       .op("sliderValues", &SmoothMouseLook::sliderValues);
 }

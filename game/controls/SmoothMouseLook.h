@@ -17,10 +17,14 @@
 //   pass.
 // - pitchScale multiplies the pitch the drag asks for, after the sensitivity. Both scales are 1
 //   unless the player's settings say otherwise.
+// - A game controller's right stick (the hub's lookInput, already dead-zoned and inverted as
+//   the settings say) looks as a drag does: at full tilt as a finger dragging stickDragSpeed
+//   pixels a second, so the sensitivity, the settings' scales and the sights' slower zoomed
+//   look apply to it alike. With the stick at rest nothing changes.
 //
 // Scene keys: sensitivity, sensitivityAmt, minimumX, maximumX, minimumY, maximumY, smoothSpeed,
-// recoilX, recoilY, slider (a UiSlider), sensitivityScale, pitchScale; rotationX, rotationY,
-// inputY print.
+// recoilX, recoilY, slider (a UiSlider), sensitivityScale, pitchScale, stickDragSpeed;
+// rotationX, rotationY, inputY print.
 // Operation: sliderValues.
 #pragma once
 
@@ -50,6 +54,8 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   eng::Ref<eng::UiSlider> slider;
   float sensitivityScale = 1;
   float pitchScale = 1;
+  // 30 pixels a second at the default sensitivity: 120 degrees a second at full tilt.
+  float stickDragSpeed = 30;
 
   // The C-style remainder of angle / 360 (sign of the angle), clamped to [min, max].
   static float ClampAngle(float angle, float min, float max);

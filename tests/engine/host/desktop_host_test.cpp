@@ -50,7 +50,9 @@ class Desktop : public ::testing::Test {
   }
 
   Lines logged;
-  eng::DesktopHost host{[this](const std::string& line) { logged.push_back(line); }};
+  eng::DesktopHost::Sink log = [this](const std::string& line) { logged.push_back(line); };
+  // The window started for trying the ad flows; a plain desktop window is `desktop` below.
+  eng::DesktopHost host{log, true};
   eng::Input idle;
   eng::Vec2 screen{1600, 900};
 };
@@ -125,6 +127,20 @@ TEST_F(Desktop, ARequestWhileAStandInIsUpIsDroppedAndTheVideoKeepsItsReward) {
   EXPECT_EQ(host.takeMessages().size(), 1u);
   EXPECT_FALSE(host.showing());
   EXPECT_EQ(logged.back(), "[host] ShowChaPing 1001 (dropped: an advertisement is up)");
+}
+
+// A desktop has no ad network: a plain window logs the interstitial and shows nothing, while
+// the video the player asked for still stands in and pays.
+TEST_F(Desktop, APlainWindowShowsNoInterstitialButStillStandsInForTheVideo) {
+  eng::DesktopHost desktop{log};
+  desktop.call("ShowChaPing", 1001);
+  EXPECT_FALSE(desktop.showing());
+  EXPECT_EQ(logged, Lines{"[host] ShowChaPing 1001"});
+  desktop.call("ShowVideoAD", 1);
+  EXPECT_TRUE(desktop.showing());
+  for (int frame = 0; frame < 20; ++frame) desktop.update(0.25f, idle, screen);
+  EXPECT_FALSE(desktop.showing());
+  EXPECT_EQ(desktop.takeMessages().size(), 1u);
 }
 
 TEST_F(Desktop, OnlyOutGameWithOneAsksToQuit) {

@@ -101,6 +101,43 @@ TEST_F(Look, TheSliderSetsTheSensitivityAndWritesOneLogLine) {
   EXPECT_FLOAT_EQ(look.sensitivityAmt, 2.5f) << "it outlives the sights' recomputation";
 }
 
+// The right stick held for half a second: at full tilt as a finger dragging stickDragSpeed
+// pixels a second, through the sensitivity, the settings' scales and the inversion.
+struct StickCase {
+  eng::Vec2 stick;
+  bool invert;
+  float sensitivityScale, pitchScale;
+  float yaw, pitch;
+  friend void PrintTo(const StickCase& c, std::ostream* os) {
+    *os << "stick (" << c.stick.x << ", " << c.stick.y << ")" << (c.invert ? " inverted" : "")
+        << " scales " << c.sensitivityScale << "/" << c.pitchScale;
+  }
+};
+
+class Stick : public Look, public ::testing::WithParamInterface<StickCase> {};
+
+TEST_P(Stick, TurnsTheViewAtARateFromTheSettings) {
+  const StickCase& c = GetParam();
+  look.sensitivityScale = c.sensitivityScale;
+  look.pitchScale = c.pitchScale;
+  t.at<InputControl>("Player").invertLookY = c.invert;
+  t.rt().input().setAxis("Joystick Look X", c.stick.x);
+  t.rt().input().setAxis("Joystick Look Y", c.stick.y);
+  t.frames(30);
+  EXPECT_NEAR(look.rotationX, c.yaw, 0.01);
+  EXPECT_NEAR(look.rotationY, c.pitch, 0.01);
+}
+
+// 4 degrees a drag pixel, 30 pixels a second, half a second: 60 degrees at full tilt.
+INSTANTIATE_TEST_SUITE_P(Look, Stick,
+                         ::testing::Values(StickCase{{0, 0}, false, 1, 1, 0, 0},
+                                           StickCase{{0.15f, -0.15f}, false, 1, 1, 0, 0},
+                                           StickCase{{1, 0}, false, 1, 1, 60, 0},
+                                           StickCase{{-1, 0}, false, 0.5f, 1, -30, 0},
+                                           StickCase{{0, 0.625f}, false, 1, 1, 0, 30},
+                                           StickCase{{0, 1}, true, 1, 1, 0, -60},
+                                           StickCase{{0, 1}, false, 1, 0.5f, 0, 30}));
+
 struct ClampCase {
   float angle, min, max, result;
   friend void PrintTo(const ClampCase& c, std::ostream* os) {
