@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/gui/control_finder.h"
 #include "engine/gui/screen_image.h"
 #include "engine/gui/widgets.h"
 #include "engine/physics/colliders.h"
@@ -86,7 +87,9 @@ void Runtime::frame(float dt) {
   // 1. Host messages, the host's safe area and this frame's input.
   deliverHostMessages();
   if (std::optional<Insets> safe = host_.takeSafeArea()) setSafeArea(*safe);
-  input_.beginFrame();
+  input_.beginFrame([this](const std::string& control) -> std::optional<Vec2> {
+    return scene_ ? findControlCentre(*scene_, control) : std::nullopt;
+  });
   if (!scene_) return;
   // 2. onFirstFrame for every component that has not yet had one.
   runFirstFrames();

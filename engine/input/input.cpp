@@ -83,13 +83,15 @@ void Input::touch(int fingerId, TouchPhase phase, Vec2 position) {
 }
 
 void Input::releaseAll() {
+  heldControls_.clear();
   if (journal_) {
     for (const std::string& k : heldKeys_.now) journal_->key(k, false);
     for (const std::string& b : heldButtons_.now) journal_->button(b, false);
     for (const auto& [name, value] : setAxes_)
       if (value != 0) journal_->axis(name, 0);
     for (const Touch& t : fingers_)
-      if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+      if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled &&
+          t.fingerId < kHeldControlFinger)
         journal_->touch(t.fingerId, TouchPhase::Canceled, t.position);
   }
   heldKeys_.clear();
@@ -102,7 +104,8 @@ void Input::releaseAll() {
       pendingTouches_.push_back({t.fingerId, t.position, {0, 0}, TouchPhase::Canceled});
 }
 
-void Input::beginFrame() {
+void Input::beginFrame(const LocateControl& locate) {
+  pressHeldControls(locate);
   pointerCapture_.reset();
   previousKeys_ = std::exchange(keys_, heldKeys_.now);
   takenKeys_.clear();
@@ -151,6 +154,26 @@ void Input::applyTouches() {
     if (beginning) it->phase = TouchPhase::Began;
   }
   pendingTouches_ = std::move(later);
+}
+
+// Before the snapshot, so that held() is the value the snapshot is about to take.
+void Input::pressHeldControls(const LocateControl& locate) {
+  int id = kHeldControlFinger;
+  for (const auto& [button, control] : map_.touches) {
+    int finger = id++;
+    auto pressed = heldControls_.find(button);
+    if (held(button) && pressed == heldControls_.end()) {
+      std::optional<Vec2> at = locate ? locate(control) : std::nullopt;
+      if (!at) continue;
+      Touch t{finger, *at, {0, 0}, TouchPhase::Began};
+      pendingTouches_.push_back(t);
+      heldControls_.emplace(button, t);
+    } else if (!held(button) && pressed != heldControls_.end()) {
+      pressed->second.phase = TouchPhase::Ended;
+      pendingTouches_.push_back(pressed->second);
+      heldControls_.erase(pressed);
+    }
+  }
 }
 
 bool Input::keyDown(const std::string& name) const {

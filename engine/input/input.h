@@ -12,8 +12,13 @@
 // Names: keys use the platform's key names ("Escape", "Space", "A", "Left Shift"). The input
 // map (assets/input.json) binds keys to named buttons and to the two ends of named axes; a
 // button or axis may also be set directly (a game controller, the runner's `button`/`axis`).
-// The map may also name, for a button, the on-screen control it holds down: the window keeps a
-// finger on that control's screen image while the button is held ("touches": {button: object}).
+// The map may also name, for a button, the on-screen control it holds down ("touches":
+// {button: object}): from the snapshot that sees the button held to the one that sees it let
+// go, a finger rests on the middle of that control, wherever the button came from (a key, a
+// game controller, the runner's `key` and `button`). beginFrame() is told where controls are;
+// a control it cannot find (absent, hidden) is not pressed. These fingers take the ids from
+// kHeldControlFinger up, one per entry of the map, and are not told to the journal: replaying
+// the keys makes them again.
 //
 // Pointer capture: a component that steers by drag (the look) asks for it anew in every frame
 // it wants it, naming the area the drag lives in; the window then hides and captures the mouse
@@ -22,6 +27,7 @@
 // of mouse motion.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -61,6 +67,10 @@ struct InputMap {
 
 class Input {
  public:
+  static constexpr int kHeldControlFinger = 1000;
+  // The middle of a named on-screen control in touch coordinates; none when it is not there.
+  using LocateControl = std::function<std::optional<Vec2>(const std::string& control)>;
+
   void setMap(InputMap map) { map_ = std::move(map); }
   const InputMap& map() const { return map_; }
   // Everything fed from now on is also told to `journal` (null: nobody), releaseAll() as the
@@ -79,8 +89,9 @@ class Input {
     return buttonIn(button, heldKeys_.now, heldButtons_.now);
   }
 
-  // The runtime calls this at the start of each frame; it also drops the pointer capture.
-  void beginFrame();
+  // The runtime calls this at the start of each frame, saying where the held controls are
+  // (none: nothing is on screen); it also drops the pointer capture.
+  void beginFrame(const LocateControl& locate = {});
 
   // Asks, for this frame, for the captured pointer to drag a finger inside `dragArea` (touch
   // coordinates: origin bottom-left, y up).
@@ -116,11 +127,13 @@ class Input {
     void settle();  // after a snapshot
   };
   void applyTouches();
+  void pressHeldControls(const LocateControl& locate);
 
   Held heldKeys_, heldButtons_;
   std::map<std::string, float> setAxes_;
-  std::vector<Touch> fingers_;         // last known state of each finger, in down order
-  std::vector<Touch> pendingTouches_;  // events since the last frame
+  std::vector<Touch> fingers_;                 // last known state of each finger, in down order
+  std::vector<Touch> pendingTouches_;          // events since the last frame
+  std::map<std::string, Touch> heldControls_;  // by button: the finger resting on its control
 
   std::set<std::string> keys_, previousKeys_, takenKeys_;
   std::set<std::string> buttons_, previousButtons_;

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "engine/store/progress_store.h"
+#include "kit/weapon_manager.h"
 
 void game_play::onFirstFrame() {
   timerss = 0;
@@ -16,7 +17,18 @@ void game_play::onFirstFrame() {
 void game_play::onFrame() {
   timerss += rt().time().deltaTime();
   GunAddFunc();
+  offerToKit();
   if (rt().input().keyDown("J")) Gun_switch();
+}
+
+void game_play::offerToKit() {
+  auto* manager = object().get<kit::WeaponManager>();
+  if (!manager) return;
+  std::vector<eng::ObjectRef> bySlot(weapon_.size());
+  for (size_t k = 0; k < weapon_.size(); ++k)
+    if (weapon_[k] && std::find(weapon.begin(), weapon.end(), weapon_[k]) != weapon.end())
+      bySlot[k] = weapon_[k];
+  manager->offer(std::move(bySlot));
 }
 
 void game_play::GunAddFunc() {

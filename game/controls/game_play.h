@@ -16,6 +16,10 @@
 //   the first; with one weapon or none shown it does nothing.
 // - A slot the scene left empty (or fewer than six slots) is never offered; switching towards
 //   a listed weapon that has since been removed does nothing, with a log line.
+// - Every other way of changing weapons goes through the kit's weapon manager on the same
+//   object, so each frame the listed weapons are its offer, by slot: number key k + 1 picks
+//   slot k, and the next and previous controls step through the listed slots in slot order
+//   (the store's order). A weapon whose slot is not open is never shown by any control.
 #pragma once
 
 #include <vector>
@@ -38,4 +42,7 @@ class game_play : public eng::Component {
   void Gun_switch();
 
   static void describe(eng::Describe<game_play>& d);
+
+ private:
+  void offerToKit();
 };

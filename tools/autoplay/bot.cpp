@@ -185,8 +185,8 @@ void Bot::fight(const Sighting& target, const std::vector<Sighting>& seen) {
   Target t = targetOf(target);
   int inHand = weapons_->currentWeapon;
   int safe = ready(inHand) && safeShot(gunAt(inHand), t) ? inHand : -1;
-  for (int i = 0; safe < 0 && i < static_cast<int>(weapons_->weapons.size()); ++i)
-    if (ready(i) && safeShot(gunAt(i), t)) safe = i;
+  for (int i : weapons_->offered())
+    if (safe < 0 && ready(i) && safeShot(gunAt(i), t)) safe = i;
   if (safe >= 0) {
     standoffWith_ = eng::ObjectRef();
     select(safe);
@@ -249,25 +249,34 @@ bool Bot::ready(int index) const {
 }
 
 int Bot::spreadWeapon() const {
-  for (int i = 0; weapons_ && i < static_cast<int>(weapons_->weapons.size()); ++i)
+  if (!weapons_) return -1;
+  for (int i : weapons_->offered())
     if (const kit::Weapon* w = weaponAt(i); w && w->pellets > 1 && ready(i)) return i;
   return -1;
 }
 
 int Bot::longWeapon() const {
   int best = -1;
-  for (int i = 0; weapons_ && i < static_cast<int>(weapons_->weapons.size()); ++i) {
+  if (!weapons_) return best;
+  for (int i : weapons_->offered()) {
     const kit::Weapon* w = weaponAt(i);
     if (w && w->pellets == 1 && (best < 0 || w->range > weaponAt(best)->range)) best = i;
   }
   return best;
 }
 
+// The controls step through the offered weapons only: the shorter way round among them.
 void Bot::select(int index) {
   if (!weapons_ || index < 0 || index == weapons_->currentWeapon) return;
   if (hands_.pressing() || now() < nextSwitch_) return;
-  int count = static_cast<int>(weapons_->weapons.size());
-  int forward = ((index - weapons_->currentWeapon) % count + count) % count;
+  std::vector<int> offered = weapons_->offered();
+  auto position = [&](int i) {
+    return static_cast<int>(std::find(offered.begin(), offered.end(), i) - offered.begin());
+  };
+  int count = static_cast<int>(offered.size());
+  int to = position(index), from = position(weapons_->currentWeapon);
+  if (to == count) return;
+  int forward = from == count ? 1 : ((to - from) % count + count) % count;
   hands_.switchWeapon(forward <= count - forward ? 1 : -1);
   nextSwitch_ = now() + 0.3;
 }

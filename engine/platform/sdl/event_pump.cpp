@@ -78,14 +78,13 @@ bool EventPump::pump(Runtime& rt, Input* feed) {
   if (feed != &rt.input()) return !quit_;
   if (captured_ && wanted_)
     synthetic_.drag(*feed, *wanted_, mouseMotion_ * feed->map().pointerDragScale);
-  synthetic_.pressHeldControls(
-      *feed, [&rt](const std::string& control) { return locateControl(rt, control); });
   return !quit_;
 }
 
 void EventPump::release(Runtime& rt) {
   rt.input().releaseAll();
   mouseDown_ = false;
+  altHeld_ = false;
   synthetic_.forget();
   fingers_.releaseAll();
   setCaptured(false);
@@ -93,7 +92,7 @@ void EventPump::release(Runtime& rt) {
 
 // The captured pointer needs focus too: another window's clicks must not land in the game.
 void EventPump::followCapture(Input& game) {
-  bool want = wanted_.has_value() && focused_;
+  bool want = wanted_.has_value() && focused_ && !altHeld_;
   if (want == captured_) return;
   if (want && mouseDown_) {
     game.touch(0, TouchPhase::Ended, mouseAt_);
@@ -122,7 +121,11 @@ void EventPump::handle(const SDL_Event& e, Runtime& rt, Input* feed) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(rt, true);
       return;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggleFullscreen();
+    case SDL_KEYUP:
+      if (e.key.keysym.sym == SDLK_LALT || e.key.keysym.sym == SDLK_RALT)
+        altHeld_ = e.type == SDL_KEYDOWN;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+        window_.toggleFullscreen();
       break;
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))

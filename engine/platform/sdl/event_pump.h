@@ -11,10 +11,9 @@
 //   captured mouse   while the game asks for it (Input::capturePointer) and the window has
 //                    focus, the pointer is hidden and held, its motion (times the map's
 //                    pointerDragScale) drags a finger over the asked area, and the left button
-//                    is the key "Mouse Left" instead of finger 0
+//                    is the key "Mouse Left" instead of finger 0; holding Alt frees it, so that
+//                    a click presses the on-screen control under the pointer and nothing else
 //   fingers          touches with small ids from 1, each kept while its finger is down
-//   held controls    a button that the input map binds to an on-screen control holds a finger
-//                    on it (synthetic_fingers.h), on the game's own input only
 //   game controllers left stick "Joystick Move X/Y", right stick "Joystick Look X/Y" (up is
 //                    positive), d-pad "Xbox Dpad X/Y" (-1, 0, 1); buttons A "Jump", B "Crouch",
 //                    X "Use", Y "Next Weapon", shoulders "Lean Left"/"Lean Right", left stick
@@ -78,6 +77,7 @@ class EventPump {
   bool pausedAudio_ = false;
   bool focused_ = true;
   bool mouseDown_ = false;
+  bool altHeld_ = false;
   Vec2 mouseAt_{0, 0};  // touch coordinates
   Vec2 mouseMotion_{0, 0};
   float wheel_ = 0;

@@ -55,6 +55,14 @@ class Pump : public ::testing::Test {
     e.motion.yrel = dy;
     push(e);
   }
+  void keyEvent(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(window.handle());
+    e.key.keysym.sym = key;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    push(e);
+  }
   void fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};
     e.type = type;
@@ -158,18 +166,45 @@ TEST_F(Pump, TheCapturedMouseDragsALookFingerAndItsButtonsPressControls) {
 
   mouseMotion(0, 0, 8, -4);
   mouseButton(SDL_BUTTON_LEFT, true, 0, 0);
-  frame();
+  ASSERT_TRUE(events.pump(t.rt(), &in()));
+  t.rt().frame(0.f);
   EXPECT_EQ(touch(look)->position, eng::Vec2(164, 92)) << "half the motion, y up";
   EXPECT_FALSE(touch(0)) << "no finger 0 while captured";
+  EXPECT_TRUE(in().key("Mouse Left")) << "the left button is a key instead";
   ASSERT_EQ(in().touchCount(), 2);
   const eng::Touch& press = in().touches()[1];
-  EXPECT_EQ(press.phase, TouchPhase::Began);
+  EXPECT_EQ(press.phase, TouchPhase::Began) << "the key holds the control the map binds it to";
   EXPECT_EQ(press.position, eng::Vec2(288, 20));
 
   events.wantCapture(std::nullopt);
   frame();
   EXPECT_EQ(touch(look)->phase, TouchPhase::Ended) << "giving the pointer back lifts the drag";
   EXPECT_FALSE(in().key("Mouse Left"));
+}
+
+TEST_F(Pump, HoldingAltFreesThePointerSoThatAClickPressesOnlyWhatIsUnderIt) {
+  eng::InputMap map;
+  map.buttons["Fire"] = {"Mouse Left"};
+  in().setMap(map);
+  events.wantCapture(eng::Rect{100, 0, 120, 180});
+  frame();
+  int look = in().touches()[0].fingerId;
+  keyEvent(SDLK_LALT, true);
+  frame();
+  frame();  // the pointer follows the key from the next window frame on
+  ASSERT_TRUE(touch(look));
+  EXPECT_EQ(touch(look)->phase, TouchPhase::Ended) << "freeing the pointer lifts the look's finger";
+  mouseButton(SDL_BUTTON_LEFT, true, 300, 20);
+  frame();
+  ASSERT_TRUE(touch(0)) << "the free mouse is finger 0 again";
+  EXPECT_EQ(touch(0)->position, eng::Vec2(300, 180));
+  EXPECT_FALSE(in().key("Mouse Left")) << "and its click fires nothing";
+  mouseButton(SDL_BUTTON_LEFT, false, 300, 20);
+  keyEvent(SDLK_LALT, false);
+  frame();
+  mouseButton(SDL_BUTTON_LEFT, true, 300, 20);
+  frame();
+  EXPECT_TRUE(in().key("Mouse Left")) << "let go of Alt, the pointer is held and fires again";
 }
 
 TEST_F(Pump, UnderAStandInTheEventsGoToItsInputAndNoneToTheGame) {

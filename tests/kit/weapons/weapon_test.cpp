@@ -210,6 +210,32 @@ TEST_F(WeaponManagerTest, AnEntryThatIsNotThereIsNotSelected) {
   EXPECT_EQ(manager->currentWeapon, 0);
 }
 
+TEST_F(WeaponManagerTest, AnOfferIsAllThatNumbersAndStepsPick) {
+  manager->offer({manager->weapons[0], nullptr, manager->weapons[2]});
+  press(&kit::PlayerInput::selectWeap2Press);
+  EXPECT_EQ(shown(), "Pistol Shotgun Rifle ") << "an empty entry of the offer picks nothing";
+  press(&kit::PlayerInput::selectWeap3Press);
+  EXPECT_EQ(shown(), "Rifle ");
+  std::string steps;
+  for (bool kit::PlayerInput::*step :
+       {&kit::PlayerInput::selectNextPress, &kit::PlayerInput::selectNextPress,
+        &kit::PlayerInput::selectPrevPress}) {
+    press(step);
+    steps += shown();
+  }
+  EXPECT_EQ(steps, "Pistol Rifle Pistol ") << "the Shotgun is listed but not offered";
+}
+
+TEST_F(WeaponManagerTest, AWeaponAGameShowsItselfBecomesCurrent) {
+  manager->select(0);
+  manager->weapons[0]->setActive(false);
+  manager->weapons[2]->setActive(true);
+  k.frames(1);
+  EXPECT_EQ(manager->currentWeapon, 2);
+  press(&kit::PlayerInput::selectNextPress);
+  EXPECT_EQ(shown(), "Pistol ") << "the next step goes on from the weapon in hand";
+}
+
 TEST_F(WeaponManagerTest, DoesNotSwitchWhilePaused) {
   k.rt().time().setTimeScale(0);
   press(&kit::PlayerInput::selectWeap3Press);
