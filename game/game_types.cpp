@@ -21,6 +21,8 @@
 #include "game/hud/HurtFlash.h"
 #include "game/hud/RdarSystem.h"
 #include "game/hud/TypeWriterEffect.h"
+#include "game/missions/LevelDifficulty.h"
+#include "game/missions/PanelHold.h"
 #include "game/missions/PlayerPanels.h"
 #include "game/missions/mission1.h"
 #include "game/missions/mission2.h"
@@ -92,6 +94,8 @@ void registerGameTypes() {
   r.add<mission5>("mission5");
   r.add<mission6>("mission6");
   r.add<mission7>("mission7");
+  r.add<LevelDifficulty>("LevelDifficulty");
+  r.add<PanelHold>("PanelHold");
   r.add<KillEnemey>("KillEnemey");
   KillHooks::install();
   r.add<walked2>("walked2");
