@@ -2,6 +2,7 @@
 // or with --headless --autoplay SCENE LEVEL lets the bot play a map.
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -18,12 +19,27 @@
 #include "app/windowed.h"
 #endif
 
+namespace {
+
+// The data root, or nothing once the player has been told why there is none.
+std::optional<std::string> dataFolder() {
+  try {
+    return eng::findDataFolder();
+  } catch (const std::runtime_error& e) {
+    std::cerr << "zombie: " << e.what() << "\n";
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (std::find(args.begin(), args.end(), "--autoplay") != args.end()) {
     std::erase_if(args,
                   [](const std::string& a) { return a == "--headless" || a == "--autoplay"; });
-    return autoplay::runAutoplay(args, eng::findDataFolder(argv[0]), std::cout, std::cerr);
+    std::optional<std::string> data = dataFolder();
+    return data ? autoplay::runAutoplay(args, *data, std::cout, std::cerr) : 1;
   }
   Options options;
   try {
@@ -35,16 +51,17 @@ int main(int argc, char** argv) {
                  " [--screenshot FILE] [--fps] [--record FILE] [--interstitials]\n";
     return 2;
   }
-  std::string data = eng::findDataFolder(argv[0]);
   if (options.headless &&
       (options.screenshot || options.fps || options.record || options.interstitials)) {
     std::cerr << "zombie: --screenshot, --fps, --record and --interstitials need the window, not "
                  "--headless\n";
     return 2;
   }
-  if (options.headless) return runHeadless(options, data);
+  std::optional<std::string> data = dataFolder();
+  if (!data) return 1;
+  if (options.headless) return runHeadless(options, *data);
 #ifdef ZOMBIE_HAS_WINDOW
-  return runWindowed(options, data);
+  return runWindowed(options, *data);
 #else
   std::cerr << "zombie: this build has no window; run it with --headless\n";
   return 2;

@@ -23,7 +23,7 @@ namespace {
 struct Display {
   Display(const eng::sdl::WindowConfig& config, const std::string& dataFolder, eng::Log& log,
           const eng::DesktopHost& host)
-      : window(config), painter(dataFolder, log), events(window), host(host) {}
+      : window(config), painter(eng::DataReader(dataFolder), log), events(window), host(host) {}
 
   void present(eng::Runtime& rt) {
     paint(rt);

@@ -33,7 +33,7 @@ void BM_RenderFrame(benchmark::State& state) {
   // Waits for the GPU to finish what it was given, so the frame's whole cost is timed.
   auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   BenchGame game(kZombies);
-  eng::sdl::Painter painter(benchData(), game.log());
+  eng::sdl::Painter painter(eng::DataReader(benchData()), game.log());
   eng::Runtime& rt = game.rt();
   auto draw = [&] {
     painter.paint(&rt.scene(), rt.gui().drawList(), rt.screen());

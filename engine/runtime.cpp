@@ -41,11 +41,10 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
       host_(services.host),
       audio_(services.audio),
       scheduler_(services.log, time_),
-      catalog_(dataFolder + "/scenes"),
+      catalog_(DataReader(dataFolder)),
       physics_(std::make_unique<PhysicsWorld>()) {
   registerEngineTypes();
-  std::string mapFile = dataFolder + "/assets/input.json";
-  input_.setMap(InputMap::load(mapFile));
+  input_.setMap(InputMap::load(DataReader(dataFolder), "assets/input.json"));
 }
 
 Runtime::~Runtime() {

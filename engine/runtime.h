@@ -55,7 +55,7 @@ struct RuntimeServices {
 
 class Runtime {
  public:
-  // `dataFolder` holds scenes/ and assets/.
+  // `dataFolder` is the data root that holds scenes/ and assets/ (see findDataFolder).
   Runtime(RuntimeServices services, const std::string& dataFolder);
   ~Runtime();
 

@@ -1,19 +1,13 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace eng {
 
-InputMap InputMap::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot open the input map");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+InputMap InputMap::load(const DataReader& data, const std::string& relative) {
+  return parse(data.read(relative), data.locate(relative));
 }
 
 InputMap InputMap::parse(const std::string& text, const std::string& name) {

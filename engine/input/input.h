@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data_reader.h"
 #include "engine/core/math.h"
 #include "engine/input/input_journal.h"
 
@@ -59,8 +60,9 @@ struct InputMap {
   // Drag pixels per pixel of captured mouse motion.
   float pointerDragScale = 1;
 
-  // Reads the map file; throws std::runtime_error naming the file on a bad one.
-  static InputMap load(const std::string& path);
+  // Reads the map file `relative` under the data root; throws std::runtime_error naming the
+  // file on a missing or bad one.
+  static InputMap load(const DataReader& data, const std::string& relative);
   // The same from text; `name` stands for the file in messages.
   static InputMap parse(const std::string& text, const std::string& name);
 };

@@ -1,6 +1,5 @@
 #include "engine/scene/scene_catalog.h"
 
-#include <fstream>
 #include <set>
 
 #include "engine/scene/field_codecs.h"
@@ -9,14 +8,8 @@
 namespace eng {
 namespace {
 
-Json readJsonFile(const std::string& path, LoadContext& ctx) {
-  std::ifstream in(path);
-  if (!in) ctx.fail("cannot open the file");
-  try {
-    return Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    ctx.fail(std::string("not valid JSON: ") + e.what());
-  }
+std::string templateFile(const std::string& name) {
+  return "scenes/templates/" + name + ".json";
 }
 
 const std::set<std::string> kEntryKeys = {"name",  "tag",        "active",   "position", "rotation",
@@ -24,10 +17,10 @@ const std::set<std::string> kEntryKeys = {"name",  "tag",        "active",   "po
 
 }  // namespace
 
-SceneCatalog::SceneCatalog(std::string folder) : folder_(std::move(folder)) {
-  std::string file = folder_ + "/scenes.json";
-  LoadContext ctx(nullptr, file);
-  Json list = readJsonFile(file, ctx);
+SceneCatalog::SceneCatalog(DataReader data) : data_(std::move(data)) {
+  const std::string file = "scenes/scenes.json";
+  LoadContext ctx(nullptr, data_.locate(file));
+  Json list = readJson(file, ctx);
   if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array())
     ctx.fail("expected {\"scenes\": [NAME, ...]}");
   for (const Json& n : list["scenes"]) {
@@ -43,18 +36,19 @@ int SceneCatalog::number(const std::string& name) const {
 }
 
 void SceneCatalog::populate(Scene& scene) {
-  LoadContext ctx(&scene, folder_ + "/" + scene.name() + ".json");
+  const std::string file = "scenes/" + scene.name() + ".json";
+  LoadContext ctx(&scene, data_.locate(file));
   guarded(ctx, [&] {
-    Json file = readJsonFile(ctx.file(), ctx);
-    if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
+    Json objects = readJson(file, ctx);
+    if (!objects.is_object() || !objects.contains("objects") || !objects["objects"].is_array())
       ctx.fail("expected {\"objects\": [...]}");
-    for (const Json& entry : file["objects"]) build(scene, entry, nullptr, ctx);
+    for (const Json& entry : objects["objects"]) build(scene, entry, nullptr, ctx);
     ctx.runDeferred();
   });
 }
 
 SceneObject* SceneCatalog::instantiate(Scene& scene, const std::string& templateName) {
-  LoadContext ctx(&scene, folder_ + "/templates/" + templateName + ".json");
+  LoadContext ctx(&scene, data_.locate(templateFile(templateName)));
   SceneObject* root = nullptr;
   guarded(ctx, [&] {
     root = build(scene, Json{{"template", templateName}}, nullptr, ctx);
@@ -76,8 +70,22 @@ void SceneCatalog::guarded(LoadContext& ctx, const std::function<void()>& read) 
 const Json& SceneCatalog::templateJson(const std::string& name) {
   auto it = templates_.find(name);
   if (it != templates_.end()) return it->second;
-  LoadContext ctx(nullptr, folder_ + "/templates/" + name + ".json");
-  return templates_[name] = readJsonFile(ctx.file(), ctx);
+  LoadContext ctx(nullptr, data_.locate(templateFile(name)));
+  return templates_[name] = readJson(templateFile(name), ctx);
+}
+
+Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx) const {
+  std::string text;
+  try {
+    text = data_.read(relative);
+  } catch (const DataError& e) {
+    ctx.fail(e.reason());
+  }
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    ctx.fail(std::string("not valid JSON: ") + e.what());
+  }
 }
 
 // Resolves "template" into one plain entry.

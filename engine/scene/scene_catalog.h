@@ -1,4 +1,5 @@
-// The scene files: the numbered scene list, each scene's objects, and the templates.
+// The scene files: the numbered scene list, each scene's objects, and the templates, read
+// through the data reader under its root.
 //
 //   scenes/scenes.json          {"scenes": ["splash", "MainMenu", ...]}; a scene's number is
 //                               its index
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data_reader.h"
 #include "engine/scene/reflect.h"
 
 namespace eng {
@@ -34,8 +36,8 @@ class LoadContext;
 
 class SceneCatalog {
  public:
-  // `folder` holds scenes.json, the scene files and templates/. Reads the list at once.
-  explicit SceneCatalog(std::string folder);
+  // Reads the scene list at once; throws SceneError naming the file when it cannot.
+  explicit SceneCatalog(DataReader data);
 
   int count() const { return static_cast<int>(names_.size()); }
   // -1 when the list has no such scene.
@@ -54,7 +56,9 @@ class SceneCatalog {
   SceneObject* build(Scene& scene, const Json& entry, SceneObject* parent, LoadContext& ctx);
   void readComponent(SceneObject& object, const Json& json, LoadContext& ctx);
 
-  std::string folder_;
+  Json readJson(const std::string& relative, LoadContext& ctx) const;
+
+  DataReader data_;
   std::vector<std::string> names_;
   std::map<std::string, Json> templates_;
 };

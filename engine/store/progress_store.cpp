@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#ifdef __ANDROID__
+#include <SDL_system.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -183,6 +187,11 @@ std::unique_ptr<ProgressStore> ProgressStore::inMemory() {
 }
 
 std::string ProgressStore::defaultPath() {
+#ifdef __ANDROID__
+  // The app's internal storage: private to it, kept across updates, removed with the app.
+  const char* internal = SDL_AndroidGetInternalStoragePath();
+  return internal ? std::string(internal) + "/progress.db" : std::string();
+#else
   // The XDG rules say a relative value is invalid and must be ignored.
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && data[0] == '/') return std::string(data) + "/zombie-shooter/progress.db";
@@ -190,6 +199,7 @@ std::string ProgressStore::defaultPath() {
   if (home && home[0] != '\0')
     return std::string(home) + "/.local/share/zombie-shooter/progress.db";
   return "progress.db";
+#endif
 }
 
 // Opens `path` and checks it, then loads it and readies the write statement. On success db_ and

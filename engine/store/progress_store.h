@@ -48,7 +48,9 @@ class ProgressStore {
   static std::unique_ptr<ProgressStore> open(const std::string& path, Log& log);
   // A store that lives only in memory (tests, fuzzing).
   static std::unique_ptr<ProgressStore> inMemory();
-  // $XDG_DATA_HOME/zombie-shooter/progress.db (when that variable holds an absolute path), else
+  // On Android, progress.db in the app's internal storage ("" when the system cannot say, and
+  // open() then keeps the store in memory). Elsewhere $XDG_DATA_HOME/zombie-shooter/progress.db
+  // (when that variable holds an absolute path), else
   // $HOME/.local/share/zombie-shooter/progress.db, else "progress.db".
   static std::string defaultPath();
 

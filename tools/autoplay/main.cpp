@@ -12,5 +12,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return autoplay::runAutoplay(args, eng::findDataFolder(argv[0]), std::cout, std::cerr);
+  return autoplay::runAutoplay(args, eng::findDataFolder(), std::cout, std::cerr);
 }

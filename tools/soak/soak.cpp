@@ -107,7 +107,7 @@ int soak(int argc, char** argv) {
 
   eng::Log log;
   log.setCapacity(2000);
-  SessionParts parts{eng::findDataFolder(argv[0]), store, std::make_unique<eng::RecordingHost>(),
+  SessionParts parts{eng::findDataFolder(), store, std::make_unique<eng::RecordingHost>(),
                      std::make_unique<eng::SilentAudio>()};
   Session session(std::move(parts), log);
   eng::Runtime& rt = session.runtime();

@@ -37,12 +37,12 @@ constexpr size_t kLabelCapacity = 256;
 
 }  // namespace
 
-GuiRenderer::GuiRenderer(const std::string& fontFolder, Log& log)
+GuiRenderer::GuiRenderer(const DataReader& data, Log& log)
     : log_(log),
       shader_(kVertex, kFragment),
       quad_({2, 2}),
       placeholder_(Canvas(4, 4, {0.55f, 0.55f, 0.55f, 1}).image()),
-      text_(fontFolder),
+      text_(data),
       labels_(text_, kLabelCapacity) {
   screen_ = shader_.uniform("uScreen");
   tint_ = shader_.uniform("uTint");

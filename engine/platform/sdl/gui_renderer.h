@@ -24,7 +24,7 @@ namespace eng::sdl {
 
 class GuiRenderer {
  public:
-  GuiRenderer(const std::string& fontFolder, Log& log);
+  GuiRenderer(const DataReader& data, Log& log);
 
   void draw(const std::vector<DrawItem>& items, Vec2 screen);
   size_t cachedLabels() const { return labels_.size(); }

@@ -6,8 +6,7 @@
 
 namespace eng::sdl {
 
-Painter::Painter(const std::string& dataFolder, Log& log)
-    : log_(log), gui_(dataFolder + "/assets/fonts", log) {}
+Painter::Painter(const DataReader& data, Log& log) : log_(log), gui_(data, log) {}
 
 void Painter::paint(const Scene* scene, const std::vector<DrawItem>& gui, Vec2 screen,
                     const std::vector<DrawItem>& overlay) {

@@ -21,8 +21,8 @@ namespace eng::sdl {
 
 class Painter {
  public:
-  // Fonts come from `dataFolder`/assets/fonts.
-  Painter(const std::string& dataFolder, Log& log);
+  // Fonts come from assets/fonts under the data root.
+  Painter(const DataReader& data, Log& log);
 
   // `scene` may be null (between scenes): the GUI is still drawn over black.
   void paint(const Scene* scene, const std::vector<DrawItem>& gui, Vec2 screen,

@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/platform/sdl/window.h"
 
@@ -13,6 +12,9 @@ namespace eng::sdl {
 namespace {
 
 constexpr int kBoldFrom = 20;
+
+const char* const kRegularFont = "assets/fonts/DejaVuSans.ttf";
+const char* const kBoldFont = "assets/fonts/DejaVuSans-Bold.ttf";
 
 int wrappedAlign(TextAlign align) {
   switch (align) {
@@ -29,10 +31,9 @@ int wrappedAlign(TextAlign align) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(const std::string& fontFolder)
-    : regularPath_(fontFolder + "/DejaVuSans.ttf"), boldPath_(fontFolder + "/DejaVuSans-Bold.ttf") {
-  for (const std::string& path : {regularPath_, boldPath_})
-    if (!std::ifstream(path)) throw PlatformError("no font at " + path);
+TextRenderer::TextRenderer(const DataReader& data)
+    : regular_{data.locate(kRegularFont), data.read(kRegularFont)},
+      bold_{data.locate(kBoldFont), data.read(kBoldFont)} {
   if (TTF_Init() != 0) throw PlatformError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
@@ -44,9 +45,11 @@ TextRenderer::~TextRenderer() {
 TTF_Font* TextRenderer::font(int pixelSize) {
   auto it = fonts_.find(pixelSize);
   if (it != fonts_.end()) return it->second;
-  const std::string& path = pixelSize >= kBoldFrom ? boldPath_ : regularPath_;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
-  if (!f) throw PlatformError("cannot open the font " + path + ": " + TTF_GetError());
+  const FontFile& file = pixelSize >= kBoldFrom ? bold_ : regular_;
+  // SDL_ttf frees the memory stream with the font; the bytes stay ours.
+  TTF_Font* f =
+      TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size())), 1, pixelSize);
+  if (!f) throw PlatformError("cannot open the font " + file.name + ": " + TTF_GetError());
   fonts_[pixelSize] = f;
   return f;
 }

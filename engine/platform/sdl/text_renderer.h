@@ -1,7 +1,8 @@
 // Text as pictures: SDL_ttf renders a label in white (alpha is the glyph coverage) so the GUI
 // tints it to any colour, and a cache keeps the textures of recent labels.
 //
-//   TextRenderer   the fonts of assets/fonts at each pixel size; regular below 20 px, bold from
+//   TextRenderer   the fonts of assets/fonts, read once through the data reader, at each pixel
+//                  size; regular below 20 px, bold from
 //                  there up (titles and buttons read better bold); wraps at a width and aligns
 //                  wrapped lines
 //   fit            how a label fills its rect: as asked when it fits on one line; wrapped at
@@ -16,6 +17,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/data_reader.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/sdl/gl_objects.h"
 
@@ -25,8 +27,8 @@ namespace eng::sdl {
 
 class TextRenderer {
  public:
-  // Throws PlatformError when SDL_ttf cannot start or the fonts are missing.
-  explicit TextRenderer(const std::string& fontFolder);
+  // Throws DataError when a font file cannot be read, PlatformError when SDL_ttf cannot start.
+  explicit TextRenderer(const DataReader& data);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -44,7 +46,12 @@ class TextRenderer {
   // The width of the widest line of `text` ('\n' breaks lines) at `pixelSize`.
   int widest(const std::string& text, int pixelSize);
 
-  std::string regularPath_, boldPath_;
+  // A font file, named as located, and its bytes, which SDL_ttf reads from while any size of
+  // it is open.
+  struct FontFile {
+    std::string name, bytes;
+  };
+  FontFile regular_, bold_;
   std::map<int, TTF_Font*> fonts_;
 };
 

@@ -77,9 +77,10 @@ TEST(NamedInputs, TheMapBindsKeysToButtonsAndAxesAndDirectValuesWin) {
 }
 
 TEST(NamedInputs, TheGamesInputMapFileReads) {
-  eng::InputMap map = eng::InputMap::load(std::string(ZOMBIE_SOURCE_DIR) + "/assets/input.json");
+  eng::InputMap map = eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
   EXPECT_EQ(map.buttons.at("Jump"), std::vector<std::string>{"Space"});
-  EXPECT_THROW(eng::InputMap::load("/nonexistent/input.json"), std::runtime_error);
+  EXPECT_THROW(eng::InputMap::load(eng::DataReader("/nonexistent"), "input.json"),
+               std::runtime_error);
 }
 
 }  // namespace

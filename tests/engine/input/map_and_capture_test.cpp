@@ -131,7 +131,7 @@ class TheGamesInputMap : public ::testing::TestWithParam<HubName> {
  protected:
   static const eng::InputMap& map() {
     static const eng::InputMap m =
-        eng::InputMap::load(std::string(ZOMBIE_SOURCE_DIR) + "/assets/input.json");
+        eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
     return m;
   }
 };
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TheGamesInputMapControls, EveryHeldControlHasAButtonWithKeys) {
-  eng::InputMap map = eng::InputMap::load(std::string(ZOMBIE_SOURCE_DIR) + "/assets/input.json");
+  eng::InputMap map = eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
   ASSERT_FALSE(map.touches.empty());
   for (const auto& [button, control] : map.touches) {
     ASSERT_TRUE(map.buttons.count(button)) << button << " presses " << control;
@@ -188,7 +188,7 @@ TEST(TheGamesInputMapControls, EveryHeldControlHasAButtonWithKeys) {
 }
 
 TEST(TheGamesInputMapControls, NoKeyIsBoundTwice) {
-  eng::InputMap map = eng::InputMap::load(std::string(ZOMBIE_SOURCE_DIR) + "/assets/input.json");
+  eng::InputMap map = eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
   std::map<std::string, std::string> owner;
   auto claim = [&](const std::string& key, const std::string& what) {
     auto [it, fresh] = owner.emplace(key, what);

@@ -46,7 +46,7 @@ class GlFrame : public ::testing::Test {
 
   TestRuntime t{testing_support::fixtureData("engine")};
   eng::sdl::Window window{testing_support::hiddenWindow(kScreen)};
-  eng::sdl::Painter painter{testing_support::gameData(), t.log};
+  eng::sdl::Painter painter{eng::DataReader(testing_support::gameData()), t.log};
   eng::Camera* camera = nullptr;
   eng::Light* light = nullptr;
 };

@@ -13,7 +13,7 @@ namespace {
 
 class TextFit : public ::testing::Test {
  protected:
-  eng::sdl::TextRenderer text{testing_support::gameData() + "/assets/fonts"};
+  eng::sdl::TextRenderer text{eng::DataReader(testing_support::gameData())};
 };
 
 TEST_F(TextFit, TextThatFitsIsLeftAlone) {

@@ -81,12 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"bad_value", "field 'label': expected a string"},
         Refusal{"missing_reference", "field 'partner': no object at path 'Nowhere/At/All'"},
         Refusal{"unknown_key", "unknown key 'colour'"},
-        Refusal{"name_not_text", "object 'Box': [json.exception.type_error"}));
+        Refusal{"name_not_text", "object 'Box': [json.exception.type_error"},
+        Refusal{"listed_but_missing", "cannot open the file"},
+        Refusal{"not_json", "not valid JSON: [json.exception.parse_error"}));
 
 TEST_F(SceneFiles, AnUnknownSceneIsRefusedByNameAndByNumber) {
   EXPECT_THROW(t.rt().loadNow("nowhere"), eng::SceneError);
   EXPECT_THROW(t.rt().loadNow(99), eng::SceneError);
   EXPECT_THROW(t.rt().loadNow(-1), eng::SceneError);
+}
+
+TEST(SceneList, AMissingListIsRefusedNamingItsFile) {
+  try {
+    eng::SceneCatalog catalog{eng::DataReader("/nowhere")};
+    FAIL() << "a catalog without a scene list";
+  } catch (const eng::SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("/nowhere/scenes/scenes.json"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("cannot open the file"), std::string::npos);
+  }
 }
 
 TEST(GameScenes, EverySceneOfTheListLoads) {

@@ -1,0 +1,37 @@
+#include "engine/core/data_reader.h"
+
+#include <SDL_error.h>
+#include <SDL_rwops.h>
+
+#include <array>
+
+namespace eng {
+
+DataError::DataError(std::string file, std::string reason)
+    : std::runtime_error(file + ": " + reason),
+      file_(std::move(file)),
+      reason_(std::move(reason)) {}
+
+std::string DataReader::locate(const std::string& relative) const {
+  return root_.empty() ? relative : root_ + "/" + relative;
+}
+
+// Reads in chunks up to the end rather than trusting the stream's size: a folder opened by
+// mistake reports a meaningless size, and a read error must not pass for the end of the file.
+// SDL tells a failed read from the end only through its error text, so that is cleared first.
+std::string DataReader::read(const std::string& relative) const {
+  const std::string file = locate(relative);
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  if (!stream) throw DataError(file, "cannot open the file");
+  SDL_ClearError();
+  std::string bytes;
+  std::array<char, 16384> chunk;
+  while (size_t got = SDL_RWread(stream, chunk.data(), 1, chunk.size()))
+    bytes.append(chunk.data(), got);
+  std::string failure = SDL_GetError();
+  SDL_RWclose(stream);
+  if (!failure.empty()) throw DataError(file, "cannot read the file: " + failure);
+  return bytes;
+}
+
+}  // namespace eng
