@@ -15,15 +15,22 @@
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/window.h"
 
+#ifdef __ANDROID__
+#include "app/android_host.h"
+#endif
+
 namespace {
 
 // The window and everything that draws into it, in the order they must be made and undone:
-// the window (and SDL) first and last. Over the game go the host's advertisement stand-in and
-// then the frame-rate corner.
+// the window (and SDL) first and last. Over the game go the desktop host's advertisement
+// stand-in (none on a phone, whose activity shows the real ones) and then the frame-rate corner.
 struct Display {
   Display(const eng::sdl::WindowConfig& config, const std::string& dataFolder, eng::Log& log,
-          const eng::DesktopHost& host)
-      : window(config), painter(eng::DataReader(dataFolder), log), events(window), host(host) {}
+          const eng::DesktopHost* standIns)
+      : window(config),
+        painter(eng::DataReader(dataFolder), log),
+        events(window),
+        standIns(standIns) {}
 
   void present(eng::Runtime& rt) {
     paint(rt);
@@ -32,7 +39,7 @@ struct Display {
   }
   void paint(eng::Runtime& rt) {
     overlay.beginFrame();
-    host.draw(overlay);
+    if (standIns) standIns->draw(overlay);
     overlay.endFrame();
     std::vector<eng::DrawItem> items = overlay.drawList();
     if (showFps) items.push_back(fpsLabel(rt.screen()));
@@ -58,7 +65,7 @@ struct Display {
   eng::sdl::Window window;
   eng::sdl::Painter painter;
   eng::sdl::EventPump events;
-  const eng::DesktopHost& host;
+  const eng::DesktopHost* standIns;
   eng::Gui overlay;
   eng::sdl::FpsMeter fps;
   bool showFps = false;
@@ -74,17 +81,19 @@ void reportFps(const eng::sdl::FpsMeter& fps) {
 // to it and the game gets none (whatever the game held is let go as the stand-in comes up, and
 // what the stand-in held as it goes); the game runs on underneath, as behind a phone's ad.
 // Frames are held to the cap the game sets (Runtime::frameCap); a scripted run is never held.
-void play(Display& display, eng::Runtime& rt, eng::DesktopHost& host, SessionRecorder* recorder) {
+void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
+          SessionRecorder* recorder) {
   if (recorder) rt.input().setJournal(recorder);
   eng::sdl::FrameTimer timer;
   eng::Input adInput;
+  auto standInUp = [standIns] { return standIns && standIns->showing(); };
   bool wasAd = false;
   for (;;) {
     timer.holdTo(rt.frameCap());
     float raw = 0;
     float dt = timer.tick(&raw);
     display.countFrame(raw);
-    bool ad = host.showing();
+    bool ad = standInUp();
     if (ad != wasAd) {
       display.events.release(rt);
       adInput.releaseAll();
@@ -93,15 +102,17 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost& host, SessionRec
     if (!display.events.pump(rt, ad ? &adInput : &rt.input())) break;
     adInput.beginFrame();
     rt.setScreen(display.window.drawableSize());
-    host.update(dt, adInput, rt.screen());
-    if (host.quitRequested()) break;
+    if (standIns) {
+      standIns->update(dt, adInput, rt.screen());
+      if (standIns->quitRequested()) break;
+    }
     if (recorder) {
-      recorder->passHostMessages(host);
+      recorder->passHostMessages(rt.host());
       recorder->frame(dt);
     }
     rt.frame(dt);
     // No captured pointer under a stand-in: its close control wants the mouse.
-    display.events.wantCapture(host.showing() ? std::nullopt : rt.input().pointerCapture());
+    display.events.wantCapture(standInUp() ? std::nullopt : rt.input().pointerCapture());
     display.present(rt);
   }
   rt.input().setJournal(nullptr);
@@ -109,7 +120,8 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost& host, SessionRec
 
 // The script drives the game's input and the stand-in sees the same touches, so a script can
 // close an interstitial; the host's clock is the script's frame time.
-void runScript(Display& display, eng::Runtime& rt, eng::DesktopHost& host, const Options& options) {
+void runScript(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
+               const Options& options) {
   ScriptRunner runner(rt, std::cout, options.dt);
   eng::sdl::FrameTimer timer;
   runner.afterFrame = [&] {
@@ -117,7 +129,7 @@ void runScript(Display& display, eng::Runtime& rt, eng::DesktopHost& host, const
     timer.tick(&raw);
     display.countFrame(raw);
     display.events.pump(rt, nullptr);
-    host.update(rt.time().unscaledDeltaTime(), rt.input(), rt.screen());
+    if (standIns) standIns->update(rt.time().unscaledDeltaTime(), rt.input(), rt.screen());
     display.present(rt);
   };
   runner.onScreenshot = [&](const std::string& file) {
@@ -125,6 +137,24 @@ void runScript(Display& display, eng::Runtime& rt, eng::DesktopHost& host, const
   };
   runScriptOf(options, runner);
   if (options.screenshot) runner.onScreenshot(*options.screenshot);
+}
+
+// The host the game talks to: on a phone the activity, which shows the real advertisements; on
+// the desktop the stand-ins, which the window draws and feeds.
+struct Hosts {
+  std::unique_ptr<eng::Host> host;
+  eng::DesktopHost* standIns = nullptr;
+};
+
+Hosts makeHost([[maybe_unused]] const Options& options, [[maybe_unused]] eng::Log& log) {
+#ifdef __ANDROID__
+  return {activityHost(log), nullptr};
+#else
+  auto print = [](const std::string& line) { std::cout << line << std::endl; };
+  auto desktop = std::make_unique<eng::DesktopHost>(print, options.interstitials);
+  eng::DesktopHost* standIns = desktop.get();
+  return {std::move(desktop), standIns};
+#endif
 }
 
 }  // namespace
@@ -145,25 +175,23 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
 #ifdef __ANDROID__
     config.fullscreen = true;
 #endif
-    auto print = [](const std::string& line) { std::cout << line << std::endl; };
-    auto desktopHost = std::make_unique<eng::DesktopHost>(print, options.interstitials);
-    eng::DesktopHost& host = *desktopHost;
-    Display display(config, dataFolder, log, host);
+    auto [host, standIns] = makeHost(options, log);
+    Display display(config, dataFolder, log, standIns);
     display.showFps = options.fps;
 
     SessionParts parts{dataFolder, options.store.value_or(eng::ProgressStore::defaultPath()),
-                       std::move(desktopHost), eng::sdl::openAudio(log)};
+                       std::move(host), eng::sdl::openAudio(log)};
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
     startGame(rt, options, display.window.drawableSize());
     if (scripted) {
-      runScript(display, rt, host, options);
+      runScript(display, rt, standIns, options);
     } else {
       std::unique_ptr<SessionRecorder> recorder;
       if (options.record)
         recorder = std::make_unique<SessionRecorder>(*options.record, options.seed, rt.screen(),
                                                      rt.scene().number());
-      play(display, rt, host, recorder.get());
+      play(display, rt, standIns, recorder.get());
     }
     // Every write is already durable; this also folds in any that had to wait for the disk.
     session.store().flush();
