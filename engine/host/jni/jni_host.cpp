@@ -4,6 +4,7 @@
 //   takeException    clears a pending Java exception and returns its toString()
 //   toUtf8           Java string -> UTF-8 (JNI's own "modified UTF-8" mangles emoji and NUL)
 //   hosts()          live hosts by class, for the natives sendToGame and setSafeArea
+//   askForEarlierSafeArea   has the class send the safe area it measured before the host
 //   JniHost          construction looks everything up once; invoke() is the one call path
 #include "engine/host/jni/jni_host.h"
 
@@ -152,6 +153,19 @@ void JNICALL setSafeArea(JNIEnv* env, jclass type, jint left, jint top, jint rig
   toNewestHost(env, type, [&](Host& host) { host.reportSafeArea(insets); });
 }
 
+// The activity measures its insets as its window is laid out, usually before the game has built
+// its host; it keeps the latest and sends it again when asked. A class without the method keeps
+// none, which is no fault. Returns what the method threw.
+std::string askForEarlierSafeArea(JNIEnv* env, jclass type) {
+  jmethodID resend = env->GetStaticMethodID(type, JniHost::kResendSafeAreaName, "()V");
+  if (!resend) {
+    takeException(env);
+    return "";
+  }
+  env->CallStaticVoidMethod(type, resend);
+  return takeException(env);
+}
+
 }  // namespace
 
 JniHost::JniHost(JavaVM* vm, std::string hostClass, Log log)
@@ -184,8 +198,12 @@ JniHost::JniHost(JavaVM* vm, std::string hostClass, Log log)
   // Registered even when the field is missing: the callbacks do not need it.
   registerNative(env, kNativeName, kNativeSignature, reinterpret_cast<void*>(&sendToGame));
   registerNative(env, kSafeAreaName, kSafeAreaSignature, reinterpret_cast<void*>(&setSafeArea));
-  std::lock_guard lock(hostsMutex());
-  hosts().push_back({class_, this});
+  {
+    std::lock_guard lock(hostsMutex());
+    hosts().push_back({class_, this});
+  }
+  if (std::string thrown = askForEarlierSafeArea(env, class_); !thrown.empty())
+    write("jni host: " + std::string(kResendSafeAreaName) + " threw " + thrown);
 }
 
 JniHost::~JniHost() {

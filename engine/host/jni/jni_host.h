@@ -10,6 +10,7 @@
 //     static HostActivity currentActivity;  // field type is the class itself
 //     static native void sendToGame(String object, String operation, String argument);
 //     static native void setSafeArea(int left, int top, int right, int bottom);  // pixels
+//     static void sendSafeArea() { ... }  // optional: calls setSafeArea with the latest area
 //     public void ShowChaPing(int id) { ... }  // one public method per host call
 //   }
 //
@@ -31,7 +32,9 @@
 // - Java's setSafeArea(left, top, right, bottom) reports the display's cutout insets in pixels
 //   to the same host, from any Java thread; the runtime applies the newest report at the start
 //   of its next frame. Each native is registered on its own, so a class without one of them
-//   still gets the other (with a log line for the missing one).
+//   still gets the other (with a log line for the missing one). Once they are registered the
+//   host calls the class's static sendSafeArea(), if it has one, so that an area measured
+//   before the host existed reaches it.
 // - The JavaVM outlives every JniHost.
 #pragma once
 
@@ -55,6 +58,7 @@ class JniHost : public Host {
       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
   static constexpr const char* kSafeAreaName = "setSafeArea";
   static constexpr const char* kSafeAreaSignature = "(IIII)V";
+  static constexpr const char* kResendSafeAreaName = "sendSafeArea";
 
   // hostClass in JNI form, e.g. "com/studio/zombie/HostActivity".
   JniHost(JavaVM* vm, std::string hostClass, Log log);

@@ -302,11 +302,15 @@ TEST_F(JniHostTest, MessageGoesToTheNewestLiveHostOfItsClass) {
             (std::vector<Fields>{{"AndroidAdsBridge", "VideoHandleAds", "second"}}));
 }
 
+void runStaticWithArea(const char* name, int left, int top, int right, int bottom) {
+  StaticMethod method(testEnv(), name, "(IIII)V");
+  if (!method.id) return;
+  method.env->CallStaticVoidMethod(method.type, method.id, left, top, right, bottom);
+  expectNoJavaException(method.env, name);
+}
+
 void reportSafeAreaFromJavaThread(int left, int top, int right, int bottom) {
-  StaticMethod report(testEnv(), "reportSafeAreaFromThread", "(IIII)V");
-  if (!report.id) return;
-  report.env->CallStaticVoidMethod(report.type, report.id, left, top, right, bottom);
-  expectNoJavaException(report.env, "reportSafeAreaFromThread");
+  runStaticWithArea("reportSafeAreaFromThread", left, top, right, bottom);
 }
 
 TEST_F(JniHostTest, SafeAreaFromAJavaThreadReachesTheHostAndTheNewestReportWins) {
@@ -319,6 +323,15 @@ TEST_F(JniHostTest, SafeAreaFromAJavaThreadReachesTheHostAndTheNewestReportWins)
   reportSafeAreaFromJavaThread(80, 0, 80, 0);
   EXPECT_EQ(newer->takeSafeArea(), (eng::Insets{80, 0, 80, 0}));
   EXPECT_FALSE(host->takeSafeArea());
+  EXPECT_EQ(logged, std::vector<std::string>{});
+}
+
+TEST_F(JniHostTest, ASafeAreaMeasuredBeforeTheHostWasBuiltReachesIt) {
+  EXPECT_FALSE(host->takeSafeArea()) << "nothing was kept before the first host";
+  runStaticWithArea("keepSafeArea", 96, 0, 96, 0);
+  auto later = makeHost(kTestHostClass);
+  EXPECT_EQ(later->takeSafeArea(), (eng::Insets{96, 0, 96, 0}));
+  EXPECT_FALSE(host->takeSafeArea()) << "the newest host alone";
   EXPECT_EQ(logged, std::vector<std::string>{});
 }
 

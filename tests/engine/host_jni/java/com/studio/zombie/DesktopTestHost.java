@@ -6,6 +6,7 @@
 //   ShowVideoAD                    also reports "finished" from a thread of its own
 //   sendFromThread                 sends any message from a fresh thread and waits for it
 //   setSafeArea / reportSafeAreaFromThread   the cutout insets, reported as the activity does
+//   keepSafeArea / sendSafeArea    an area measured before a host existed, sent when asked
 package com.studio.zombie;
 
 import java.util.ArrayList;
@@ -20,11 +21,13 @@ public class DesktopTestHost implements AdHost {
 
   private static final List<String> calls = new ArrayList<>();
   private static final List<Thread> reporters = new ArrayList<>();
+  private static int[] keptSafeArea;
 
   /** A fresh activity and an empty record. */
   static synchronized void install() {
     currentActivity = new DesktopTestHost();
     calls.clear();
+    keptSafeArea = null;
   }
 
   static synchronized void uninstall() { currentActivity = null; }
@@ -60,6 +63,18 @@ public class DesktopTestHost implements AdHost {
     Thread reporter = new Thread(() -> setSafeArea(left, top, right, bottom));
     reporter.start();
     reporter.join();
+  }
+
+  static synchronized void keepSafeArea(int left, int top, int right, int bottom) {
+    keptSafeArea = new int[] {left, top, right, bottom};
+  }
+
+  static void sendSafeArea() {
+    int[] area;
+    synchronized (DesktopTestHost.class) {
+      area = keptSafeArea;
+    }
+    if (area != null) setSafeArea(area[0], area[1], area[2], area[3]);
   }
 
   @Override
