@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "app/session.h"
@@ -185,6 +186,9 @@ bool ScriptRunner::execute(const std::string& line) {
     need(2, 2, "screenshot FILE");
     if (!onScreenshot) throw ScriptError("screenshot needs the window build");
     onScreenshot(w[1].text);
+  } else if (cmd == "app") {
+    need(2, 2, "app background|foreground|lowmemory|terminating|contextlost");
+    appEvent(w[1].text);
   } else if (cmd == "quit") {
     return false;
   } else {
@@ -264,6 +268,13 @@ void ScriptRunner::store(const std::vector<Word>& w) {
   } else {
     throw ScriptError("usage: store set KEY VALUE | store get KEY");
   }
+}
+
+void ScriptRunner::appEvent(const std::string& name) {
+  std::optional<eng::AppEvent> event = eng::appEventNamed(name);
+  if (!event) throw ScriptError("unknown app event '" + name + "'");
+  if (*event == eng::AppEvent::ContextLost && onContextLost) onContextLost();
+  rt_.lifecycle().raise(*event);
 }
 
 void ScriptRunner::field(const std::string& path, const std::string& typeAndName) {

@@ -7,12 +7,18 @@
 //   load NAME|NUMBER | level N | store set KEY VALUE | store get KEY
 //   scene | show PATH | position PATH | text PATH | field PATH TYPE.NAME | count TYPE
 //   draw | timescale | screenshot FILE | quit
+//   app background|foreground|lowmemory|terminating|contextlost
 //
 // PATH is names from the scene root joined by '/', or @TYPE for the first object in scene
 // order carrying a component of that type.
 //
 // `screenshot FILE` writes the last frame as a PNG through onScreenshot, which only the window
 // build installs; without it the command is a script error.
+//
+// `app EVENT` raises the app event a phone's system would (engine/lifecycle/app_lifecycle.h);
+// like a host message it is answered at the start of the next frame, so `run 1` shows its
+// effect. `app contextlost` first calls onContextLost (the window build loses its GL context
+// there), then raises the event; headless there is no context to lose.
 #pragma once
 
 #include <functional>
@@ -43,6 +49,8 @@ class ScriptRunner {
   std::function<void()> afterFrame;
   // Carries out `screenshot FILE`; throws ScriptError when the file cannot be written.
   std::function<void(const std::string& file)> onScreenshot;
+  // Carries out the loss of `app contextlost` before the event is raised.
+  std::function<void()> onContextLost;
 
  private:
   struct Word {
@@ -59,6 +67,7 @@ class ScriptRunner {
   void touch(const std::vector<Word>& w);
   void tap(const std::string& path);
   void store(const std::vector<Word>& w);
+  void appEvent(const std::string& name);
   void field(const std::string& path, const std::string& typeAndName);
   void draw();
   void step();

@@ -32,7 +32,9 @@ struct Display {
         events(window),
         standIns(standIns) {}
 
+  // Nothing is drawn in the background: a phone has no surface for the app then.
   void present(eng::Runtime& rt) {
+    if (rt.lifecycle().inBackground()) return;
     paint(rt);
     window.keepScreenOn(rt.keepingAwake());
     window.swap();
@@ -99,7 +101,11 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
       adInput.releaseAll();
     }
     wasAd = ad;
-    if (!display.events.pump(rt, ad ? &adInput : &rt.input())) break;
+    if (!display.events.pump(rt, ad ? &adInput : &rt.input())) {
+      // No frame follows a quit: what came with it (the phone's terminating) is answered now.
+      rt.lifecycle().deliver();
+      break;
+    }
     adInput.beginFrame();
     rt.setScreen(display.window.drawableSize());
     if (standIns) {
@@ -183,6 +189,9 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
                        std::move(host), eng::sdl::openAudio(log)};
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
+    rt.lifecycle().listen([&display](eng::AppEvent event) {
+      if (event == eng::AppEvent::LowMemory) display.painter.dropCaches();
+    });
     startGame(rt, options, display.window.drawableSize());
     if (scripted) {
       runScript(display, rt, standIns, options);

@@ -41,6 +41,7 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
       host_(services.host),
       audio_(services.audio),
       scheduler_(services.log, time_),
+      lifecycle_(*this),
       catalog_(DataReader(dataFolder)),
       physics_(std::make_unique<PhysicsWorld>()) {
   registerEngineTypes();
@@ -82,8 +83,11 @@ void Runtime::loadNow(SceneKey key) {
 
 // The order of one frame. Everything below runs on the main thread, in this order:
 void Runtime::frame(float dt) {
+  // 1. App events (background, foreground, low memory, ...) before the clock moves, so a map
+  //    paused on going away does not advance; then host messages, the host's safe area and
+  //    this frame's input.
+  lifecycle_.deliver();
   int physicsSteps = time_.advance(dt);
-  // 1. Host messages, the host's safe area and this frame's input.
   deliverHostMessages();
   if (std::optional<Insets> safe = host_.takeSafeArea()) setSafeArea(*safe);
   input_.beginFrame([this](const std::string& control) -> std::optional<Vec2> {

@@ -16,6 +16,7 @@
 //   screen()      the screen size in pixels; keepAwake() turns the sleep timeout off
 //   layout()      the GUI's layout rule on this screen and its safe area (engine/gui/layout.h)
 //   frameCap()    the most frames a second the window may show (0: as many as it can)
+//   lifecycle()   the app's life: background, foreground, low memory, ...; window focus
 //
 // Runtime::frame() is the one place where the order of a frame is written down.
 #pragma once
@@ -33,6 +34,7 @@
 #include "engine/gui/layout.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/lifecycle/app_lifecycle.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene.h"
@@ -68,6 +70,7 @@ class Runtime {
   Audio& audio() { return audio_; }
   Host& host() { return host_; }
   Scheduler& scheduler() { return scheduler_; }
+  AppLifecycle& lifecycle() { return lifecycle_; }
   PhysicsWorld& physics() { return *physics_; }
   Scene& scene() { return *scene_; }
   bool hasScene() const { return scene_ != nullptr; }
@@ -111,6 +114,7 @@ class Runtime {
   Input input_;
   Gui gui_;
   Scheduler scheduler_;
+  AppLifecycle lifecycle_;
   SceneCatalog catalog_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Scene> scene_;

@@ -19,6 +19,8 @@ class AudioBackend {
   virtual void stop(int voice) = 0;
   virtual bool playing(int voice) const = 0;
   virtual void pauseAll(bool paused) = 0;
+  // Frees what can be made again on next use (generated clips); voices sounding keep theirs.
+  virtual void dropCaches() {}
 };
 
 class SilentAudio : public AudioBackend {
@@ -27,10 +29,13 @@ class SilentAudio : public AudioBackend {
   void stop(int voice) override;
   bool playing(int voice) const override;
   void pauseAll(bool paused) override { paused_ = paused; }
+  void dropCaches() override { ++cacheDrops_; }
 
   // "play CLIP" and "stop CLIP" lines, in order.
   const std::vector<std::string>& events() const { return events_; }
   bool paused() const { return paused_; }
+  // How often it was asked to drop its caches (it keeps none).
+  int cacheDrops() const { return cacheDrops_; }
 
  private:
   struct Voice {
@@ -41,6 +46,7 @@ class SilentAudio : public AudioBackend {
   std::vector<Voice> voices_;
   std::vector<std::string> events_;
   bool paused_ = false;
+  int cacheDrops_ = 0;
 };
 
 class Audio {
@@ -57,6 +63,9 @@ class Audio {
   // The global pause: everything stops sounding until it is lifted. Survives scene loads.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
+
+  // Low memory: the backend frees what it can make again.
+  void dropCaches() { backend_.dropCaches(); }
 
   void setListener(Vec3 position) { listener_ = position; }
 

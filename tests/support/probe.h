@@ -1,7 +1,8 @@
 // A component that writes down every callback it gets, for tests of the engine's lifecycle.
 //
 // Scene keys: "label" (names it in the journal), "partner" (an object reference).
-// Operations: "ping" (counts), "hit" (adds its int argument to `hits`).
+// Operations: "ping" (counts), "hit" (adds its int argument to `hits`), "OnFocusLost" (noted
+// as "focuslost", as the engine sends it when the player goes away).
 #pragma once
 
 #include <string>
@@ -56,12 +57,14 @@ class Probe : public eng::Component {
     note("ping");
   }
   void hit(int amount) { hits += amount; }
+  void OnFocusLost() { note("focuslost"); }
 
   static void describe(eng::Describe<Probe>& d) {
     d.field("label", &Probe::label)
         .field("partner", &Probe::partner)
         .op("ping", &Probe::ping)
-        .op("hit", &Probe::hit);
+        .op("hit", &Probe::hit)
+        .op("OnFocusLost", &Probe::OnFocusLost);
   }
   static void registerType() { eng::TypeRegistry::global().add<Probe>("Probe"); }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/lifecycle/app_lifecycle.h"
 #include "engine/platform/sdl/window.h"
 #include "engine/runtime.h"
-#include "engine/store/progress_store.h"
 
 namespace eng::sdl {
 
@@ -119,6 +119,14 @@ void EventPump::handle(const SDL_Event& e, Runtime& rt, Input* feed) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(rt, false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(rt, true);
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_APP_LOWMEMORY:
+    case SDL_APP_TERMINATING:
+      appEvent(rt, e.type);
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -265,21 +273,32 @@ void EventPump::controllerButton(const SDL_ControllerButtonEvent& b, Input& inpu
 
 void EventPump::focus(Runtime& rt, bool gained) {
   focused_ = gained;
-  if (gained) {
-    if (pausedAudio_) rt.audio().setPaused(false);
-    pausedAudio_ = false;
-    return;
+  if (!gained) release(rt);
+  rt.lifecycle().focusChanged(gained);
+}
+
+// SDL 2.26 raises the background pair on the main thread inside the poll and blocks the next
+// poll only once DIDENTERBACKGROUND has been taken from the queue, so the frame after this
+// pump still runs and answers them. A filter would see the Java thread's low-memory and
+// terminating events on that thread, where neither the store nor GL may be touched.
+void EventPump::appEvent(Runtime& rt, Uint32 type) {
+  switch (type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+      release(rt);
+      rt.lifecycle().raise(AppEvent::Background);
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      rt.lifecycle().raise(AppEvent::Foreground);
+      return;
+    case SDL_APP_LOWMEMORY:
+      rt.lifecycle().raise(AppEvent::LowMemory);
+      return;
+    case SDL_APP_TERMINATING:
+      rt.lifecycle().raise(AppEvent::Terminating);
+      return;
+    default:  // the other halves of the pairs: one event each way is enough
+      return;
   }
-  release(rt);
-  if (!rt.audio().paused()) {
-    rt.audio().setPaused(true);
-    pausedAudio_ = true;
-  }
-  // A player who switches away may never come back: what was won so far goes to disk now.
-  rt.store().flush();
-  if (!rt.hasScene()) return;
-  for (SceneObject* o : rt.scene().ordered())
-    if (!o->removalPending()) o->send("OnFocusLost");
 }
 
 }  // namespace eng::sdl

@@ -19,10 +19,14 @@
 //                    X "Use", Y "Next Weapon", shoulders "Lean Left"/"Lean Right", left stick
 //                    "Sprint", right stick "Prone", Start "Pause"; triggers "Zoom" (left) and
 //                    "Fire" (right)
-// Focus: losing it releases all input and the pointer, pauses the sound, sends "OnFocusLost"
-// to every object of the scene (a map opens its pause panel) and flushes the progress store;
-// regaining it lifts the pause it set, and only that one, so a sound switched off by the
-// player stays off.
+// Focus: losing it releases all input and the pointer and tells the runtime's lifecycle at once
+// (the sound pauses, the store is checkpointed, the scene gets "OnFocusLost": a map pauses);
+// regaining it lifts the sound pause that set (engine/lifecycle/app_lifecycle.h).
+// App events: entering the background (SDL_APP_WILLENTERBACKGROUND) lets go of the input and
+// raises Background; SDL_APP_DIDENTERFOREGROUND raises Foreground; SDL_APP_LOWMEMORY and
+// SDL_APP_TERMINATING raise LowMemory and Terminating. The runtime answers them at the start
+// of the next frame. On Android SDL_APP_TERMINATING comes with SDL_QUIT, so the pump returns
+// false with it pending: the window program delivers it before ending its loop.
 // F11 switches fullscreen.
 #pragma once
 
@@ -67,6 +71,7 @@ class EventPump {
   void feed(const SDL_Event& e, Input& input);
   void mouseButton(const SDL_MouseButtonEvent& b, Input& input);
   void focus(Runtime& rt, bool gained);
+  void appEvent(Runtime& rt, Uint32 type);
   void finger(const SDL_TouchFingerEvent& f, Input& input);
   void controllerAxis(const SDL_ControllerAxisEvent& a, Input& input);
   void controllerButton(const SDL_ControllerButtonEvent& b, Input& input);
@@ -74,7 +79,6 @@ class EventPump {
 
   Window& window_;
   bool quit_ = false;
-  bool pausedAudio_ = false;
   bool focused_ = true;
   bool mouseDown_ = false;
   bool altHeld_ = false;

@@ -62,6 +62,11 @@ const GlTexture& GuiRenderer::texture(const std::string& name) {
   return textures_.emplace(name, GlTexture(*image)).first->second;
 }
 
+void GuiRenderer::dropCaches() {
+  textures_.clear();
+  labels_.clear();
+}
+
 void GuiRenderer::draw(const std::vector<DrawItem>& items, Vec2 screen) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);

@@ -5,6 +5,9 @@
 //
 // A texture name the factory does not know draws as a flat grey rectangle, logged once per
 // name, so a missing picture is visible without stopping the game.
+//
+// Pictures and labels are made on first use and kept; dropCaches() frees them all (low
+// memory), and the next draw makes again the ones it needs, looking the same.
 #pragma once
 
 #include <map>
@@ -28,6 +31,8 @@ class GuiRenderer {
 
   void draw(const std::vector<DrawItem>& items, Vec2 screen);
   size_t cachedLabels() const { return labels_.size(); }
+  size_t cachedPictures() const { return textures_.size(); }
+  void dropCaches();
 
  private:
   const GlTexture& texture(const std::string& name);

@@ -29,6 +29,8 @@ class Painter {
              const std::vector<DrawItem>& overlay = {});
   // What was last drawn, top row first, as RGBA with opaque alpha.
   Image readPixels(Vec2 screen) const;
+  // Low memory: frees the generated pictures and labels, made again as they are next drawn.
+  void dropCaches() { gui_.dropCaches(); }
   // Logs each kind of pending GL error once; returns how many were pending.
   int checkErrors(const char* where) { return errors_.sweep(log_, where); }
 

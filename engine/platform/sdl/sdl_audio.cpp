@@ -84,6 +84,20 @@ void SdlAudio::pauseAll(bool paused) {
     Mix_Resume(-1);
 }
 
+void SdlAudio::dropCaches() {
+  std::set<Mix_Chunk*> sounding;
+  for (int channel = 0; channel < int(owners_.size()); ++channel)
+    if (Mix_Playing(channel)) sounding.insert(Mix_GetChunk(channel));
+  for (auto it = clips_.begin(); it != clips_.end();) {
+    if (sounding.count(it->second.chunk)) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(it->second.chunk);
+    it = clips_.erase(it);
+  }
+}
+
 std::unique_ptr<AudioBackend> openAudio(Log& log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
     log.write(std::string("no sound device (") + SDL_GetError() + "); playing silently");

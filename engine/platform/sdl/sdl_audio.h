@@ -1,5 +1,7 @@
 // Sound through SDL_mixer: clips by name from the sound factory, each voice on a mixer channel,
 // and the global pause as a pause of every channel (voices started while paused start paused).
+// A clip is synthesised on first use and kept; dropCaches() frees every clip no channel is
+// playing (a looping or paused voice keeps its own), to be synthesised again on next use.
 //
 // openAudio() returns this backend when a sound device opens, and otherwise (a machine with no
 // sound card, CI) eng::SilentAudio after one log line. SDL_AUDIODRIVER=dummy opens a device
@@ -32,6 +34,9 @@ class SdlAudio : public AudioBackend {
   void stop(int voice) override;
   bool playing(int voice) const override;
   void pauseAll(bool paused) override;
+  void dropCaches() override;
+
+  size_t cachedClips() const { return clips_.size(); }
 
  private:
   struct Clip {

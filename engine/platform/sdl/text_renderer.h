@@ -61,6 +61,11 @@ class TextCache {
 
   const GlTexture& get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
   size_t size() const { return entries_.size(); }
+  // Frees every label's texture; each is rendered again when next asked for.
+  void clear() {
+    entries_.clear();
+    ages_.clear();
+  }
 
  private:
   using Key = std::tuple<std::string, int, int, int>;

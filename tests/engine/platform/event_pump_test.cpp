@@ -1,6 +1,6 @@
 // SDL's events as the game gets them: the mouse as finger 0, real fingers, the captured
-// mouse, which input is fed, and losing focus. Events are pushed into SDL's own queue of a
-// hidden offscreen window, so they pass through the same path a player's do.
+// mouse, which input is fed, losing focus, and the system's app events. Events are pushed into
+// SDL's own queue of a hidden offscreen window, so they pass through the same path a player's do.
 #include "engine/platform/sdl/event_pump.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,11 @@ class Pump : public ::testing::Test {
     e.key.windowID = SDL_GetWindowID(window.handle());
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = sym;
+    push(e);
+  }
+  void appEvent(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
     push(e);
   }
   void focus(Uint8 what) {
@@ -247,6 +252,52 @@ TEST_F(Pump, APhonesBackKeyIsTheGamesEscape) {
   key(SDLK_AC_BACK, false);
   frame();
   EXPECT_FALSE(in().key("Escape"));
+}
+
+TEST_F(Pump, EnteringTheBackgroundLetsGoAtOnceAndTheNextFramePausesTheScene) {
+  auto* listener = t.rt().scene().create("Map")->add<FocusListener>();
+  in().setKey("W", true);
+  mouseButton(SDL_BUTTON_LEFT, true, 10, 10);
+  frame();
+  appEvent(SDL_APP_WILLENTERBACKGROUND);
+  appEvent(SDL_APP_DIDENTERBACKGROUND);
+  frame();
+  EXPECT_FALSE(in().key("W"));
+  EXPECT_EQ(touch(0)->phase, TouchPhase::Canceled);
+  EXPECT_EQ(listener->lost, 0) << "the runtime answers at its next frame";
+
+  t.frames(1);
+  EXPECT_EQ(listener->lost, 1) << "one pause for the pair";
+  EXPECT_TRUE(t.rt().lifecycle().inBackground());
+  EXPECT_TRUE(t.rt().audio().paused());
+}
+
+TEST_F(Pump, EachOfTheSystemsAppEventsRaisesItsOwnOnce) {
+  struct Case {
+    const char* name;
+    std::vector<Uint32> sent;
+    std::vector<eng::AppEvent> raised;
+  };
+  const Case cases[] = {
+      {"to the background",
+       {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND},
+       {eng::AppEvent::Background}},
+      {"back to the foreground",
+       {SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND},
+       {eng::AppEvent::Foreground}},
+      {"low memory", {SDL_APP_LOWMEMORY}, {eng::AppEvent::LowMemory}},
+      {"terminating", {SDL_APP_TERMINATING}, {eng::AppEvent::Terminating}},
+  };
+  std::vector<eng::AppEvent> heard;
+  t.rt().lifecycle().listen([&](eng::AppEvent e) { heard.push_back(e); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    for (Uint32 type : c.sent) appEvent(type);
+    frame();
+    t.frames(1);
+    EXPECT_EQ(heard, c.raised);
+  }
 }
 
 }  // namespace

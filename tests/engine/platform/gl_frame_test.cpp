@@ -2,6 +2,7 @@
 // checked where things must be (not against a stored picture).
 #include <gtest/gtest.h>
 
+#include "engine/platform/sdl/gui_renderer.h"
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/sdl/window.h"
 #include "engine/render/camera.h"
@@ -156,6 +157,40 @@ TEST_F(GlFrame, HiddenShapesAndAHiddenCameraAreNotDrawn) {
   box({0, 0, 5}, {1, 0, 0, 1});
   SCOPED_TRACE("no camera: black behind the GUI");
   expectColor(frame(), 160, 100, {0, 0, 0, 1});
+}
+
+TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksTheSame) {
+  eng::sdl::GuiRenderer gui(eng::DataReader(testing_support::gameData()), t.log);
+  eng::DrawItem label;
+  label.kind = eng::DrawItem::Kind::Label;
+  label.rect = {10, 10, 200, 40};
+  label.text = "PAUSED";
+  label.fontSize = 32;
+  eng::DrawItem picture;
+  picture.kind = eng::DrawItem::Kind::Image;
+  picture.rect = {220, 100, 80, 80};
+  picture.image = "health";
+  auto draw = [&] {
+    eng::sdl::glClearColor(0, 0, 0, 1);
+    eng::sdl::glClear(GL_COLOR_BUFFER_BIT);
+    gui.draw({label, picture}, kScreen);
+    return painter.readPixels(kScreen);
+  };
+  eng::sdl::Image before = draw();
+  ASSERT_EQ(gui.cachedPictures(), 1u);
+  ASSERT_EQ(gui.cachedLabels(), 1u);
+
+  gui.dropCaches();
+  EXPECT_EQ(gui.cachedPictures(), 0u);
+  EXPECT_EQ(gui.cachedLabels(), 0u);
+  eng::sdl::Image after = draw();
+  EXPECT_EQ(gui.cachedPictures(), 1u);
+  EXPECT_EQ(gui.cachedLabels(), 1u);
+  EXPECT_TRUE(after.rgba == before.rgba) << "the same picture, made again";
+  int lit = 0;
+  for (size_t i = 0; i < before.rgba.size(); i += 4)
+    lit += before.rgba[i] + before.rgba[i + 1] + before.rgba[i + 2] > 0;
+  EXPECT_GT(lit, 500) << "the label and the picture were drawn";
 }
 
 }  // namespace

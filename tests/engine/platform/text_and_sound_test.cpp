@@ -79,4 +79,23 @@ TEST_F(Sound, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
   EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "error: no sound named 'kazoo'"), 1);
 }
 
+TEST_F(Sound, LowMemoryFreesTheClipsNoVoiceHoldsAndTheyAreMadeAgainOnUse) {
+  ASSERT_TRUE(audio);
+  audio->start(1, "zombie_groan", 1, true);
+  audio->start(2, "click", 1, false);
+  audio->stop(2);
+  audio->start(3, "footstep", 1, true);
+  audio->pauseAll(true);
+  ASSERT_EQ(audio->cachedClips(), 3u);
+
+  audio->dropCaches();
+  EXPECT_EQ(audio->cachedClips(), 2u) << "the looping and the paused voice keep theirs";
+  EXPECT_TRUE(audio->playing(1));
+  EXPECT_TRUE(audio->playing(3));
+  audio->pauseAll(false);
+  audio->start(4, "click", 1, true);
+  EXPECT_TRUE(audio->playing(4)) << "made again";
+  EXPECT_EQ(audio->cachedClips(), 3u);
+}
+
 }  // namespace

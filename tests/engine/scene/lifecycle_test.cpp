@@ -26,11 +26,13 @@ class Lifecycle : public ::testing::Test {
 
 TEST_F(Lifecycle, CallbacksOfOneFrameComeInTheDocumentedOrder) {
   Probe::journal().clear();
+  t.rt().lifecycle().raise(eng::AppEvent::Background);
   t.frames(1, 0.02f);
   std::vector<std::string> root;
   for (const std::string& l : Probe::journal())
     if (l.starts_with("root:")) root.push_back(l.substr(5));
-  std::vector<std::string> expected = {"first", "physics", "frame", "after", "gui", "gui"};
+  std::vector<std::string> expected = {"focuslost", "first", "physics", "frame",
+                                       "after",     "gui",   "gui"};
   EXPECT_EQ(root, expected);
 }
 
