@@ -71,6 +71,11 @@ void SessionRecorder::passHostMessages(eng::Host& host) {
   }
 }
 
+void SessionRecorder::passAppEvents(const eng::AppLifecycle& lifecycle) {
+  for (eng::AppEvent event : lifecycle.pending())
+    write(std::string("app ") + eng::appEventName(event));
+}
+
 void SessionRecorder::frame(float dt) {
   if (dt != dt_) {
     flushFrames();

@@ -1,5 +1,6 @@
 // Writes a played session as a headless-runner script: every input the game was fed, every
-// host message it was sent, and each frame with its time, so that
+// host message it was sent, every app event the system raised, and each frame with its time,
+// so that
 //   zombie --headless --seed N --screen WxH --store FRESH --script FILE
 // replays it to the same log lines, frame for frame. The file's first lines say that command.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/lifecycle/app_lifecycle.h"
 
 class SessionRecorder : public eng::InputJournal {
  public:
@@ -24,6 +26,8 @@ class SessionRecorder : public eng::InputJournal {
 
   // The host's messages for the coming frame: written down, then handed back to it.
   void passHostMessages(eng::Host& host);
+  // The app events the coming frame will answer.
+  void passAppEvents(const eng::AppLifecycle& lifecycle);
   // The game is about to run one frame of `dt` seconds.
   void frame(float dt);
 

@@ -21,6 +21,9 @@
 
 namespace {
 
+// How long a loop in the background sleeps between looks at the system's events.
+constexpr int kBackgroundWaitMs = 100;
+
 // The window and everything that draws into it, in the order they must be made and undone:
 // the window (and SDL) first and last. Over the game go the desktop host's advertisement
 // stand-in (none on a phone, whose activity shows the real ones) and then the frame-rate corner.
@@ -114,12 +117,15 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
     }
     if (recorder) {
       recorder->passHostMessages(rt.host());
+      recorder->passAppEvents(rt.lifecycle());
       recorder->frame(dt);
     }
     rt.frame(dt);
     // No captured pointer under a stand-in: its close control wants the mouse.
     display.events.wantCapture(standInUp() ? std::nullopt : rt.input().pointerCapture());
     display.present(rt);
+    // Nothing is drawn in the background, so no swap paces the loop: wait on the system.
+    if (rt.lifecycle().inBackground()) display.events.waitForEvent(kBackgroundWaitMs);
   }
   rt.input().setJournal(nullptr);
 }

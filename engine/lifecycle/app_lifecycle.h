@@ -54,6 +54,8 @@ class AppLifecycle {
   // The window's focus, answered at once (the platform calls it from its event pump).
   void focusChanged(bool focused);
 
+  // Raised and not yet delivered, oldest first.
+  const std::vector<AppEvent>& pending() const { return pending_; }
   bool inBackground() const { return background_; }
   bool away() const { return background_ || unfocused_; }
 

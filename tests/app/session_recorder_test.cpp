@@ -35,7 +35,7 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
     live.rt().loadNow(1);
     live.rt().input().setJournal(&recorder);
     // A player's evening in the menu: uneven frames, the back key twice, a tap on NO, the slider
-    // dragged, and a host message arriving.
+    // dragged, a host message arriving, and the phone sent to the background and back twice.
     float dts[] = {0.016f, 0.021f, 0.0165f};
     for (int frame = 0; frame < 240; ++frame) {
       eng::Input& in = live.rt().input();
@@ -47,13 +47,17 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
       if (frame > 100 && frame < 120) in.touch(2, eng::TouchPhase::Moved, {640.f + frame, 142});
       if (frame == 120) in.releaseAll();
       if (frame == 150) live.host.post({"AndroidAdsBridge", "VideoHandleAds1", "1"});
+      if (frame == 170 || frame == 230) live.rt().lifecycle().raise(eng::AppEvent::Background);
+      if (frame == 200) live.rt().lifecycle().raise(eng::AppEvent::Foreground);
       recorder.passHostMessages(live.host);
+      recorder.passAppEvents(live.rt().lifecycle());
       float dt = dts[frame % 3];
       recorder.frame(dt);
       live.rt().frame(dt);
     }
     live.rt().input().setJournal(nullptr);
     livePlay = played(live);
+    ASSERT_TRUE(live.rt().lifecycle().inBackground());
     markers = live.logCount("HEYZAP");
   }
 
@@ -65,6 +69,7 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
   std::ifstream script(file);
   runner.run(script);
   EXPECT_EQ(played(replay), livePlay);
+  EXPECT_TRUE(replay.rt().lifecycle().inBackground()) << "the app events replayed too";
   EXPECT_GE(markers, 1) << "the session did something worth replaying";
   std::filesystem::remove(file);
 }

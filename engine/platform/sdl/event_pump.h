@@ -63,6 +63,9 @@ class EventPump {
   void wantCapture(const std::optional<Rect>& dragArea) { wanted_ = dragArea; }
   // Lets go of everything the game's input holds: keys, buttons, fingers and the pointer.
   void release(Runtime& rt);
+  // Waits up to `ms` for an event, leaving it for the next pump: what paces a loop that has
+  // nothing to draw (the app in the background) instead of spinning.
+  void waitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
  private:
   void followCapture(Input& game);
