@@ -16,11 +16,15 @@
 #include "game/controls/WeaponSelector.h"
 #include "game/controls/Zoomhold.h"
 #include "game/controls/game_play.h"
+#include "game/hud/AmmoCounter.h"
+#include "game/hud/DamageDirection.h"
 #include "game/hud/FollowHeading.h"
 #include "game/hud/HitMarker.h"
 #include "game/hud/HurtFlash.h"
 #include "game/hud/RdarSystem.h"
+#include "game/hud/ScopeOverlay.h"
 #include "game/hud/TypeWriterEffect.h"
+#include "game/hud/WeaponTitle.h"
 #include "game/missions/LevelDifficulty.h"
 #include "game/missions/PanelHold.h"
 #include "game/missions/PlayerPanels.h"
@@ -67,6 +71,10 @@ void registerGameTypes() {
   r.add<HurtFlash>("HurtFlash");
   r.add<HitMarker>("HitMarker");
   r.add<TypeWriterEffect>("TypeWriterEffect");
+  r.add<AmmoCounter>("AmmoCounter");
+  r.add<WeaponTitle>("WeaponTitle");
+  r.add<DamageDirection>("DamageDirection");
+  r.add<ScopeOverlay>("ScopeOverlay");
   r.add<sounds>("sounds");
   r.add<SoundMute>("SoundMute");
   r.add<game_play>("game_play");

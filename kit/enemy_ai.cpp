@@ -111,7 +111,7 @@ void EnemyAI::strike(Player& player, float distance) {
   if (!inStrikingRange(distance) || now < nextAttack_) return;
   nextAttack_ = now + attackInterval;
   if (!attackSound.empty()) rt().audio().playAt(attackSound, object().worldPosition());
-  player.damage(attackDamage);
+  player.damageFrom(attackDamage, object().worldPosition());
 }
 
 void EnemyAI::animate(const char* clip) {

@@ -22,6 +22,13 @@ void Player::damage(float amount) {
   if (dead()) hooks().playerDied(*this);
 }
 
+void Player::damageFrom(float amount, eng::Vec3 from) {
+  if (dead()) return;
+  ++blowsFromPlaces_;
+  lastBlowFrom_ = from;
+  damage(amount);
+}
+
 const eng::SceneObject* Player::viewObject() const {
   if (view) return view.get();
   if (eng::Camera* camera = eng::mainCamera(object().scene())) return &camera->object();

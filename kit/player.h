@@ -10,6 +10,8 @@
 // - heal() caps at the maximum and does nothing while the hit points are below 1.
 // - damage() does nothing while they are below 1; when a blow leaves them below 1 the death
 //   hook (kit/hooks.h) runs, once. Hit points never go below 0.
+// - damageFrom() is damage() from a known place (a bite): each such blow that lands is counted
+//   and its place kept, so that the HUD can point where it came from.
 // - When it starts, the player sets the time scale to 1. Its own time effect (bullet time on
 //   bulletTimePress) acts only while the time scale is above 0, so a paused game stays paused.
 // - The player is the listener: every frame it puts the audio listener at its aim origin.
@@ -41,6 +43,9 @@ class Player : public eng::Component {
   bool dead() const { return hitPoints < 1; }
   void heal(float amount);
   void damage(float amount);
+  void damageFrom(float amount, eng::Vec3 from);
+  long blowsFromPlaces() const { return blowsFromPlaces_; }
+  eng::Vec3 lastBlowFrom() const { return lastBlowFrom_; }
   void ApplyDamage(float amount) { damage(amount); }
 
   // Where shots and the use action start, and the unit direction they go.
@@ -57,6 +62,8 @@ class Player : public eng::Component {
   void use();
 
   bool useWasHeld_ = false;
+  long blowsFromPlaces_ = 0;
+  eng::Vec3 lastBlowFrom_{0, 0, 0};
 };
 
 // The player of the scene (hidden or not); null when the scene has none.

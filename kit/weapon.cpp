@@ -18,6 +18,16 @@ eng::Vec2 Weapon::takeKick() {
   return std::exchange(pendingKick, eng::Vec2(0, 0));
 }
 
+float Weapon::reloadShare() const {
+  if (!reloading_ || reloadTime <= 0) return 0;
+  double left = reloadDone_ - rt().time().gameClock();
+  return std::clamp(1 - static_cast<float>(left / reloadTime), 0.0f, 1.0f);
+}
+
+std::string Weapon::shownTitle() const {
+  return title.empty() ? object().name() : title;
+}
+
 void Weapon::onFrame() {
   if (rt().time().timeScale() <= 0) return;
   recoverKick(rt().time().deltaTime());
@@ -121,6 +131,8 @@ void Weapon::describe(eng::Describe<Weapon>& d) {
       .field("reloadTime", &Weapon::reloadTime)
       .field("fireSound", &Weapon::fireSound)
       .field("reloadSound", &Weapon::reloadSound)
+      .field("title", &Weapon::title)
+      .field("scope", &Weapon::scope)
       .op("Fire", &Weapon::Fire);
 }
 

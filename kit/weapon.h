@@ -5,7 +5,9 @@
 // (degrees off the aim, at most), "range" (metres), "zoomFOV" (field of view while zoomed,
 // degrees), "kick" (degrees of upward view kick per shot), "kickRecovery" (degrees per second
 // at which the view comes back down), "magazineSize", "ammo",
-// "reloadTime" (seconds), "fireSound", "reloadSound" (clip names, may be empty).
+// "reloadTime" (seconds), "fireSound", "reloadSound" (clip names, may be empty), "title" (the
+// name a player knows it by; empty: the object's name), "scope" (zooming looks through a
+// telescopic sight).
 // Operations: "Fire" (one shot now, as a pull of the trigger would, when the weapon is ready).
 //
 // Contracts:
@@ -21,6 +23,8 @@
 //   where it was; whoever turns the view takes pendingKick with takeKick() and adds it to its
 //   own.
 // - enemyHits counts the pellets that struck an enemy (or a part of one), for a hit marker.
+// - reloadShare runs from 0 when a reload starts to 1 when the magazine is full again; it is 0
+//   while no reload is under way.
 #pragma once
 
 #include <string>
@@ -54,8 +58,13 @@ class Weapon : public eng::Component {
   float reloadTime = 1.5f;
   std::string fireSound;
   std::string reloadSound;
+  std::string title;
+  bool scope = false;
 
   bool reloading() const { return reloading_; }
+  float reloadShare() const;
+  // The title, or the object's name when the scene gives none.
+  std::string shownTitle() const;
   long enemyHits() const { return enemyHits_; }
   // The kick since the last call.
   eng::Vec2 takeKick();

@@ -119,7 +119,12 @@ void UiSlider::setValue(float v) {
   runActions(onChange, rt().log());
 }
 
+float UiSlider::share() const {
+  return max == min ? 0 : std::clamp((value - min) / (max - min), 0.0f, 1.0f);
+}
+
 void UiSlider::onFrame() {
+  if (gauge) return;
   for (const Touch& t : rt().input().touches()) {
     if (t.phase == TouchPhase::Began && dragFinger_ < 0 && receivesTouch(t.position))
       dragFinger_ = t.fingerId;
@@ -131,17 +136,38 @@ void UiSlider::onFrame() {
 }
 
 void UiSlider::draw(Gui& gui) const {
+  if (gauge) return drawGauge(gui);
   DrawItem track;
   track.kind = DrawItem::Kind::Image;
   track.rect = screenRect();
   track.image = "slider";
   gui.addRetained(track);
-  float share = max == min ? 0 : (value - min) / (max - min);
   DrawItem knob = track;
   knob.image = "sliderknob";
-  knob.rect = {track.rect.x + share * track.rect.width - track.rect.height / 2, track.rect.y,
+  knob.rect = {track.rect.x + share() * track.rect.width - track.rect.height / 2, track.rect.y,
                track.rect.height, track.rect.height};
   gui.addRetained(knob);
+}
+
+// A dark well, the filled part, and a frame over both, so the bar reads over any background.
+void UiSlider::drawGauge(Gui& gui) const {
+  DrawItem well;
+  well.kind = DrawItem::Kind::Image;
+  well.rect = screenRect();
+  well.image = "black";
+  well.color = {1, 1, 1, 0.55f};
+  gui.addRetained(well);
+  float inset = std::min(3.0f, well.rect.height / 4);
+  DrawItem filled = well;
+  filled.image = "white";
+  filled.color = fill;
+  filled.rect = {well.rect.x + inset, well.rect.y + inset, (well.rect.width - 2 * inset) * share(),
+                 well.rect.height - 2 * inset};
+  gui.addRetained(filled);
+  DrawItem frame = well;
+  frame.image = "gauge_frame";
+  frame.color = {1, 1, 1, 1};
+  gui.addRetained(frame);
 }
 
 void UiSlider::describe(Describe<UiSlider>& d) {
@@ -149,7 +175,9 @@ void UiSlider::describe(Describe<UiSlider>& d) {
   d.field("min", &UiSlider::min)
       .field("max", &UiSlider::max)
       .field("value", &UiSlider::value)
-      .field("onChange", &UiSlider::onChange);
+      .field("onChange", &UiSlider::onChange)
+      .field("gauge", &UiSlider::gauge)
+      .field("fill", &UiSlider::fill);
 }
 
 void ShownEvent::onEnable() {

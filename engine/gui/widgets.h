@@ -8,7 +8,9 @@
 //   UiButton     "text", "texture", "color", "onTap": [actions], "keys": [key names]; a touch
 //                that goes down and comes up inside it taps it, and so does one of its keys
 //                going down (a press taps one button only: the first in scene order)
-//   UiSlider     "min", "max", "value", "onChange": [actions] run when the value changes
+//   UiSlider     "min", "max", "value", "onChange": [actions] run when the value changes;
+//                "gauge": true draws it as a bar filled to its value in "fill" (a meter,
+//                which takes no touches and lets them through)
 //   ShownEvent   "onShown": [actions] run each time the object starts running (shown)
 #pragma once
 
@@ -94,13 +96,20 @@ class UiSlider : public Widget {
  public:
   float min = 0, max = 1, value = 0;
   std::vector<UiAction> onChange;
+  bool gauge = false;
+  Color fill{0.8f, 0.1f, 0.08f, 1};
 
   void setValue(float v);
+  // Where the value stands between min and max, 0 to 1.
+  float share() const;
   void onFrame() override;
   void draw(Gui& gui) const override;
+  bool blocksTouches() const override { return !gauge; }
   static void describe(Describe<UiSlider>& d);
 
  private:
+  void drawGauge(Gui& gui) const;
+
   int dragFinger_ = -1;
 };
 

@@ -17,10 +17,14 @@ void HurtFlash::onFrame() {
 void HurtFlash::onGui() {
   if (opacity_ <= 0) return;
   eng::Gui& gui = rt().gui();
+  eng::Mat4 matrix = gui.matrix;
   eng::Color tint = gui.color;
+  // Screen pixels, whatever transform a component before this one left in force.
+  gui.matrix = eng::Mat4(1);
   gui.color = {1, 1, 1, opacity_};
   eng::Vec2 screen = rt().screen();
   gui.image({0, 0, screen.x, screen.y}, texture);
+  gui.matrix = matrix;
   gui.color = tint;
 }
 

@@ -8,6 +8,7 @@
 // Contracts:
 // - The first frame only takes the hit points in; healing shows nothing.
 // - While the game is paused the haze holds; it is drawn only while above zero.
+// - It covers the whole screen, whatever transform the GUI pass has in force.
 #pragma once
 
 #include <string>

@@ -90,6 +90,7 @@ void RdarSystem::onGui() {
 void RdarSystem::drawRadar() {
   eng::Gui& gui = rt().gui();
   gui.matrix = rt().layout().matrix(eng::Anchor::TopLeft);
+  if (Backdrop) gui.image({inposition.x, inposition.y, Size, Size}, Backdrop.texture);
   gui.color = {ColorMult.r, ColorMult.g, ColorMult.b, Transparency};
   float yaw = eng::eulerDegreesFromQuat(object().worldRotation()).y;
   eng::Vec2 c = centre();
@@ -121,5 +122,6 @@ void RdarSystem::describe(eng::Describe<RdarSystem>& d) {
       .field("MapRotation", &RdarSystem::MapRotation)
       .field("Player", &RdarSystem::Player)
       .field("Show", &RdarSystem::Show)
-      .field("ColorMult", &RdarSystem::ColorMult);
+      .field("ColorMult", &RdarSystem::ColorMult)
+      .field("Backdrop", &RdarSystem::Backdrop);
 }

@@ -11,7 +11,8 @@
 // Scene keys: "Size", "Distance", "Transparency", "Navtexture" (one picture per tag),
 // "EnemyTag", "NavCompass", "CompassBackground" (pictures, may be null), "PositionOffset",
 // "Scale" (world units per radar pixel), "PositionAlignment" (0 None .. 6 MiddleBot),
-// "MapRotation", "Player", "Show", "ColorMult".
+// "MapRotation", "Player", "Show", "ColorMult", "Backdrop" (a picture laid over the square
+// under everything else, untinted: a dark disc keeps the radar legible over a bright sky).
 //
 // Contracts:
 // - A target is shown when it is within `Distance` x `Scale` (in 3D) of `Player` and its blip
@@ -22,6 +23,7 @@
 //   layout transform, whatever another component left set; the tint, the transform and the
 //   rotations end with the radar's drawing and never reach what other components draw after it.
 // - A tag with no picture of its own in `Navtexture` shows no blips, with one log line.
+// - `Backdrop` is drawn as it is, neither tinted nor turned; with `Show` false it is not drawn.
 #pragma once
 
 #include <string>
@@ -51,6 +53,7 @@ class RdarSystem : public eng::Component {
   eng::ObjectRef Player;
   bool Show = true;
   eng::Color ColorMult{1, 1, 1, 1};
+  PixelImage Backdrop;
 
   void onFirstFrame() override;
   void onFrame() override;

@@ -166,16 +166,103 @@ Image hitMarker() {
   return c.image();
 }
 
-Image lock() {
-  Canvas c(128, 128);
-  Color metal{0.75f, 0.72f, 0.65f, 1};
-  c.paint([](Vec2 p) { return std::abs(circle(p, {64, 52}, 26)) - 7; }, metal);
-  c.paint([](Vec2 p) { return box(p, {64, 84}, {40, 30}, 8); }, metal);
+// A screen-filling haze in `tint`: clear out to `clear` of the way from the middle to the
+// edges, then rising over `fade` to the tint's alpha as `shape` (0 to 1) gives.
+Image vignette(Color tint, float clear, float fade, float (*shape)(float)) {
+  Canvas c(256, 160);
+  c.shade([&](Vec2 p) {
+    Vec2 d = (p - Vec2(128, 80)) / Vec2(128, 80);
+    float edge = std::clamp((glm::length(d) - clear) / fade, 0.f, 1.f);
+    return withAlpha(tint, tint.a * shape(edge));
+  });
+  return c.image();
+}
+
+// The frame of a meter: a light rounded outline, clear inside, laid over the meter's fill.
+Image gaugeFrame() {
+  Canvas c(256, 32);
   c.paint(
       [](Vec2 p) {
-        return std::min(circle(p, {64, 78}, 8), segment(p, {64, 80}, {64, 98}, 6));
+        return std::abs(box(p, {128, 16}, {126, 14}, 6)) - 1.5f;
+      },
+      {0.95f, 0.9f, 0.85f, 0.9f});
+  return c.image();
+}
+
+// An arc bulging upward, brightest in its middle: the side of the crosshair a blow came from.
+Image damageArc() {
+  Canvas c(256, 64);
+  const Vec2 centre(128, 300);
+  c.shade([&](Vec2 p) {
+    float ring = std::abs(glm::length(p - centre) - 270) / 14;
+    float across = std::abs(p.x - 128) / 118;
+    float a = std::clamp(1 - ring, 0.f, 1.f) * std::clamp(1 - across * across, 0.f, 1.f);
+    return Color{0.9f, 0.06f, 0.04f, 0.9f * a};
+  });
+  return c.image();
+}
+
+// A telescopic sight's view: a clear lens with a fine cross, thick posts from the rim and a
+// dark ring, on black.
+Image scope() {
+  const int size = 512;
+  Canvas c(size, size);
+  const Vec2 m(size / 2.f);
+  const float lens = 244;
+  c.paint([&](Vec2 p) { return -circle(p, m, lens); }, {0, 0, 0, 1});
+  // Darkening towards the rim, as a real lens does.
+  c.shade([&](Vec2 p) {
+    float edge = std::clamp((glm::length(p - m) - lens * 0.8f) / (lens * 0.2f), 0.f, 1.f);
+    return Color{0, 0, 0, edge * edge * 0.6f};
+  });
+  const Color ink{0, 0, 0, 0.95f};
+  strokesFromMiddle(c, {{0, 1}, {0, -1}, {1, 0}, {-1, 0}}, 0, lens, 1.2f, ink);
+  strokesFromMiddle(c, {{0, 1}, {1, 0}, {-1, 0}}, 96, lens, 7, ink);
+  c.paint([&](Vec2 p) { return circle(p, m, 2.5f); }, {0.9f, 0.1f, 0.05f, 1});
+  return c.image();
+}
+
+// The edges of the view darkened while zoomed without a scope.
+Image zoomVignette() {
+  return vignette({0, 0, 0, 0.75f}, 0.6f, 0.55f, [](float edge) { return edge; });
+}
+
+// A padlock whose body is centred on `body`, `scale` times the size of the "lock" picture's.
+void padlock(Canvas& c, Vec2 body, float scale) {
+  Color metal{0.75f, 0.72f, 0.65f, 1};
+  Vec2 shackle = body + Vec2(0, -32) * scale, keyhole = body + Vec2(0, -6) * scale;
+  c.paint([&](Vec2 p) { return std::abs(circle(p, shackle, 26 * scale)) - 7 * scale; }, metal);
+  c.paint([&](Vec2 p) { return box(p, body, Vec2(40, 30) * scale, 8 * scale); }, metal);
+  c.paint(
+      [&](Vec2 p) {
+        return std::min(
+            circle(p, keyhole, 8 * scale),
+            segment(p, body + Vec2(0, -4) * scale, body + Vec2(0, 14) * scale, 6 * scale));
       },
       {0.1f, 0.08f, 0.06f, 1});
+}
+
+// A level button that is still shut: an opaque dark tile with the padlock, covering the
+// button's number whole.
+Image lockTile() {
+  Canvas c(150, 150);
+  Vec2 m(75, 75);
+  c.paint([&](Vec2 p) { return box(p, m, {74, 74}, 18); }, {0.35f, 0.33f, 0.3f, 1});
+  c.paint(
+      {0, 0, 150, 150},
+      [&](Vec2 p) {
+        return box(p, m, {70, 70}, 15);
+      },
+      [](Vec2 p) {
+        return mix({0.12f, 0.11f, 0.11f, 1}, {0.05f, 0.05f, 0.05f, 1}, p.y / 150);
+      });
+  padlock(c, {75, 90}, 0.75f);
+  return c.image();
+}
+
+Image lock() {
+  Canvas c(128, 128);
+  padlock(c, {64, 84}, 1);
   return c.image();
 }
 
@@ -206,13 +293,7 @@ Image health() {
 
 // A red vignette for taking damage: clear in the middle, blood at the edges.
 Image blood() {
-  Canvas c(256, 160);
-  c.shade([](Vec2 p) {
-    Vec2 d = (p - Vec2(128, 80)) / Vec2(128, 80);
-    float edge = std::clamp((glm::length(d) - 0.55f) / 0.6f, 0.f, 1.f);
-    return Color{0.5f, 0.0f, 0.0f, edge * edge};
-  });
-  return c.image();
+  return vignette({0.5f, 0.0f, 0.0f, 1}, 0.55f, 0.6f, [](float edge) { return edge * edge; });
 }
 
 Image zombieFace() {
@@ -535,6 +616,15 @@ std::optional<Image> makeTexture(const std::string& name) {
       {"crosshair", crosshair},
       {"hit_marker", hitMarker},
       {"lock", lock},
+      {"lock_tile", lockTile},
+      {"gauge_frame", gaugeFrame},
+      {"damage_arc", damageArc},
+      {"scope", scope},
+      {"zoom_vignette", zoomVignette},
+      {"radar_backdrop",
+       [] {
+         return disc(256, {0.01f, 0.03f, 0.02f, 0.72f}, {0.01f, 0.03f, 0.02f, 0.85f}, 4);
+       }},
       {"note", note},
       {"health", health},
       {"blood", blood},

@@ -6,10 +6,16 @@
 //   button_round_pressed         the round touch button held down
 //   panel                        a near-black rounded panel for dialogs
 //   slider, sliderknob           a slider's track and knob
+//   gauge_frame                  the outline over a meter's fill
 //   joystick, joystick_knob      the thumb area and the thumb
 //   radar, radar_dot             the radar's disc and a blip
 //   radar_compass                the needle in the radar's middle, red end north (up)
+//   radar_backdrop               a dark disc under the radar
 //   crosshair, lock, note, health, blood
+//   lock_tile                    an opaque tile with a padlock, over a shut level button
+//   damage_arc                   an arc bulging up: where a blow came from, turned about the middle
+//   scope                        a telescopic sight's lens and reticle, black round it
+//   zoom_vignette                the view's edges darkened while zoomed
 //   zombie_face                  the intro's zombie
 //   broken_glass                 cracks over a transparent background, for the intro
 //   menu_background              a blood-red sky with a moon and zombie silhouettes

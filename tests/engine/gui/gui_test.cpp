@@ -166,6 +166,31 @@ TEST_F(Controls, ASliderRunsItsActionsOnlyWhenTheValueChanges) {
   EXPECT_EQ(hits(), 2);
 }
 
+TEST_F(Controls, AGaugeFillsToItsValueAndLetsTouchesThroughToWhatLiesUnder) {
+  t.rt().setScreen({1280, 800});
+  auto* gauge = t.rt().scene().create("Health")->add<eng::UiSlider>();
+  gauge->gauge = true;
+  gauge->rect = {0, 0, 206, 26};
+  gauge->min = 0;
+  gauge->max = 2;
+  for (auto [value, width] :
+       {std::pair{2.0f, 200.0f}, {0.5f, 50.0f}, {0.0f, 0.0f}, {9.0f, 200.0f}}) {
+    gauge->value = value;
+    t.frames(1);
+    std::vector<eng::DrawItem> fills = t.drawn("white");
+    ASSERT_EQ(fills.size(), 1u) << value;
+    EXPECT_EQ(fills[0].rect, (eng::Rect{3, 3, width, 20})) << value;
+    EXPECT_TRUE(t.drawn("sliderknob").empty()) << "a meter has no knob";
+  }
+  gauge->rect = {0, 0, 300, 300};
+  t.rt().input().touch(0, eng::TouchPhase::Began, {150, 800 - 150});
+  t.frames(1);
+  t.rt().input().touch(0, eng::TouchPhase::Ended, {150, 800 - 150});
+  t.frames(1);
+  EXPECT_EQ(gauge->value, 9) << "a touch does not move a meter";
+  EXPECT_EQ(hits(), 2) << "the button under it takes the tap";
+}
+
 TEST_F(Controls, AScreenImageIsPlacedFromTheBottomLeftAndHitTestsItsEdges) {
   t.rt().setScreen({1000, 500});
   auto* image = t.rt().scene().create("Stick")->add<eng::ScreenImage>();

@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Names, EveryTexture,
                                            "note", "health", "blood", "zombie_face", "broken_glass",
                                            "menu_background", "how_to_play", "ad_backdrop",
                                            "button_round_pressed", "radar_compass", "store_shotgun",
-                                           "store_ak47", "store_m4", "store_sniper"));
+                                           "store_ak47", "store_m4", "store_sniper", "lock_tile",
+                                           "gauge_frame", "damage_arc", "scope", "zoom_vignette",
+                                           "radar_backdrop"));
 
 TEST(Textures, AnUnknownNameMakesNothing) {
   EXPECT_FALSE(eng::sdl::makeTexture("no_such_picture"));
@@ -43,6 +45,18 @@ TEST(Textures, TheZombieHasGlowingRedEyesOnAGreenFace) {
   EXPECT_LT(eye.b, 0.5f);
   EXPECT_GT(cheek.g, cheek.r);
   EXPECT_EQ(face.at(5, 5).a, 0) << "the corners stay clear for the backdrop";
+}
+
+TEST(Textures, AShutLevelTileHidesWhatIsUnderItWholeAndTheScopeLensIsClear) {
+  eng::sdl::Image tile = *eng::sdl::makeTexture("lock_tile");
+  for (int y = 8; y < tile.height - 8; y += 7)
+    for (int x = 8; x < tile.width - 8; x += 7) ASSERT_EQ(tile.at(x, y).a, 1) << x << "," << y;
+  eng::sdl::Image lens = *eng::sdl::makeTexture("scope");
+  int m = lens.width / 2;
+  EXPECT_EQ(lens.at(m + 40, m + 40).a, 0) << "the view shows through the lens";
+  EXPECT_EQ(lens.at(2, 2).a, 1) << "and nothing round it";
+  EXPECT_GT(std::max(lens.at(m - 1, m - 60).a, lens.at(m, m - 60).a), 0.5f)
+      << "the reticle crosses the middle";
 }
 
 class EverySound : public ::testing::TestWithParam<const char*> {};

@@ -9,6 +9,16 @@ using testing_support::TestRuntime;
 
 namespace {
 
+// Leaves a transform in force after its GUI pass, as the mission's points label does.
+class MatrixLeaver : public eng::Component {
+ public:
+  void onGui() override {
+    rt().gui().matrix = glm::translate(eng::Mat4(1), eng::Vec3(320, 1, 0)) *
+                        glm::scale(eng::Mat4(1), eng::Vec3(0.5f, 0.5f, 1));
+  }
+  static void describe(eng::Describe<MatrixLeaver>&) {}
+};
+
 class HurtFlashTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,6 +49,18 @@ TEST_F(HurtFlashTest, ABlowCoversTheScreenAndFadesOverTheFadeTime) {
   t.seconds(0.3f);
   EXPECT_EQ(flash->opacity(), 0);
   EXPECT_TRUE(hazes().empty());
+}
+
+TEST_F(HurtFlashTest, ItCoversTheScreenWhateverTransformWasLeftBeforeIt) {
+  eng::TypeRegistry::global().add<MatrixLeaver>("MatrixLeaver");
+  flash->object().setActive(false);
+  t.rt().scene().create("Shifter")->add<MatrixLeaver>();
+  t.rt().scene().create("Later")->add<HurtFlash>();  // its pass comes after the shifter's
+  t.frames(1);
+  player->damage(10);
+  t.frames(1);
+  ASSERT_EQ(hazes().size(), 1u);
+  EXPECT_EQ(hazes()[0].rect, (eng::Rect{0, 0, 800, 600}));
 }
 
 TEST_F(HurtFlashTest, HealingShowsNothingAndAPauseHoldsTheHaze) {

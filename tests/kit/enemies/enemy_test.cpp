@@ -187,6 +187,9 @@ TEST_F(EnemyBehaviour, ChasesToItsStopDistanceAndStrikesOncePerInterval) {
   float first = playerHitPoints();
   k.seconds(1.02f);
   EXPECT_FLOAT_EQ(playerHitPoints(), first - 10);
+  const kit::Player& bitten = *player->get<kit::Player>();
+  EXPECT_EQ(bitten.blowsFromPlaces(), 2) << "each bite comes from where the biter stands";
+  EXPECT_EQ(bitten.lastBlowFrom(), ai.object().worldPosition());
 }
 
 TEST_F(EnemyBehaviour, AWidenedAttackRangeStillNeedsTheReachToStrike) {

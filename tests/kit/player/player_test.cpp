@@ -49,6 +49,24 @@ TEST(PlayerDamage, RunsTheDeathHandlerOnceWhenABlowLeavesHitPointsBelowOne) {
   EXPECT_EQ(watch.deaths, 1);
 }
 
+TEST(PlayerDamage, ABlowFromAPlaceIsCountedWithItsPlaceOnlyWhileItLands) {
+  KitRuntime k;
+  DeathWatch watch;
+  auto& player = *k.player().get<kit::Player>();
+  player.hitPoints = 30;
+  player.damageFrom(10, {0, 0, -3});
+  player.damage(5);
+  EXPECT_EQ(player.blowsFromPlaces(), 1) << "a blow from nowhere is not counted";
+  player.damageFrom(20, {4, 0, 0});
+  EXPECT_FLOAT_EQ(player.hitPoints, 0);
+  EXPECT_EQ(player.blowsFromPlaces(), 2);
+  EXPECT_EQ(player.lastBlowFrom(), eng::Vec3(4, 0, 0));
+  player.damageFrom(20, {9, 9, 9});
+  EXPECT_EQ(player.blowsFromPlaces(), 2) << "a dead player takes no more blows";
+  EXPECT_EQ(player.lastBlowFrom(), eng::Vec3(4, 0, 0));
+  EXPECT_EQ(watch.deaths, 1);
+}
+
 TEST(PlayerDamage, NeverTakesHitPointsBelowZero) {
   KitRuntime k;
   DeathWatch watch;

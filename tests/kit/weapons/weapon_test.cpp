@@ -88,11 +88,21 @@ TEST_F(WeaponTest, AnEmptyMagazineReloadsByItself) {
   EXPECT_FLOAT_EQ(targetHitPoints(), 80);
   EXPECT_TRUE(gun->reloading());
   EXPECT_EQ(gun->ammo, 0);
-  k.seconds(1);
+  EXPECT_NEAR(gun->reloadShare(), 0.4f, 0.05f) << "the reload started with the last shot";
+  k.seconds(0.3f);
+  EXPECT_NEAR(gun->reloadShare(), 0.7f, 0.05f);
+  k.seconds(0.7f);
   EXPECT_FALSE(gun->reloading());
+  EXPECT_EQ(gun->reloadShare(), 0);
   EXPECT_EQ(gun->ammo, 2);
   holdFire(0.05f);
   EXPECT_FLOAT_EQ(targetHitPoints(), 70);
+}
+
+TEST_F(WeaponTest, ItIsKnownByItsTitleOrElseByItsObjectsName) {
+  EXPECT_EQ(gun->shownTitle(), "Gun");
+  gun->title = "SNIPER RIFLE";
+  EXPECT_EQ(gun->shownTitle(), "SNIPER RIFLE");
 }
 
 TEST_F(WeaponTest, NothingFiresWhilePausedHiddenOrDead) {
