@@ -40,7 +40,7 @@ std::string scratchStore(const std::string& name) {
 }
 
 std::vector<std::string> mapScenes() {
-  eng::SceneCatalog catalog(gameData() + "/scenes");
+  eng::SceneCatalog catalog{eng::DataReader(gameData())};
   std::vector<std::string> maps;
   for (int n = std::max(catalog.number("level1"), 0); n < catalog.count(); ++n)
     maps.push_back(catalog.name(n));
