@@ -30,11 +30,10 @@ class TouchZones : public eng::Component, public eng::Drawable {
   // Whether a finger is on zone `index` in this frame; false for a zone not read as a button
   // or an index past the list.
   bool pressed(size_t index) const;
+  // Where a zone is drawn and read, in screen pixels, top-left origin.
+  eng::Rect screenRect(const TouchZone& zone) const;
   void draw(eng::Gui& gui) const override;
   static void describe(eng::Describe<TouchZones>& d);
-
- private:
-  eng::Rect screenRect(const TouchZone& zone) const;
 };
 
 }  // namespace kit

@@ -29,6 +29,10 @@ Rect ScreenImage::pixelRect() const {
           inset.height};
 }
 
+bool ScreenImage::hitTest(Vec2 point) const {
+  return pixelRect().containsClosed(point) && !coveredAt(object(), point);
+}
+
 void ScreenImage::draw(Gui& gui) const {
   Rect r = pixelRect();
   DrawItem item;

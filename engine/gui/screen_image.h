@@ -35,8 +35,9 @@ class ScreenImage : public Component, public Drawable {
 
   // The image's rectangle in screen pixels, bottom-left origin.
   Rect pixelRect() const;
-  // Whether a screen point (bottom-left origin) falls on the image, edges included.
-  bool hitTest(Vec2 point) const { return pixelRect().containsClosed(point); }
+  // Whether a screen point (bottom-left origin) falls on the image, edges included, where no
+  // control drawn over it takes the point (coveredAt).
+  bool hitTest(Vec2 point) const;
 
   void onCreate() override { layOut(); }
   void onEnable() override { followLayout(); }

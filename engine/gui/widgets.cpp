@@ -14,18 +14,20 @@ bool Widget::containsTouch(Vec2 touch) const {
   return screenRect().containsClosed({touch.x, rt().screen().y - touch.y});
 }
 
-bool Widget::receivesTouch(Vec2 touch) const {
-  if (!containsTouch(touch)) return false;
-  // Drawn in scene order, so the topmost control is the last one there.
-  std::vector<SceneObject*> order = object().scene().ordered();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+bool coveredAt(const SceneObject& object, Vec2 touch) {
+  // Drawn in scene order, so what lies over the object comes after it.
+  std::vector<SceneObject*> order = object.scene().ordered();
+  for (auto it = order.rbegin(); it != order.rend() && *it != &object; ++it) {
     for (auto& c : (*it)->components()) {
       auto* w = dynamic_cast<Widget*>(c.get());
-      if (!w || !w->running() || !w->blocksTouches() || !w->containsTouch(touch)) continue;
-      return w == this;
+      if (w && w->running() && w->blocksTouches() && w->containsTouch(touch)) return true;
     }
   }
   return false;
+}
+
+bool Widget::receivesTouch(Vec2 touch) const {
+  return containsTouch(touch) && !coveredAt(object(), touch);
 }
 
 void UiText::draw(Gui& gui) const {
@@ -89,8 +91,7 @@ void UiButton::draw(Gui& gui) const {
   back.kind = DrawItem::Kind::Image;
   back.rect = screenRect();
   back.image = texture;
-  back.color =
-      pressedFinger_ >= 0 ? Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a} : color;
+  back.color = pressed() ? Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a} : color;
   gui.addRetained(back);
   if (text.empty()) return;
   DrawItem label;

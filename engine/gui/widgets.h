@@ -24,6 +24,13 @@
 
 namespace eng {
 
+class SceneObject;
+
+// Whether a control drawn over `object` takes a touch there: a running widget that blocks
+// touches, later in scene order (so drawn after it), whose rect holds the touch (bottom-left
+// origin). A panel shown over the game's controls thus takes their touches where it lies.
+bool coveredAt(const SceneObject& object, Vec2 touch);
+
 // Anything that adds retained items to the draw list while it is running.
 class Drawable {
  public:
@@ -83,6 +90,8 @@ class UiButton : public Widget {
 
   // Runs what the button is bound to, as a finished press does.
   void tap();
+  // A finger went down on it and has not come up yet.
+  bool pressed() const { return pressedFinger_ >= 0; }
   void onFrame() override;
   void onDisable() override { pressedFinger_ = -1; }
   void draw(Gui& gui) const override;
@@ -102,6 +111,8 @@ class UiSlider : public Widget {
   void setValue(float v);
   // Where the value stands between min and max, 0 to 1.
   float share() const;
+  // A finger that went down on it is dragging the knob.
+  bool dragging() const { return dragFinger_ >= 0; }
   void onFrame() override;
   void draw(Gui& gui) const override;
   bool blocksTouches() const override { return !gauge; }

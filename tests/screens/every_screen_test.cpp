@@ -1,0 +1,283 @@
+// Every scene of the game, in the states a player meets, on every common screen shape: what is
+// drawn stays on the screen (out of the safe area's insets), a label that sits on a picture at
+// 1280 x 800 stays centred on it, no two controls overlap, and a touch at the middle of each
+// control presses it. The states are reached as a player would reach them, by taps; time is
+// then stopped so that nothing but the screen changes between the shapes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/gui/widgets.h"
+#include "game/controls/ControllerGUIButton.h"
+#include "kit/touch_zones.h"
+#include "tests/support/test_runtime.h"
+
+namespace {
+
+struct Screen {
+  float width, height;
+  eng::Insets safe;
+};
+
+const Screen kReference{1280, 800, {}};
+const Screen kScreens[] = {
+    {800, 480, {}},   {1024, 768, {}},
+    {1280, 720, {}},  {1280, 800, {}},
+    {1920, 1080, {}}, {2340, 1080, {}},
+    {2400, 1080, {}}, {2560, 1080, {}},
+    {2048, 1536, {}}, {2400, 1080, {120, 0, 120, 0}},
+};
+
+std::string describe(const Screen& s) {
+  std::ostringstream out;
+  out << s.width << "x" << s.height;
+  if (s.safe != eng::Insets{})
+    out << " safe " << s.safe.left << "," << s.safe.top << "," << s.safe.right << ","
+        << s.safe.bottom;
+  return out.str();
+}
+
+// How a player gets there: a tap on a button, or an object shown or hidden by the game.
+struct Step {
+  enum Kind { Tap, Show, Hide } kind;
+  std::string path;
+};
+
+struct State {
+  std::string name;
+  std::string scene;
+  std::vector<Step> steps;
+};
+
+// The map's panels, as the mission shows them.
+std::vector<State> mapStates(const std::string& scene) {
+  return {
+      {scene, scene, {}},
+      {scene + "Paused", scene, {{Step::Tap, "Canvas/Gameplay/Pause"}}},
+      {scene + "Settings",
+       scene,
+       {{Step::Tap, "Canvas/Gameplay/Pause"}, {Step::Tap, "Canvas/PausePanel/SettingsButton"}}},
+      {scene + "Won",
+       scene,
+       {{Step::Hide, "Canvas/Controls"},
+        {Step::Hide, "Canvas/Gameplay"},
+        {Step::Show, "Canvas/WinPanel"}}},
+      {scene + "Lost",
+       scene,
+       {{Step::Hide, "Canvas/Controls"},
+        {Step::Hide, "Canvas/Gameplay"},
+        {Step::Show, "Canvas/LosePanel"}}},
+  };
+}
+
+std::vector<State> allStates() {
+  std::vector<State> states = {
+      {"Intro", "splash", {}},
+      {"Menu", "MainMenu", {}},
+      {"Store", "MainMenu", {{Step::Tap, "Canvas/Main/Store"}}},
+      {"StoreLastWeapon",
+       "MainMenu",
+       {{Step::Tap, "Canvas/Main/Store"},
+        {Step::Tap, "Canvas/Store/Shotgun/Next"},
+        {Step::Tap, "Canvas/Store/AK47/Next"},
+        {Step::Tap, "Canvas/Store/M4/Next"}}},
+      {"MenuSettings", "MainMenu", {{Step::Tap, "Canvas/Main/Settings"}}},
+      {"Quit", "MainMenu", {{Step::Show, "Canvas/Quit"}}},
+      {"FirstRun", "MainMenu", {{Step::Show, "Canvas/FirstRun"}, {Step::Show, "Canvas/Skip"}}},
+      {"Modes", "mymainmenu", {}},
+  };
+  for (const char* mode : {"Mode1", "Mode2", "Mode3", "Mode4", "Mode5", "Mode6"})
+    states.push_back({std::string("Levels") + mode,
+                      "mymainmenu",
+                      {{Step::Tap, std::string("Canvas/Modes/") + mode}}});
+  for (const char* map :
+       {"level1", "level2", "level3", "level4", "level5", "level6", "Level7", "Level8"})
+    for (State& s : mapStates(map)) states.push_back(s);
+  return states;
+}
+
+// A control as the player meets it: where it is, and whether the finger now presses it.
+struct Control {
+  std::string name;
+  std::function<eng::Rect()> rect;  // screen pixels, top-left origin
+  std::function<bool(int finger)> pressed;
+  // Whether a touch there would reach it: not where a panel drawn over it takes the touch.
+  std::function<bool(eng::Vec2 touch)> reaches = [](eng::Vec2) { return true; };
+};
+
+eng::Vec2 middle(const eng::Rect& r) {
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+  float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > 0.01f && h > 0.01f;
+}
+
+// The box a drawn item takes on the screen: a turned picture (the radar's discs) turns in
+// place, so its box is the unturned one about the same middle.
+eng::Rect box(const eng::DrawItem& item) {
+  if (item.rotation == 0) return item.rect;
+  float turn = glm::radians(item.rotation);
+  eng::Vec2 half{item.rect.width / 2, item.rect.height / 2};
+  eng::Vec2 centre{item.rect.x + half.x * std::cos(turn) - half.y * std::sin(turn),
+                   item.rect.y + half.x * std::sin(turn) + half.y * std::cos(turn)};
+  return {centre.x - half.x, centre.y - half.y, item.rect.width, item.rect.height};
+}
+
+bool covers(const eng::Rect& r, eng::Vec2 screen) {
+  return r.x <= 0.01f && r.y <= 0.01f && r.x + r.width >= screen.x - 0.01f &&
+         r.y + r.height >= screen.y - 0.01f;
+}
+
+bool inside(const eng::Rect& r, const eng::Rect& area) {
+  const float e = 0.01f;
+  return r.x >= area.x - e && r.y >= area.y - e && r.x + r.width <= area.x + area.width + e &&
+         r.y + r.height <= area.y + area.height + e;
+}
+
+std::string text(const eng::DrawItem& item) {
+  std::ostringstream out;
+  out << (item.text.empty() ? item.image : item.text) << " at " << item.rect.x << "," << item.rect.y
+      << " " << item.rect.width << "x" << item.rect.height;
+  return out.str();
+}
+
+class EveryScreen : public ::testing::TestWithParam<State> {
+ protected:
+  void SetUp() override {
+    t.rt().setScreen({kReference.width, kReference.height});
+    t.rt().loadNow(GetParam().scene);
+    t.frames(2);
+    for (const Step& step : GetParam().steps) {
+      eng::SceneObject* o = t.rt().scene().find(step.path);
+      ASSERT_NE(o, nullptr) << step.path;
+      if (step.kind == Step::Tap) {
+        ASSERT_NE(o->get<eng::UiButton>(), nullptr) << step.path;
+        o->get<eng::UiButton>()->tap();
+      } else {
+        o->setActive(step.kind == Step::Show);
+      }
+      t.frames(2);
+    }
+    t.rt().time().setTimeScale(0);
+    t.frames(1);
+  }
+
+  void useScreen(const Screen& s) {
+    t.rt().setScreen({s.width, s.height});
+    t.rt().setSafeArea(s.safe);
+    t.frames(1);
+  }
+
+  // The controls a finger can reach: running, and not under a panel drawn over them.
+  std::vector<Control> controls() {
+    std::vector<Control> out;
+    eng::Runtime& rt = t.rt();
+    for (eng::SceneObject* o : rt.scene().ordered()) {
+      for (auto& c : o->components()) {
+        if (c->running()) add(out, o->path(), *c);
+      }
+    }
+    std::erase_if(out, [&](const Control& c) {
+      eng::Vec2 m = middle(c.rect());
+      return !c.reaches({m.x, rt.screen().y - m.y});
+    });
+    return out;
+  }
+
+  void add(std::vector<Control>& out, const std::string& name, eng::Component& c) {
+    if (auto* w = dynamic_cast<eng::Widget*>(&c)) {
+      auto* b = dynamic_cast<eng::UiButton*>(w);
+      auto* s = dynamic_cast<eng::UiSlider*>(w);
+      if (!b && !(s && !s->gauge)) return;  // a gauge only shows a value
+      out.push_back({name, [w] { return w->screenRect(); },
+                     [b, s](int) { return b ? b->pressed() : s->dragging(); },
+                     [w](eng::Vec2 touch) { return w->receivesTouch(touch); }});
+    } else if (auto* g = dynamic_cast<ControllerGUIButton*>(&c)) {
+      eng::Runtime& rt = t.rt();
+      out.push_back({name,
+                     [g, &rt] {
+                       eng::Rect r = g->guiTextureCurrent->pixelRect();
+                       return eng::Rect{r.x, rt.screen().y - r.y - r.height, r.width, r.height};
+                     },
+                     [g](int finger) { return g->lastFingerId == finger; },
+                     [g](eng::Vec2 touch) { return g->guiTextureCurrent->hitTest(touch); }});
+    } else if (auto* z = dynamic_cast<kit::TouchZones*>(&c)) {
+      for (size_t i = 0; i < z->zones.size(); ++i) {
+        if (z->zones[i].hideDrawing || !z->zones[i].readAsButton) continue;
+        out.push_back({name + " zone " + std::to_string(i),
+                       [z, i] { return z->screenRect(z->zones[i]); },
+                       [z, i](int) { return z->pressed(i); }});
+      }
+    }
+  }
+
+  testing_support::TestRuntime t;
+};
+
+TEST_P(EveryScreen, EverythingStaysOnScreenLabelsStayOnTheirPicturesAndControlsWork) {
+  const std::vector<eng::DrawItem> reference = t.rt().gui().drawList();
+  ASSERT_FALSE(reference.empty());
+  // Labels drawn centred on a picture drawn before them.
+  std::vector<std::pair<size_t, size_t>> onPicture;
+  for (size_t label = 0; label < reference.size(); ++label) {
+    if (reference[label].kind != eng::DrawItem::Kind::Label) continue;
+    for (size_t picture = 0; picture < label; ++picture)
+      if (reference[picture].kind == eng::DrawItem::Kind::Image &&
+          glm::distance(middle(reference[label].rect), middle(reference[picture].rect)) < 0.5f)
+        onPicture.push_back({label, picture});
+  }
+  std::set<std::string> reachable;
+  for (const Control& c : controls()) reachable.insert(c.name);
+
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(describe(screen));
+    useScreen(screen);
+    const std::vector<eng::DrawItem>& drawn = t.rt().gui().drawList();
+    ASSERT_EQ(drawn.size(), reference.size());
+    eng::Rect safe = t.rt().layout().safeArea();
+    for (const eng::DrawItem& item : drawn) {
+      if (covers(item.rect, t.rt().screen())) continue;  // a background, cropped by the screen
+      EXPECT_TRUE(inside(box(item), safe)) << text(item) << " leaves the safe area";
+    }
+    for (auto [label, picture] : onPicture)
+      EXPECT_LT(glm::distance(middle(drawn[label].rect), middle(drawn[picture].rect)), 0.05f)
+          << text(drawn[label]) << " is off " << text(drawn[picture]);
+
+    std::vector<Control> live = controls();
+    std::set<std::string> reached;
+    for (const Control& c : live) reached.insert(c.name);
+    for (const std::string& name : reachable)
+      EXPECT_TRUE(reached.count(name)) << name << " went out of reach";
+    for (size_t i = 0; i < live.size(); ++i) {
+      eng::Rect r = live[i].rect();
+      bool shown = false;
+      for (const eng::DrawItem& item : drawn)
+        shown |= item.kind == eng::DrawItem::Kind::Image &&
+                 glm::distance(middle(item.rect), middle(r)) < 0.01f &&
+                 std::abs(item.rect.width - r.width) < 0.01f;
+      EXPECT_TRUE(shown) << live[i].name << " is not drawn where it takes touches";
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(overlap(r, live[j].rect())) << live[i].name << " overlaps " << live[j].name;
+    }
+    for (const Control& c : live) {
+      eng::Vec2 m = middle(c.rect());
+      eng::Vec2 touch{m.x, t.rt().screen().y - m.y};
+      t.touch(7, eng::TouchPhase::Began, touch);
+      EXPECT_TRUE(c.pressed(7)) << c.name << " was not pressed at its middle";
+      t.touch(7, eng::TouchPhase::Canceled, touch);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, EveryScreen, ::testing::ValuesIn(allStates()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
