@@ -196,7 +196,8 @@ class EveryScreen : public ::testing::TestWithParam<State> {
     if (auto* w = dynamic_cast<eng::Widget*>(&c)) {
       auto* b = dynamic_cast<eng::UiButton*>(w);
       auto* s = dynamic_cast<eng::UiSlider*>(w);
-      if (!b && !(s && !s->gauge)) return;  // a gauge only shows a value
+      if (s && s->gauge) return;  // a gauge only shows a value
+      if (!b && !s) return;
       out.push_back({name, [w] { return w->screenRect(); },
                      [b, s](int) { return b ? b->pressed() : s->dragging(); },
                      [w](eng::Vec2 touch) { return w->receivesTouch(touch); }});
