@@ -44,6 +44,7 @@
 #include "game/state/mainmenu.h"
 #include "game/state/selectionLevel.h"
 #include "game/state/testsplash.h"
+#include "game/store/StorePage.h"
 #include "game/store/storescreen.h"
 #include "game/world/HealthPickup.h"
 #include "game/world/KillEnemey.h"
@@ -66,6 +67,7 @@ void registerGameTypes() {
   r.add<mainmenu>("mainmenu");
   r.add<selectionLevel>("selectionLevel");
   r.add<storescreen>("storescreen");
+  r.add<StorePage>("StorePage");
   r.add<RdarSystem>("RdarSystem");
   r.add<FollowHeading>("FollowHeading");
   r.add<HurtFlash>("HurtFlash");

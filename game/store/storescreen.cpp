@@ -91,7 +91,10 @@ void storescreen::close(int page) {
 void storescreen::buy(int page) {
   const Weapon& w = kWeapons[page];
   eng::ProgressStore& store = rt().store();
-  if (store.getInt("totalpoints") < w.price) return;
+  if (store.getInt("totalpoints") < w.price) {
+    tellPage(page, "refused");
+    return;
+  }
   // A weapon already owned is never paid for twice: its button only goes away.
   bool owned = store.getInt(w.ownershipKey) == 1;
   if (!setShown(w.buyButton, w.buyButtonName, false) || owned) return;
@@ -101,6 +104,12 @@ void storescreen::buy(int page) {
 
 void storescreen::select(int page) {
   rt().store().setInt(kWeapons[page].slotKey, 1);
+  tellPage(page, "selected");
+}
+
+void storescreen::tellPage(int page, const char* what) {
+  const eng::ObjectRef& ref = this->*kWeapons[page].page;
+  if (ref) ref->send(what);
 }
 
 void storescreen::Freecoins() {

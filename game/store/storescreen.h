@@ -13,6 +13,8 @@
 // - A purchase never leaves "totalpoints" below zero and never charges for a weapon already
 //   owned; free points stop at the largest storable total instead of wrapping round.
 // - Freecoins is the one place the game asks the store for an explicit flush.
+// - A purchase the total does not cover, and every selection, are told to the page's own
+//   components ("refused", "selected"), which show them (StorePage); no message is shown.
 // - A missing scene reference stops the operation at that step, with a log line.
 #pragma once
 
@@ -71,4 +73,5 @@ class storescreen : public eng::Component {
   void close(int page);
   void buy(int page);
   void select(int page);
+  void tellPage(int page, const char* what);
 };

@@ -129,6 +129,16 @@ std::vector<float> pistolReload(int rate) {
   return clacks(rate, 3100, 0.3f);
 }
 
+// Two short low buzzes: "no".
+std::vector<float> denied(int rate) {
+  return render(rate, 0.3f, [](float t, Noise&) {
+    float beat = t < 0.12f ? t : t - 0.16f;
+    if (beat < 0 || beat > 0.12f) return 0.f;
+    float square = std::sin(kTau * 140 * t) > 0 ? 1.f : -1.f;
+    return 0.35f * square * attack(beat, 0.005f) * decay(beat, 18);
+  });
+}
+
 }  // namespace
 
 std::vector<float> synthesize(const std::string& name, int rate) {
@@ -148,6 +158,7 @@ std::vector<float> synthesize(const std::string& name, int rate) {
       {"hurt", [](int r) { return groan(r, 0.3f, 210, 0.6f); }},
       {"pickup", chime},
       {"click", click},
+      {"denied", denied},
       {"intro_growl", introGrowl},
       {"footstep", footstep},
   };

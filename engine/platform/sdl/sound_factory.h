@@ -12,6 +12,7 @@
 //   hurt           the player's grunt
 //   pickup         a rising two-note chime
 //   click          a UI tick
+//   denied         two short low buzzes: a refused purchase
 //   intro_growl    the intro's long growl with a rumble under it
 //   footstep       a soft thud
 //

@@ -227,23 +227,8 @@ Image zoomVignette() {
   return vignette({0, 0, 0, 0.75f}, 0.6f, 0.55f, [](float edge) { return edge; });
 }
 
-// A padlock whose body is centred on `body`, `scale` times the size of the "lock" picture's.
-void padlock(Canvas& c, Vec2 body, float scale) {
-  Color metal{0.75f, 0.72f, 0.65f, 1};
-  Vec2 shackle = body + Vec2(0, -32) * scale, keyhole = body + Vec2(0, -6) * scale;
-  c.paint([&](Vec2 p) { return std::abs(circle(p, shackle, 26 * scale)) - 7 * scale; }, metal);
-  c.paint([&](Vec2 p) { return box(p, body, Vec2(40, 30) * scale, 8 * scale); }, metal);
-  c.paint(
-      [&](Vec2 p) {
-        return std::min(
-            circle(p, keyhole, 8 * scale),
-            segment(p, body + Vec2(0, -4) * scale, body + Vec2(0, 14) * scale, 6 * scale));
-      },
-      {0.1f, 0.08f, 0.06f, 1});
-}
-
-// A level button that is still shut: an opaque dark tile with the padlock, covering the
-// button's number whole.
+// Laid over a control that is still shut (a locked level's button): an opaque dark tile that
+// hides whatever the control shows, for a padlock to sit on.
 Image lockTile() {
   Canvas c(150, 150);
   Vec2 m(75, 75);
@@ -256,13 +241,19 @@ Image lockTile() {
       [](Vec2 p) {
         return mix({0.12f, 0.11f, 0.11f, 1}, {0.05f, 0.05f, 0.05f, 1}, p.y / 150);
       });
-  padlock(c, {75, 90}, 0.75f);
   return c.image();
 }
 
 Image lock() {
   Canvas c(128, 128);
-  padlock(c, {64, 84}, 1);
+  Color metal{0.75f, 0.72f, 0.65f, 1};
+  c.paint([](Vec2 p) { return std::abs(circle(p, {64, 52}, 26)) - 7; }, metal);
+  c.paint([](Vec2 p) { return box(p, {64, 84}, {40, 30}, 8); }, metal);
+  c.paint(
+      [](Vec2 p) {
+        return std::min(circle(p, {64, 78}, 8), segment(p, {64, 80}, {64, 98}, 6));
+      },
+      {0.1f, 0.08f, 0.06f, 1});
   return c.image();
 }
 

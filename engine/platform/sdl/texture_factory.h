@@ -12,7 +12,7 @@
 //   radar_compass                the needle in the radar's middle, red end north (up)
 //   radar_backdrop               a dark disc under the radar
 //   crosshair, lock, note, health, blood
-//   lock_tile                    an opaque tile with a padlock, over a shut level button
+//   lock_tile                    an opaque dark tile over a shut control, under its padlock
 //   damage_arc                   an arc bulging up: where a blow came from, turned about the middle
 //   scope                        a telescopic sight's lens and reticle, black round it
 //   zoom_vignette                the view's edges darkened while zoomed

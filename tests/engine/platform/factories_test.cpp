@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Names, EverySound,
                                            "zombie_attack", "bite", "hurt", "pickup", "click",
                                            "intro_growl", "footstep", "pistol_shot", "shotgun_shot",
                                            "pistol_reload", "shotgun_reload", "zombie_hit",
-                                           "zombie_die"));
+                                           "zombie_die", "denied"));
 
 TEST(Sounds, AnUnknownNameMakesNothing) {
   EXPECT_TRUE(eng::sdl::synthesize("kazoo", 44100).empty());

@@ -1,6 +1,8 @@
 // The intro and the main menu on the game's own scene files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/gui/widgets.h"
 #include "tests/support/test_runtime.h"
 
@@ -74,6 +76,26 @@ TEST_F(Menu, TheFirstRunShowsTheImageOnceAndTheSkipButtonAfterTenSeconds) {
   EXPECT_FALSE(shown("Canvas/FirstRun"));
   t.seconds(11);
   EXPECT_FALSE(shown("Canvas/Skip"));
+}
+
+// Each control in the picture has its word, drawn over the picture and gone with it.
+TEST_F(Menu, TheFirstRunPictureNamesEachControlItShows) {
+  start();
+  auto words = [&] {
+    std::vector<std::string> texts;
+    for (const eng::DrawItem& item : t.rt().gui().drawList())
+      if (item.kind == eng::DrawItem::Kind::Label) texts.push_back(item.text);
+    return texts;
+  };
+  t.frames(1);
+  std::vector<std::string> shown = words();
+  for (const char* word : {"MOVE", "LOOK", "FIRE"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), word), shown.end()) << word;
+  t.seconds(10.1f);
+  at("Canvas/Skip")->get<eng::UiButton>()->tap();
+  t.frames(1);
+  shown = words();
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "MOVE"), shown.end());
 }
 
 TEST_F(Menu, TheMenuSetsTheTimeScaleToOneAndKeepsTheScreenAwake) {

@@ -142,6 +142,38 @@ TEST_F(Selection, TheLockALevelsWinRemovesSitsOverTheNextLevelOrTheClearedBadge)
   EXPECT_EQ(s.mode2locks[4].get(), t.rt().scene().find("Canvas/Mode2/ClearedLock"));
 }
 
+// A shut level's number (or a mode's "cleared" badge) must not show through its lock: an opaque
+// tile over the whole of it, drawn after it.
+TEST_F(Selection, EveryLockHidesTheWholeOfWhatItShutsUnderAnOpaqueTile) {
+  selectionLevel& s = start();
+  for (int mode = 1; mode <= 6; ++mode) {
+    std::string panel = "Canvas/Mode" + std::to_string(mode);
+    t.rt().scene().find(panel)->setActive(true);
+    t.frames(1);
+    const std::vector<eng::DrawItem>& drawn = t.rt().gui().drawList();
+    for (int level = 1; level <= 5; ++level) {
+      std::string shut = level < 5 ? "/Level" + std::to_string(level + 1) : "/Cleared";
+      const eng::Widget* under = t.rt().scene().find(panel + shut)->get<eng::Widget>();
+      auto* tile = locksOf(s, mode).at(level - 1)->child("Shade")->get<eng::UiImage>();
+      SCOPED_TRACE(panel + shut);
+      EXPECT_EQ(tile->texture, "lock_tile");
+      EXPECT_EQ(tile->color.a, 1);
+      eng::Rect a = tile->screenRect(), b = under->screenRect();
+      EXPECT_TRUE(a.x <= b.x && a.y <= b.y && a.x + a.width >= b.x + b.width &&
+                  a.y + a.height >= b.y + b.height);
+      auto at = [&](const eng::Rect& r, const std::string& image) {
+        return std::find_if(drawn.begin(), drawn.end(), [&](const eng::DrawItem& d) {
+          return d.rect == r && d.image == image;
+        });
+      };
+      EXPECT_LT(std::find_if(drawn.begin(), drawn.end(),
+                             [&](const eng::DrawItem& d) { return d.rect == b; }),
+                at(a, "lock_tile"));
+    }
+    t.rt().scene().find(panel)->setActive(false);
+  }
+}
+
 struct LevelButton {
   int mode;
   const char* map;

@@ -2,10 +2,12 @@
 // and free points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
 #include "engine/gui/widgets.h"
+#include "game/store/StorePage.h"
 #include "tests/support/test_runtime.h"
 
 using testing_support::TestRuntime;
@@ -52,6 +54,27 @@ class Store : public ::testing::Test {
     for (int i = 0; i < 4; ++i)
       if (selfShown(under(kWeapons[i]))) page = page < 0 ? i : -2;
     return page < 0 ? -1 : page;
+  }
+  static int pageOf(const Weapon& w) {
+    int page = 0;
+    while (std::string(kWeapons[page].key) != w.key) ++page;
+    return page;
+  }
+  // Opens the store and browses back from the last page to page `index`.
+  void openOn(int index) {
+    tap("Canvas/Main/Store");
+    for (int back = 3; back > index; --back) tap(under(kWeapons[back], "Back"));
+    t.frames(1);
+  }
+  bool played(const std::string& clip) {
+    const std::vector<std::string>& events = t.audio.events();
+    return std::find(events.begin(), events.end(), "play " + clip) != events.end();
+  }
+  std::vector<std::string> labelsDrawn() {
+    std::vector<std::string> texts;
+    for (const eng::DrawItem& item : t.rt().gui().drawList())
+      if (item.kind == eng::DrawItem::Kind::Label) texts.push_back(item.text);
+    return texts;
   }
   void ownAll() {
     for (const Weapon& w : kWeapons) t.store->setInt(w.key, 1);
@@ -150,6 +173,47 @@ TEST_P(StorePurchase, SelectingMarksTheWeaponsSlotWhetherOwnedOrNot) {
       EXPECT_EQ(t.store->getInt(other.slot), 0) << other.slot;
     }
   }
+}
+
+TEST_P(StorePurchase, APurchaseShortOfThePriceShakesThePriceWithABuzzAndSaysNothing) {
+  const Weapon& w = GetParam();
+  int index = pageOf(w);
+  t.store->setInt("totalpoints", w.price - 1);
+  start();
+  openOn(index);
+  auto* price = t.rt().scene().find(under(w, "Price"))->get<eng::UiText>();
+  const eng::Rect rest = price->rect;
+  const eng::Color colour = price->color;
+  std::vector<std::string> said = labelsDrawn();
+  tap(under(w, "Buy"));
+  t.frames(4);
+  EXPECT_TRUE(played("denied"));
+  EXPECT_NE(price->rect.x, rest.x) << "the price shakes";
+  EXPECT_EQ(price->color, StorePage::kRefused);
+  EXPECT_EQ(labelsDrawn(), said) << "no word more";
+  t.seconds(0.5f);
+  EXPECT_EQ(price->rect, rest) << "and stands still where it was";
+  EXPECT_EQ(price->color, colour);
+  EXPECT_EQ(total(), w.price - 1);
+}
+
+TEST_P(StorePurchase, TheSelectButtonComesWithTheWeaponAndSaysWhenTheMapsOfferIt) {
+  const Weapon& w = GetParam();
+  int index = pageOf(w);
+  t.store->setInt("totalpoints", w.price);
+  start();
+  openOn(index);
+  EXPECT_FALSE(selfShown(under(w, "Select"))) << "nothing to select before it is bought";
+  tap(under(w, "Buy"));
+  t.frames(1);
+  auto* select = t.rt().scene().find(under(w, "Select"))->get<eng::UiButton>();
+  ASSERT_TRUE(selfShown(under(w, "Select")));
+  EXPECT_EQ(select->text, "SELECT");
+  EXPECT_FALSE(played("pickup"));
+  tap(under(w, "Select"));
+  t.frames(1);
+  EXPECT_EQ(select->text, "SELECTED");
+  EXPECT_TRUE(played("pickup"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWeapon, StorePurchase, ::testing::ValuesIn(kWeapons),
