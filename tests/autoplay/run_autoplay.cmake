@@ -1,5 +1,6 @@
 # Plays one map with the bot on a fresh store; it must say it won and exit 0.
-# In: BOT (the program), SCENE, LEVEL, LIMIT (seconds of game time), STORE (made fresh).
+# In: BOT (the command that starts the bot), SCENE, LEVEL, LIMIT (seconds of game time), STORE
+# (made fresh).
 file(REMOVE ${STORE} ${STORE}-wal ${STORE}-shm)
 execute_process(COMMAND ${BOT} ${SCENE} ${LEVEL} --store ${STORE} --limit ${LIMIT}
                 OUTPUT_VARIABLE got ERROR_VARIABLE errors RESULT_VARIABLE status)

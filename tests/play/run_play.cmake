@@ -1,5 +1,6 @@
 # Runs one play script and compares its output with the expected lines.
-# In: ZOMBIE (the game), SCRIPT, EXPECTED, SCENE, STORE (a store file, made fresh).
+# In: ZOMBIE (the command that starts the game), SCRIPT, EXPECTED, SCENE, STORE (a store file,
+# made fresh).
 file(REMOVE ${STORE} ${STORE}-wal ${STORE}-shm)
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
 if(first MATCHES "^# scene (.+)$")

@@ -1,6 +1,7 @@
 # Runs the game on bad input and checks that it refuses it: the exit status and the message.
-# In: ZOMBIE, ARGS (a ;-list), INPUT (standard input text), STATUS, MESSAGE (a regex on stderr),
-# NAME (names the test's own files, so that tests can run side by side).
+# In: ZOMBIE (the command that starts the game), ARGS (a ;-list), INPUT (standard input text),
+# STATUS, MESSAGE (a regex on stderr), NAME (names the test's own files, so that tests can run
+# side by side).
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${NAME}.input "${INPUT}")
 execute_process(COMMAND ${ZOMBIE} ${ARGS} INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/${NAME}.input
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
