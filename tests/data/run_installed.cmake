@@ -3,7 +3,9 @@
 # window; both must reach the main menu and leave the folder empty. Then, with its scenes
 # taken away, the installed program must refuse to start and say where it looked, which shows
 # that it read its own installed data and nothing else.
-# In: BUILD (the build tree), WINDOW (ON when the build has the window), WORK_NAME.
+# In: BUILD (the build tree), WINDOW (ON when the build has the window), WORK_NAME, EMULATOR
+# (empty, or the emulator of a build for another CPU, which takes the program's path, not its
+# name).
 if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
   set(WORK "$ENV{TMPDIR}/${WORK_NAME}")
 else()
@@ -22,11 +24,16 @@ if(NOT status EQUAL 0)
 endif()
 
 # Runs the installed program as a player would start it: by name, from the empty folder.
+if(EMULATOR)
+  set(program ${EMULATOR} ${prefix}/bin/zombie)
+else()
+  set(program zombie)
+endif()
 function(run_installed out_status out_output)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=ZOMBIE_DATA "PATH=${prefix}/bin:$ENV{PATH}"
             SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DISPLAY=
-            zombie --script ${WORK}/boot.play --store ${WORK}/progress.db ${ARGN}
+            ${program} --script ${WORK}/boot.play --store ${WORK}/progress.db ${ARGN}
     WORKING_DIRECTORY ${empty} OUTPUT_VARIABLE output ERROR_VARIABLE errors
     RESULT_VARIABLE status)
   set(${out_status} ${status} PARENT_SCOPE)
