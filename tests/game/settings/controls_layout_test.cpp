@@ -286,4 +286,26 @@ TEST(ControlsLayout, AMirroredLayoutFollowsTheScreenWhenItsSizeChanges) {
   expectRect(r.hub.Aiming->AreaTouch, fresh.hub.Aiming->AreaTouch, "look area");
 }
 
+// On a phone with cutouts the joystick's area is its share of the safe area, and its touch
+// offset and radius grow with the layout's factor (1.35 at 2400 x 1080), either hand.
+TEST(ControlsLayout, TheJoystickKeepsItsShareOfTheSafeAreaAndTheLayoutsScale) {
+  struct Case {
+    int leftHanded;
+    eng::Rect area;
+  };
+  for (Case c : {Case{0, {120, 0, 540, 810}}, Case{1, {1740, 0, 540, 810}}}) {
+    SCOPED_TRACE(c.leftHanded);
+    Rig r({{"leftHanded", c.leftHanded}}, {2400, 1080});
+    r.t.rt().setSafeArea({120, 0, 120, 0});
+    r.t.frames(1);
+    expectRect(r.stick.areaAvailable, c.area, "area");
+    EXPECT_NEAR(r.stick.touchOffset.x, 32 * 1.35f, 1e-3);
+    EXPECT_NEAR(r.stick.touchOffset.y, 32 * 1.35f, 1e-3);
+    EXPECT_NEAR(r.stick.radiusThumbArea, 96 * 1.35f, 1e-3);
+    eng::Rect circle = r.rect("Joystick");
+    EXPECT_GE(circle.x, 120);
+    EXPECT_LE(circle.x + circle.width, 2280);
+  }
+}
+
 }  // namespace
