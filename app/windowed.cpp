@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/window.h"
+#include "engine/render/render_scale.h"
 
 #ifdef __ANDROID__
 #include "app/android_host.h"
@@ -27,13 +28,19 @@ constexpr int kBackgroundWaitMs = 100;
 // The window and everything that draws into it, in the order they must be made and undone:
 // the window (and SDL) first and last. Over the game go the desktop host's advertisement
 // stand-in (none on a phone, whose activity shows the real ones) and then the frame-rate corner.
+//
+// The 3D view is drawn at the player's render scale; automatic follows the played frames'
+// times, and a scripted run (screenshots, replays) keeps full resolution so that its pictures
+// do not depend on the machine's speed. A GL context that is new when a frame is drawn (SDL
+// made another after a phone took the old one) has every GL object made again in it.
 struct Display {
   Display(const eng::sdl::WindowConfig& config, const std::string& dataFolder, eng::Log& log,
-          const eng::DesktopHost* standIns)
+          const eng::DesktopHost* standIns, bool played)
       : window(config),
         painter(eng::DataReader(dataFolder), log),
         events(window),
-        standIns(standIns) {}
+        standIns(standIns),
+        played(played) {}
 
   // Nothing is drawn in the background: a phone has no surface for the app then.
   void present(eng::Runtime& rt) {
@@ -43,6 +50,10 @@ struct Display {
     window.swap();
   }
   void paint(eng::Runtime& rt) {
+    if (window.takeNewContext()) painter.dropGl(true);
+    float lastFrame = played ? lastFrameSeconds : 0;
+    painter.setSceneScale(
+        renderScale.next(rt.renderScale(), lastFrame, eng::renderBudget(rt.frameCap())));
     overlay.beginFrame();
     if (standIns) standIns->draw(overlay);
     overlay.endFrame();
@@ -54,7 +65,16 @@ struct Display {
     paint(rt);
     return eng::sdl::savePng(file, painter.readPixels(rt.screen()));
   }
-  void countFrame(float seconds) { fps.add(seconds); }
+  void countFrame(float seconds) {
+    fps.add(seconds);
+    lastFrameSeconds = seconds;
+  }
+  // Replays a phone taking the GL context away: the context is made again and so is every GL
+  // object in it.
+  void renewContext() {
+    painter.dropGl();
+    window.renewContext();
+  }
 
   eng::DrawItem fpsLabel(eng::Vec2 screen) const {
     eng::DrawItem label;
@@ -74,6 +94,9 @@ struct Display {
   eng::Gui overlay;
   eng::sdl::FpsMeter fps;
   bool showFps = false;
+  bool played;
+  eng::RenderScaleGovernor renderScale;
+  float lastFrameSeconds = 0;
 };
 
 void reportFps(const eng::sdl::FpsMeter& fps) {
@@ -147,6 +170,7 @@ void runScript(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
   runner.onScreenshot = [&](const std::string& file) {
     if (!display.capture(rt, file)) throw ScriptError("cannot write the screenshot " + file);
   };
+  runner.onContextLost = [&] { display.renewContext(); };
   runScriptOf(options, runner);
   if (options.screenshot) runner.onScreenshot(*options.screenshot);
 }
@@ -188,7 +212,7 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
     config.fullscreen = true;
 #endif
     auto [host, standIns] = makeHost(options, log);
-    Display display(config, dataFolder, log, standIns);
+    Display display(config, dataFolder, log, standIns, !scripted);
     display.showFps = options.fps;
 
     SessionParts parts{dataFolder, options.store.value_or(eng::ProgressStore::defaultPath()),

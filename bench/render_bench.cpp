@@ -1,9 +1,12 @@
-// Drawing a map: the bench map with 50 zombies at 1280 x 800, on SDL's offscreen driver (set
-// here unless the environment names another).
+// Drawing a map: the bench map with 50 zombies, on SDL's offscreen driver (set here unless the
+// environment names another).
 //
-//   render_frame_us   one frame drawn and on the GPU's side finished: the scene, the GUI, the
-//                     swap; median over kMeasuredFrames frames, the game's own frames between
-//                     them untimed
+//   render_frame_us   one frame at 1280 x 800 drawn and on the GPU's side finished: the scene,
+//                     the GUI, the swap; median over kMeasuredFrames frames, the game's own
+//                     frames between them untimed
+//   render_frame_2400x1080_us   the same at a phone's 2400 x 1080, the 3D view's share chosen
+//                     by the automatic render scale as the frames go (after it has settled)
+//   render_frame_2400x1080_us_scale   the mean share it drew at
 //   draw_calls, triangles   what one such frame asks of the GPU
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -16,18 +19,23 @@
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/window.h"
+#include "engine/render/render_scale.h"
 
 namespace bench {
 namespace {
 
 constexpr int kZombies = 50;
 constexpr int kWarmupFrames = 60;
+// Time for the automatic render scale to settle: eight of its windows.
+constexpr int kSettleFrames = 8 * eng::RenderScaleGovernor::kWindowFrames;
 constexpr int kMeasuredFrames = 300;
 
-void BM_RenderFrame(benchmark::State& state) {
+// Frames of the bench map drawn at `screen` pixels; with `automatic`, the 3D view's share is
+// chosen from the frames' own times as the window does it, for a budget of 60 frames a second.
+void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, const char* name) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::sdl::WindowConfig config;
-  config.size = {1280, 800};
+  config.size = screen;
   config.vsync = false;
   eng::sdl::Window window(config);
   // Waits for the GPU to finish what it was given, so the frame's whole cost is timed.
@@ -35,37 +43,48 @@ void BM_RenderFrame(benchmark::State& state) {
   BenchGame game(kZombies);
   eng::sdl::Painter painter(eng::DataReader(benchData()), game.log());
   eng::Runtime& rt = game.rt();
+  rt.setScreen(screen);
+  eng::RenderScaleGovernor governor;
+  float took = 0;
   auto draw = [&] {
+    game.frame();
+    if (automatic) painter.setSceneScale(governor.next(0, took, eng::renderBudget(0)));
+    auto start = std::chrono::steady_clock::now();
     painter.paint(&rt.scene(), rt.gui().drawList(), rt.screen());
     window.swap();
     finish();
+    took = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
   };
-  for (int i = 0; i < kWarmupFrames; ++i) {
-    game.frame();
-    draw();
-  }
+  for (int i = 0; i < (automatic ? kSettleFrames : kWarmupFrames); ++i) draw();
   std::vector<double> samples;
   eng::sdl::RenderStats frame;
+  double scales = 0;
   for (auto _ : state) {
-    game.frame();
     eng::sdl::renderStats() = {};
-    auto start = std::chrono::steady_clock::now();
     draw();
-    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     frame = eng::sdl::renderStats();
     state.SetIterationTime(took);
     samples.push_back(took * 1e6);
+    scales += governor.scale();
   }
   state.counters["draw_calls"] = static_cast<double>(frame.drawCalls);
   state.counters["triangles"] = static_cast<double>(frame.triangles);
-  figure("render_frame_us", median(samples), "us");
-  figure("draw_calls", static_cast<double>(frame.drawCalls), "calls");
-  figure("triangles", static_cast<double>(frame.triangles), "triangles");
+  figure(name, median(samples), "us");
+  if (automatic) {
+    figure(std::string(name) + "_scale", scales / double(samples.size()), "x");
+  } else {
+    figure("draw_calls", static_cast<double>(frame.drawCalls), "calls");
+    figure("triangles", static_cast<double>(frame.triangles), "triangles");
+  }
 }
-BENCHMARK(BM_RenderFrame)
-    ->Iterations(kMeasuredFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+
+void measured(benchmark::internal::Benchmark* b) {
+  b->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_CAPTURE(renderFrames, Desktop, eng::Vec2{1280, 800}, false, "render_frame_us")
+    ->Apply(measured);
+BENCHMARK_CAPTURE(renderFrames, Phone, eng::Vec2{2400, 1080}, true, "render_frame_2400x1080_us")
+    ->Apply(measured);
 
 }  // namespace
 }  // namespace bench

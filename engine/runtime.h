@@ -17,6 +17,8 @@
 //   layout()      the GUI's layout rule on this screen and its safe area (engine/gui/layout.h)
 //   frameCap()    the most frames a second the window may show (0: as many as it can)
 //   lifecycle()   the app's life: background, foreground, low memory, ...; window focus
+//   renderScale() the percentage of the screen's resolution the 3D view is drawn at (0:
+//                 automatic, engine/render/render_scale.h)
 //
 // Runtime::frame() is the one place where the order of a frame is written down.
 #pragma once
@@ -92,6 +94,8 @@ class Runtime {
   bool keepingAwake() const { return keepAwake_; }
   int frameCap() const { return frameCap_; }
   void setFrameCap(int framesPerSecond) { frameCap_ = framesPerSecond; }
+  int renderScale() const { return renderScale_; }
+  void setRenderScale(int percent) { renderScale_ = percent; }
 
   // One frame of `dt` real seconds.
   void frame(float dt);
@@ -122,6 +126,7 @@ class Runtime {
   ScreenLayout layout_;
   bool keepAwake_ = false;
   int frameCap_ = 0;
+  int renderScale_ = 0;
 };
 
 }  // namespace eng

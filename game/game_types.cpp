@@ -38,6 +38,7 @@
 #include "game/settings/ControlsLayout.h"
 #include "game/settings/FrameCapSetting.h"
 #include "game/settings/LookSettings.h"
+#include "game/settings/RenderScaleSetting.h"
 #include "game/settings/SettingSlider.h"
 #include "game/settings/SettingSwitch.h"
 #include "game/settings/SettingsPanel.h"
@@ -119,6 +120,7 @@ void registerGameTypes() {
   r.add<LookSettings>("LookSettings");
   r.add<ControlsLayout>("ControlsLayout");
   r.add<FrameCapSetting>("FrameCapSetting");
+  r.add<RenderScaleSetting>("RenderScaleSetting");
   r.add<SettingSlider>("SettingSlider");
   r.add<SettingSwitch>("SettingSwitch");
   r.add<SettingsPanel>("SettingsPanel");

@@ -13,6 +13,7 @@ const std::vector<Setting>& PlayerSettings::all() {
       {"invertVertical", 0, 0, 0, {0, 1}},  {"leftHanded", 0, 0, 0, {0, 1}},
       {"controlSize", 100, 50, 120, {}},    {"controlOpacity", 100, 20, 100, {}},
       {"frameCap", 0, 0, 0, {0, 60, 30}},   {"padHidesControls", 0, 0, 0, {0, 1}},
+      {"renderScale", 0, 0, 0, {0, 100, 75, 50}},
   };
   return settings;
 }

@@ -17,6 +17,8 @@
 //   controlOpacity     100  20..100   percent of their opacity
 //   frameCap           0    0, 60, 30 most frames a second (0: as many as the display gives)
 //   padHidesControls   0    0, 1      on-screen controls hidden while a game controller plays
+//   renderScale        0    0, 100, 75, 50   percent of the screen's resolution the 3D view is
+//                                     drawn at (0: automatic, lowered while frames run late)
 //
 // Contracts:
 // - A missing key reads as the default. A stored value outside its setting's values reads as
@@ -62,6 +64,7 @@ class PlayerSettings {
   float controlOpacity() const { return percent("controlOpacity"); }
   int frameCap() const { return get("frameCap"); }
   bool padHidesControls() const { return get("padHidesControls") != 0; }
+  int renderScale() const { return get("renderScale"); }
 
  private:
   float percent(const std::string& name) const { return get(name) / 100.f; }

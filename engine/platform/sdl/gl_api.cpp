@@ -65,4 +65,9 @@ int GlErrorSweep::sweep(Log& log, const char* where) {
   return count;
 }
 
+void GlErrorSweep::discard() {
+  for (int count = 0; glGetError() != GL_NO_ERROR && count < 32; ++count) {
+  }
+}
+
 }  // namespace eng::sdl

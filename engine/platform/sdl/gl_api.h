@@ -26,10 +26,13 @@ namespace eng::sdl {
   X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                     \
   X(PFNGLATTACHSHADERPROC, glAttachShader)                       \
   X(PFNGLBINDBUFFERPROC, glBindBuffer)                           \
+  X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                 \
+  X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)               \
   X(PFNGLBINDTEXTUREPROC, glBindTexture)                         \
   X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                 \
   X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)             \
   X(PFNGLBUFFERDATAPROC, glBufferData)                           \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)   \
   X(PFNGLCLEARPROC, glClear)                                     \
   X(PFNGLCLEARCOLORPROC, glClearColor)                           \
   X(PFNGLCOMPILESHADERPROC, glCompileShader)                     \
@@ -37,7 +40,9 @@ namespace eng::sdl {
   X(PFNGLCREATESHADERPROC, glCreateShader)                       \
   X(PFNGLCULLFACEPROC, glCullFace)                               \
   X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                     \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)           \
   X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                     \
+  X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)         \
   X(PFNGLDELETESHADERPROC, glDeleteShader)                       \
   X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                   \
   X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)           \
@@ -48,8 +53,12 @@ namespace eng::sdl {
   X(PFNGLDRAWARRAYSINSTANCEDPROC, glDrawArraysInstanced)         \
   X(PFNGLENABLEPROC, glEnable)                                   \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray) \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer) \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)       \
   X(PFNGLFRONTFACEPROC, glFrontFace)                             \
   X(PFNGLGENBUFFERSPROC, glGenBuffers)                           \
+  X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                 \
+  X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)               \
   X(PFNGLGENTEXTURESPROC, glGenTextures)                         \
   X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                 \
   X(PFNGLGETERRORPROC, glGetError)                               \
@@ -62,6 +71,7 @@ namespace eng::sdl {
   X(PFNGLLINKPROGRAMPROC, glLinkProgram)                         \
   X(PFNGLPIXELSTOREIPROC, glPixelStorei)                         \
   X(PFNGLREADPIXELSPROC, glReadPixels)                           \
+  X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage)         \
   X(PFNGLSHADERSOURCEPROC, glShaderSource)                       \
   X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                           \
   X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                     \
@@ -91,6 +101,8 @@ class GlErrorSweep {
   // Drains every pending error; each kind is logged the first time it is seen. Returns how
   // many errors were pending.
   int sweep(Log& log, const char* where);
+  // Drains every pending error unlogged, for errors known to be no fault.
+  void discard();
 
  private:
   std::set<unsigned> seen_;

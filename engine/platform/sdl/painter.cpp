@@ -2,23 +2,61 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 
 namespace eng::sdl {
 
-Painter::Painter(const DataReader& data, Log& log) : log_(log), gui_(data, log) {}
+struct Painter::GlParts {
+  GlParts(const DataReader& data, Log& log) : gui(data, log) {}
+
+  SceneRenderer scene;
+  GuiRenderer gui;
+  ScaledTarget target;
+};
+
+Painter::Painter(const DataReader& data, Log& log)
+    : data_(data), log_(log), gl_(std::make_unique<GlParts>(data, log)) {}
+
+Painter::~Painter() = default;
+
+Painter::GlParts& Painter::gl() {
+  if (!gl_) gl_ = std::make_unique<GlParts>(data_, log_);
+  return *gl_;
+}
+
+void Painter::setSceneScale(float share) {
+  sceneScale_ = std::clamp(share, 0.25f, 1.f);
+}
+
+void Painter::dropCaches() {
+  if (gl_) gl_->gui.dropCaches();
+}
+
+void Painter::dropGl(bool lost) {
+  gl_.reset();
+  // Deleting what the new context never made is harmless, but some deletes say so with an
+  // error that is no fault of this frame's.
+  if (lost) errors_.discard();
+}
 
 void Painter::paint(const Scene* scene, const std::vector<DrawItem>& gui, Vec2 screen,
                     const std::vector<DrawItem>& overlay) {
-  glViewport(0, 0, GLsizei(screen.x), GLsizei(screen.y));
+  GlParts& parts = gl();
+  bool scaled = scene && sceneScale_ < 1;
+  Vec2 view = scaled ? scaledSize(screen, sceneScale_) : screen;
+  if (scaled) parts.target.bind(view);
+  glViewport(0, 0, GLsizei(view.x), GLsizei(view.y));
   if (scene) {
-    scene_.draw(*scene, screen);
+    parts.scene.draw(*scene, view);
   } else {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  gui_.draw(gui, screen);
-  if (!overlay.empty()) gui_.draw(overlay, screen);
+  if (scaled) parts.target.present(screen);
+  parts.gui.draw(gui, screen);
+  if (!overlay.empty()) parts.gui.draw(overlay, screen);
 #ifndef NDEBUG
   checkErrors("a frame");
 #endif

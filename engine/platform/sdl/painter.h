@@ -1,8 +1,15 @@
 // One frame on screen: the scene from its main camera, then the GUI draw list, then any
-// overlay items (the frame-rate corner), into a drawable of the given size. Owns the GL-side
-// renderers; needs the window's context to be current for its whole life.
+// overlay items (the frame-rate corner), into a drawable of the given size. The 3D view may be
+// drawn at a share of the screen's resolution and stretched over it (engine/render/
+// render_scale.h chooses the share); the GUI is always drawn at full resolution.
+//
+// Owns every GL object the game draws with (through the scene and GUI renderers and the
+// scaled target); they need the window's context to be current. When that context is new (a
+// phone took the old one away, or the window made another), dropGl() lets them go and the next
+// paint makes them all again, so the frame looks as it did.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +17,7 @@
 #include "engine/platform/sdl/canvas.h"
 #include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/gui_renderer.h"
+#include "engine/platform/sdl/scaled_target.h"
 #include "engine/platform/sdl/scene_renderer.h"
 
 namespace eng {
@@ -21,23 +29,36 @@ namespace eng::sdl {
 
 class Painter {
  public:
-  // Fonts come from assets/fonts under the data root.
+  // Fonts come from assets/fonts under the data root. Throws
+  // PlatformError when a shader fails.
   Painter(const DataReader& data, Log& log);
+  ~Painter();
 
   // `scene` may be null (between scenes): the GUI is still drawn over black.
   void paint(const Scene* scene, const std::vector<DrawItem>& gui, Vec2 screen,
              const std::vector<DrawItem>& overlay = {});
+  // The 3D view's share of the screen's resolution along each side, from the next paint on
+  // (held to 0.25..1; 1 draws straight into the window).
+  void setSceneScale(float share);
   // What was last drawn, top row first, as RGBA with opaque alpha.
   Image readPixels(Vec2 screen) const;
   // Low memory: frees the generated pictures and labels, made again as they are next drawn.
-  void dropCaches() { gui_.dropCaches(); }
+  void dropCaches();
   // Logs each kind of pending GL error once; returns how many were pending.
   int checkErrors(const char* where) { return errors_.sweep(log_, where); }
+  // Lets every GL object go, to be made again at the next paint in the context then current.
+  // Call it while the old context is still current when it is about to be replaced; after a
+  // loss (`lost`), the old objects' names mean nothing in the new context and are forgotten.
+  void dropGl(bool lost = false);
 
  private:
+  struct GlParts;
+  GlParts& gl();
+
+  DataReader data_;
   Log& log_;
-  SceneRenderer scene_;
-  GuiRenderer gui_;
+  std::unique_ptr<GlParts> gl_;
+  float sceneScale_ = 1;
   GlErrorSweep errors_;
 };
 

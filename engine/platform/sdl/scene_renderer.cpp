@@ -48,8 +48,10 @@ void main() {
 )";
 
 // vUnit is the point in unit primitive space, vFace its normal there, vPattern.xyz how many
-// pattern units the primitive spans along each axis and vPattern.w the pattern (1 checker,
-// 2 windows).
+// pattern units the primitive spans along each axis. PATTERN (0 none, 1 checker, 2 windows) is
+// defined before the source: each pattern is its own program, since a GPU (and Mesa's
+// software renderer above all) may run every branch of a shader for every pixel, and the
+// windows alone cost more than all the rest.
 //
 // High precision: the pattern cells are counted from positions across a whole building or the
 // ground (hundreds of units), the window hash takes fract() of large products, and the fog
@@ -74,12 +76,15 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 
+#if PATTERN == 1
 float checker(vec3 base) {
   // The small offset keeps faces that lie exactly on a square's edge from flickering.
   vec3 cell = floor(vUnit * vPattern.xyz + 0.001);
   return mod(cell.x + cell.y + cell.z, 2.0) >= 1.0 ? 0.7 : 1.0;
 }
+#endif
 
+#if PATTERN == 2
 // A number in [0, 1) that looks random, for which panes are lit.
 float hash(vec2 p) {
   vec3 q = fract(vec3(p.xyx) * 0.1031 + vSeed);
@@ -123,17 +128,18 @@ vec4 windows(vec3 base) {
   if (inside(f, vec2(0.2, 0.24), vec2(0.8, 0.3))) return vec4(base * 1.25, 0.0);
   return vec4(base, 0.0);
 }
+#endif
 
 void main() {
   vec3 base = vColor.rgb;
   float glow = vGlow;
-  if (vPattern.w > 1.5) {
-    vec4 wall = windows(base);
-    base = wall.rgb;
-    glow = max(glow, wall.a);
-  } else if (vPattern.w > 0.5) {
-    base *= checker(base);
-  }
+#if PATTERN == 2
+  vec4 wall = windows(base);
+  base = wall.rgb;
+  glow = max(glow, wall.a);
+#elif PATTERN == 1
+  base *= checker(base);
+#endif
   vec3 n = normalize(vNormal);
   float sun = max(dot(n, -uLightDirection), 0.0);
   float fill = max(dot(n, -uFillDirection), 0.0);
@@ -170,19 +176,41 @@ std::unique_ptr<GlMesh> buildMesh(Primitive primitive) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : shader_(kVertex, kFragment) {
+SceneRenderer::Program::Program(SurfacePattern pattern)
+    : shader(kVertex,
+             (std::string("#define PATTERN ") + std::to_string(int(pattern)) + "\n" + kFragment)
+                 .c_str()) {
+  view = shader.uniform("uView");
+  projection = shader.uniform("uProjection");
+  lightDirection = shader.uniform("uLightDirection");
+  lightColor = shader.uniform("uLightColor");
+  ambient = shader.uniform("uAmbient");
+  fillDirection = shader.uniform("uFillDirection");
+  fillColor = shader.uniform("uFillColor");
+  fogColor = shader.uniform("uFogColor");
+  fogDensity = shader.uniform("uFogDensity");
+}
+
+SceneRenderer::SceneRenderer() {
   static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
+  for (SurfacePattern p : {SurfacePattern::None, SurfacePattern::Checker, SurfacePattern::Windows})
+    programs_[int(p)] = std::make_unique<Program>(p);
   for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane})
     meshes_[int(p)] = buildMesh(p);
-  view_ = shader_.uniform("uView");
-  projection_ = shader_.uniform("uProjection");
-  lightDirection_ = shader_.uniform("uLightDirection");
-  lightColor_ = shader_.uniform("uLightColor");
-  ambient_ = shader_.uniform("uAmbient");
-  fillDirection_ = shader_.uniform("uFillDirection");
-  fillColor_ = shader_.uniform("uFillColor");
-  fogColor_ = shader_.uniform("uFogColor");
-  fogDensity_ = shader_.uniform("uFogDensity");
+}
+
+void SceneRenderer::useProgram(const Program& program, const Camera& camera, const Lighting& light,
+                               const Backdrop& backdrop, float aspect) const {
+  program.shader.use();
+  glUniformMatrix4fv(program.view, 1, GL_FALSE, glm::value_ptr(camera.view()));
+  glUniformMatrix4fv(program.projection, 1, GL_FALSE, glm::value_ptr(camera.projection(aspect)));
+  glUniform3fv(program.lightDirection, 1, glm::value_ptr(light.direction));
+  glUniform3fv(program.lightColor, 1, glm::value_ptr(light.color));
+  glUniform3fv(program.ambient, 1, glm::value_ptr(light.ambient));
+  glUniform3fv(program.fillDirection, 1, glm::value_ptr(light.fillDirection));
+  glUniform3fv(program.fillColor, 1, glm::value_ptr(light.fillColor));
+  glUniform3fv(program.fogColor, 1, glm::value_ptr(backdrop.fogColor));
+  glUniform1f(program.fogDensity, backdrop.fogDensity);
 }
 
 void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
@@ -201,21 +229,8 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
 
-  shader_.use();
-  glUniformMatrix4fv(view_, 1, GL_FALSE, glm::value_ptr(camera->view()));
-  glUniformMatrix4fv(projection_, 1, GL_FALSE,
-                     glm::value_ptr(camera->projection(screen.x / screen.y)));
-  Lighting light = sceneLighting(scene);
-  glUniform3fv(lightDirection_, 1, glm::value_ptr(light.direction));
-  glUniform3fv(lightColor_, 1, glm::value_ptr(light.color));
-  glUniform3fv(ambient_, 1, glm::value_ptr(light.ambient));
-  glUniform3fv(fillDirection_, 1, glm::value_ptr(light.fillDirection));
-  glUniform3fv(fillColor_, 1, glm::value_ptr(light.fillColor));
-  glUniform3fv(fogColor_, 1, glm::value_ptr(backdrop.fogColor));
-  glUniform1f(fogDensity_, backdrop.fogDensity);
-
-  // One call per primitive, its solids nearest first, so that the depth test spares the
-  // shading of whatever they hide.
+  // One call per primitive and pattern, its solids nearest first, so that the depth test
+  // spares the shading of whatever they hide.
   std::vector<Solid> solids = collectSolids(scene);
   Vec3 eye = camera->object().worldPosition();
   auto distance = [&](const Solid& s) {
@@ -224,13 +239,19 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
   };
   std::stable_sort(solids.begin(), solids.end(),
                    [&](const Solid& a, const Solid& b) { return distance(a) < distance(b); });
-  for (size_t p = 0; p < meshes_.size(); ++p) {
-    instances_.clear();
-    for (const Solid& s : solids)
-      if (size_t(s.primitive) == p) appendInstance(s, instances_);
-    if (instances_.empty()) continue;
-    meshes_[p]->uploadInstances(instances_.data(), instances_.size());
-    meshes_[p]->drawInstances();
+  Lighting light = sceneLighting(scene);
+  for (size_t pattern = 0; pattern < programs_.size(); ++pattern) {
+    bool inUse = false;
+    for (size_t p = 0; p < meshes_.size(); ++p) {
+      instances_.clear();
+      for (const Solid& s : solids)
+        if (size_t(s.primitive) == p && size_t(s.pattern) == pattern) appendInstance(s, instances_);
+      if (instances_.empty()) continue;
+      if (!inUse) useProgram(*programs_[pattern], *camera, light, backdrop, screen.x / screen.y);
+      inUse = true;
+      meshes_[p]->uploadInstances(instances_.data(), instances_.size());
+      meshes_[p]->drawInstances();
+    }
   }
   glDisable(GL_CULL_FACE);
   sky_.draw(backdrop, *camera, screen);

@@ -5,7 +5,8 @@
 // checker or a building's windows where a shape asks for them (engine/render/mesh_shape.h); a
 // shape's glow mixing its own colour over the lit one; and exponential fog towards the
 // backdrop's fog colour. Without a main camera it only clears to black, so GUI-only scenes
-// (the menus) cost nothing here. Solids are drawn as instances, one draw call per primitive.
+// (the menus) cost nothing here. Solids are drawn as instances, one draw call per primitive
+// and pattern (each pattern has a program of its own).
 #pragma once
 
 #include <array>
@@ -15,10 +16,14 @@
 #include "engine/core/math.h"
 #include "engine/platform/sdl/gl_objects.h"
 #include "engine/platform/sdl/sky_renderer.h"
+#include "engine/render/mesh_shape.h"
 
 namespace eng {
+class Camera;
 class Scene;
-}
+struct Backdrop;
+struct Lighting;
+}  // namespace eng
 
 namespace eng::sdl {
 
@@ -30,11 +35,19 @@ class SceneRenderer {
   void draw(const Scene& scene, Vec2 screen);
 
  private:
-  ShaderProgram shader_;
-  std::array<std::unique_ptr<GlMesh>, 4> meshes_;  // by Primitive
-  std::vector<float> instances_;                   // one primitive's solids, refilled each frame
-  GLint view_, projection_;
-  GLint lightDirection_, lightColor_, ambient_, fillDirection_, fillColor_, fogColor_, fogDensity_;
+  // The solids' program for one surface pattern, with its uniforms.
+  struct Program {
+    explicit Program(SurfacePattern pattern);
+    ShaderProgram shader;
+    GLint view, projection;
+    GLint lightDirection, lightColor, ambient, fillDirection, fillColor, fogColor, fogDensity;
+  };
+  void useProgram(const Program& program, const Camera& camera, const Lighting& light,
+                  const Backdrop& backdrop, float aspect) const;
+
+  std::array<std::unique_ptr<Program>, 3> programs_;  // by SurfacePattern
+  std::array<std::unique_ptr<GlMesh>, 4> meshes_;     // by Primitive
+  std::vector<float> instances_;  // one primitive's solids of one pattern, refilled each frame
   SkyRenderer sky_;
 };
 

@@ -44,15 +44,43 @@ Window::Window(const WindowConfig& config) {
                  (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              int(config.size.x), int(config.size.y), flags);
-  if (window_) context_ = SDL_GL_CreateContext(window_);
-  std::string missing;
-  if (!window_ || !context_ || !loadGl(missing)) {
-    std::string reason = missing.empty() ? SDL_GetError() : "no " + missing + " in the GL driver";
+  if (!window_) {
+    std::string reason = SDL_GetError();
     release();
     throw PlatformError("cannot open a GL window: " + reason);
   }
+  vsync_ = config.vsync;
+  context_ = SDL_GL_CreateContext(window_);
+  try {
+    useContext();
+  } catch (...) {
+    release();
+    throw;
+  }
+}
+
+void Window::useContext() {
+  std::string missing;
+  if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0 || !loadGl(missing)) {
+    std::string reason = missing.empty() ? SDL_GetError() : "no " + missing + " in the GL driver";
+    throw PlatformError("cannot open a GL window: " + reason);
+  }
   // Refused on some drivers (Xvfb, for one); the frame timer then paces alone.
-  SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+  SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+}
+
+void Window::renewContext() {
+  SDL_GL_DeleteContext(context_);
+  context_ = SDL_GL_CreateContext(window_);
+  useContext();
+}
+
+bool Window::takeNewContext() {
+  SDL_GLContext current = SDL_GL_GetCurrentContext();
+  if (!current || current == context_) return false;
+  context_ = current;
+  useContext();
+  return true;
 }
 
 Window::~Window() {

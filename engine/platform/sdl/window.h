@@ -10,6 +10,10 @@
 // closing the activity. keepScreenOn() holds the screen awake (a phone's keep-screen-on flag,
 // the desktop's screensaver) while the game asks for it.
 //
+// A phone may take the GL context away while the game is in the background; SDL then makes a
+// new one when it comes back. takeNewContext() notices that; renewContext() does the same on
+// purpose (to replay it, and to test that the renderer comes back whole).
+//
 // Construction initialises SDL's video, events and game controllers and throws PlatformError
 // when there is no display or no usable GL; destruction shuts SDL down, so the window must
 // outlive everything else that uses SDL (the sound, the text).
@@ -53,13 +57,22 @@ class Window {
   void swap();
   // The GL implementation's own description ("4.5 (Core Profile) Mesa ...").
   std::string glDescription() const;
+  // Deletes the GL context and makes a new one, with the GL entry points loaded again: every
+  // GL object made before is gone. Throws PlatformError when no new context can be made.
+  void renewContext();
+  // True when the current context is not the one this window made or last took (SDL made
+  // another after a loss); the window takes it as its own and loads the entry points again.
+  bool takeNewContext();
   SDL_Window* handle() const { return window_; }
 
  private:
   void release();
+  // Makes the context current and loads the GL entry points; throws PlatformError.
+  void useContext();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool vsync_ = true;
 };
 
 }  // namespace eng::sdl

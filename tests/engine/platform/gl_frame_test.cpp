@@ -1,8 +1,10 @@
 // Whole frames in a real GL context: a scene and a GUI drawn, then the pixels read back and
 // checked where things must be (not against a stored picture).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/sdl/gui_renderer.h"
+#include "engine/platform/sdl/image_compare.h"
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/sdl/window.h"
 #include "engine/render/camera.h"
@@ -191,6 +193,87 @@ TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksT
   for (size_t i = 0; i < before.rgba.size(); i += 4)
     lit += before.rgba[i] + before.rgba[i + 1] + before.rgba[i + 2] > 0;
   EXPECT_GT(lit, 500) << "the label and the picture were drawn";
+}
+
+// A frame with every kind of GL object: the scene's shapes and sky, a picture and a label.
+class GlFrameOfEverything : public GlFrame {
+ protected:
+  void SetUp() override {
+    GlFrame::SetUp();
+    eng::Sky* sky = scene().create("Sky")->add<eng::Sky>();
+    sky->horizonColor = {1, 0.5f, 0, 1};
+    sky->zenithColor = {0, 0, 1, 1};
+    box({0, -1, 5}, {1, 0, 0, 1});
+    box({1.5f, 0.5f, 6}, {0.2f, 0.8f, 0.3f, 1})->pattern = eng::SurfacePattern::Checker;
+    picture.kind = eng::DrawItem::Kind::Image;
+    picture.rect = {251, 151, 40, 30};
+    picture.image = "white";
+    picture.color = {1, 1, 0, 1};
+    label.kind = eng::DrawItem::Kind::Label;
+    label.rect = {10, 10, 200, 40};
+    label.text = "Kill :7";
+    label.fontSize = 28;
+    label.color = {1, 1, 1, 1};
+  }
+  eng::sdl::Image everything() { return frame({picture, label}); }
+
+  eng::DrawItem picture, label;
+};
+
+TEST_F(GlFrameOfEverything, AScaledSceneIsStretchedOverTheScreenWhileTheGuiStaysSharp) {
+  eng::sdl::Image full = everything();
+  painter.setSceneScale(0.25f);
+  eng::sdl::Image scaled = everything();
+  EXPECT_GT(eng::sdl::compareImages(full, scaled, 8).differing, 100)
+      << "a quarter of the resolution shows in the scene's edges";
+  expectColor(scaled, 160, 130, {0.8f, 0, 0, 1});  // the lit red box, still where it was
+  // The picture's edges fall on the same whole pixels at any scale.
+  for (const eng::sdl::Image* image : {&full, &scaled}) {
+    expectColor(*image, 251, 151, {1, 1, 0, 1});
+    expectColor(*image, 290, 180, {1, 1, 0, 1});
+    EXPECT_LT(image->at(250, 160).g, 0.9f);
+    EXPECT_LT(image->at(291, 160).g, 0.9f);
+  }
+  EXPECT_EQ(painter.checkErrors("the scaled frames"), 0);
+}
+
+// Either order of the context change and the renderer letting its objects go: replaced on
+// purpose (let go first, so they are deleted in their own context) or lost (the new context
+// is there first, as after a phone's loss).
+class GlFrameInANewContext : public GlFrameOfEverything,
+                             public ::testing::WithParamInterface<std::tuple<bool, float>> {};
+
+TEST_P(GlFrameInANewContext, LooksExactlyAsBefore) {
+  auto [lost, scale] = GetParam();
+  painter.setSceneScale(scale);
+  eng::sdl::Image before = everything();
+  if (lost) {
+    window.renewContext();
+    painter.dropGl(true);
+  } else {
+    painter.dropGl();
+    window.renewContext();
+  }
+  eng::sdl::Image after = everything();
+  eng::sdl::ImageDifference d = eng::sdl::compareImages(before, after, 0);
+  EXPECT_EQ(d.differing, 0) << "largest difference " << d.largest;
+  EXPECT_EQ(painter.checkErrors("the frame in the new context"), 0);
+  for (const std::string& line : t.log.lines())
+    EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, GlFrameInANewContext,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(1.f, 0.5f)));
+
+TEST_F(GlFrame, TheWindowTakesAContextMadeBehindItsBack) {
+  EXPECT_FALSE(window.takeNewContext());
+  SDL_GLContext other = SDL_GL_CreateContext(window.handle());
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(window.takeNewContext());
+  EXPECT_FALSE(window.takeNewContext());
+  box({0, 0, 5}, {1, 0, 0, 1});
+  painter.dropGl(true);
+  expectColor(frame(), 160, 100, {0.8f, 0, 0, 1});
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
   for (Default d :
        {Default{"lookHorizontal", 100}, Default{"lookVertical", 100}, Default{"invertVertical", 0},
         Default{"leftHanded", 0}, Default{"controlSize", 100}, Default{"controlOpacity", 100},
-        Default{"frameCap", 0}, Default{"padHidesControls", 0}})
+        Default{"frameCap", 0}, Default{"padHidesControls", 0}, Default{"renderScale", 0}})
     EXPECT_EQ(settings.get(d.name), d.value) << d.name;
-  EXPECT_EQ(PlayerSettings::all().size(), 8u);
+  EXPECT_EQ(PlayerSettings::all().size(), 9u);
   EXPECT_EQ(settings.lookHorizontal(), 1);
   EXPECT_EQ(settings.lookVertical(), 1);
   EXPECT_FALSE(settings.invertVertical());
@@ -33,6 +33,7 @@ TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
   EXPECT_EQ(settings.controlOpacity(), 1);
   EXPECT_EQ(settings.frameCap(), 0);
   EXPECT_FALSE(settings.padHidesControls());
+  EXPECT_EQ(settings.renderScale(), 0);
   EXPECT_TRUE(store->entries().empty()) << "reading writes nothing";
 }
 
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Stored{"lookHorizontal", 0, 25}, Stored{"lookHorizontal", 900, 175},
                       Stored{"controlSize", 49, 50}, Stored{"controlOpacity", -3, 20},
                       Stored{"frameCap", 45, 0}, Stored{"frameCap", 30, 30},
-                      Stored{"invertVertical", 2, 0}, Stored{"leftHanded", 1, 1}),
+                      Stored{"invertVertical", 2, 0}, Stored{"leftHanded", 1, 1},
+                      Stored{"renderScale", 60, 0}, Stored{"renderScale", 75, 75}),
     [](const auto& info) {
       return std::string(info.param.name) + "_" + std::to_string(info.index);
     });

@@ -1,0 +1,86 @@
+#include "engine/render/render_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace eng {
+
+float RenderScaleGovernor::next(int settingPercent, float frameSeconds, float budgetSeconds) {
+  if (settingPercent > 0) {
+    automatic_ = false;
+    scale_ = std::clamp(settingPercent / 100.f, kSteps.back(), 1.f);
+    return scale_;
+  }
+  if (!automatic_) {
+    *this = RenderScaleGovernor{};
+    automatic_ = true;
+  }
+  if (frameSeconds > 0 && budgetSeconds > 0) {
+    window_.push_back(frameSeconds);
+    if (window_.size() == size_t(kWindowFrames)) {
+      std::nth_element(window_.begin(), window_.begin() + kWindowFrames / 2, window_.end());
+      float median = window_[kWindowFrames / 2];
+      window_.clear();
+      judge(median, budgetSeconds);
+    }
+  }
+  return scale_;
+}
+
+void RenderScaleGovernor::judge(float median, float budget) {
+  if (floorWindows_ > 0 && --floorWindows_ == 0) floor_ = kSteps.size() - 1;
+  size_t loweredFrom = std::exchange(loweredFrom_, kNotLowered);
+  if (loweredFrom != kNotLowered && median > beforeLowering_ * 0.9f) {
+    // Fewer pixels did not make the frames faster: what holds them up is not the pixels.
+    floor_ = loweredFrom;
+    floorWindows_ = kLongestTryWindows;
+    moveTo(floor_);
+    return;
+  }
+  bool onTrial = sinceRaise_ >= 0 && ++sinceRaise_ <= 2;
+  if (median > budget * 1.05f) {
+    sinceRaise_ = -1;
+    if (onTrial) {
+      // The step it came from held: back to it, and longer before the next try.
+      tryAfter_ = std::min(tryAfter_ * 2, kLongestTryWindows);
+      moveTo(step_ + 1);
+      return;
+    }
+    if (step_ >= floor_) return;
+    size_t step = step_ + 1;
+    while (step < floor_ && predicted(median, step) > budget * 0.9f) ++step;
+    loweredFrom_ = step_;
+    beforeLowering_ = median;
+    moveTo(step);
+    return;
+  }
+  if (sinceRaise_ > 2) {
+    sinceRaise_ = -1;
+    tryAfter_ = kFirstTryWindows;
+  }
+  ++onTimeWindows_;
+  if (step_ == 0) return;
+  if (predicted(median, step_ - 1) < budget * 0.8f || onTimeWindows_ >= tryAfter_) {
+    sinceRaise_ = 0;
+    moveTo(step_ - 1);
+  }
+}
+
+void RenderScaleGovernor::moveTo(size_t step) {
+  if (step == step_) return;
+  step_ = step;
+  scale_ = kSteps[step];
+  onTimeWindows_ = 0;
+}
+
+float RenderScaleGovernor::predicted(float seconds, size_t step) const {
+  float ratio = kSteps[step] / kSteps[step_];
+  return seconds * ratio * ratio;
+}
+
+float renderBudget(int frameCap) {
+  return 1.f / float(frameCap > 0 ? frameCap : 60);
+}
+
+}  // namespace eng
