@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The phone's renderer draws what the desktop's draws: builds the game for OpenGL ES 3.0 (only
 # the program, in build-gles), takes a screenshot of every scene of scenes/scenes.json after
-# a few seconds of play with the desktop build and with the ES build, and compares them.
+# a few seconds of play with the desktop build and with the ES build, and compares them; then
+# checks that the ES build draws the same picture after losing its GL context.
 #
 #   bash tools/gl_parity.sh [DESKTOP_BUILD]     (default: build, which must hold app/zombie
 #                                                and tools/zombie_image_diff)
@@ -32,12 +33,10 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DISPLAY= ZOMBIE_DATA=$PWD
 export MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLES_VERSION_OVERRIDE=3.0
 
 # The moment of each scene that is pictured: three seconds into it, but for the splash the
-# zombie's face (it shows from 4 s to 4.5 s) and for the final episode past the advertisement
-# its map opens with (closed by its X, in the top right corner).
+# zombie's face (it shows from 4 s to 4.5 s).
 moment() {
   case $1 in
     splash) echo 'wait 4.2' ;;
-    Level7) printf 'wait 1\ntouch 0 began 1220 740\nrun 1\ntouch 0 ended 1220 740\nwait 2\n' ;;
     *) echo 'wait 3' ;;
   esac
 }
@@ -65,3 +64,7 @@ if [ "$failed" -ne 0 ]; then
   echo "the OpenGL ES pictures differ from the desktop ones; see $out/"
   exit 1
 fi
+
+# A phone may take the GL context away: the ES build draws the same picture after a loss.
+cmake -DZOMBIE="$es/app/zombie" -DDIFF="$desktop/tools/zombie_image_diff" -DOUT="$out/context_lost" \
+  -P tests/engine/platform/context_lost.cmake
