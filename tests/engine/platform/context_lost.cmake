@@ -1,7 +1,8 @@
 # The window program loses its GL context in the middle of a map (`app contextlost`) and draws
 # the same picture after it, byte for byte: at full resolution, and with the 3D view drawn at
 # half resolution (its framebuffer is made again too).
-# In: ZOMBIE (the game), DIFF (zombie_image_diff), OUT (a folder, made fresh).
+# In: ZOMBIE and DIFF (the commands that start the game and zombie_image_diff), OUT (a folder,
+# made fresh).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 file(WRITE ${OUT}/script.txt "wait 2
