@@ -26,6 +26,7 @@
 #include "game/hud/TypeWriterEffect.h"
 #include "game/hud/WeaponTitle.h"
 #include "game/missions/LevelDifficulty.h"
+#include "game/missions/ObjectiveLine.h"
 #include "game/missions/PanelHold.h"
 #include "game/missions/PlayerPanels.h"
 #include "game/missions/mission1.h"
@@ -107,6 +108,7 @@ void registerGameTypes() {
   r.add<mission7>("mission7");
   r.add<LevelDifficulty>("LevelDifficulty");
   r.add<PanelHold>("PanelHold");
+  r.add<ObjectiveLine>("ObjectiveLine");
   r.add<KillEnemey>("KillEnemey");
   KillHooks::install();
   r.add<walked2>("walked2");

@@ -11,8 +11,7 @@ void GuardedMission<Mode>::onFirstFrame() {
 template <int Mode>
 void GuardedMission<Mode>::onFrame() {
   if (!feedHealth()) return;
-  winWhen({&zom11, &zom12, &zom13, &zom14, &zom15, &zom16, &zom17}, 1,
-          "mission" + std::to_string(Mode) + "lock");
+  winWhen("mission" + std::to_string(Mode) + "lock");
 }
 
 template <int Mode>

@@ -24,6 +24,9 @@ class GuardedMission : public ModeMission {
 
   void onFirstFrame() override;
   void onFrame() override;
+  MissionGoal goal() const override {
+    return goalOf({&zom11, &zom12, &zom13, &zom14, &zom15, &zom16, &zom17}, 1);
+  }
   void objClose();
 
   template <class D>

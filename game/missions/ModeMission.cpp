@@ -20,10 +20,18 @@ bool ModeMission::show(const eng::ObjectRef& ref, const char* field, bool shown)
   return true;
 }
 
+MissionGoal ModeMission::goalOf(std::vector<const eng::ObjectRef*> named, int notes) {
+  std::string objective = MissionGoal::killAndFind(named.size(), notes);
+  MissionGoal goal{std::move(named), notes, std::move(objective), false};
+  goal.endless = selectionLevel::currentlvl == 5;
+  if (goal.endless) goal.objective = "Survive: the zombies keep coming";
+  return goal;
+}
+
 bool ModeMission::allGone(std::initializer_list<const eng::ObjectRef*> named) {
-  for (const eng::ObjectRef* zombie : named)
-    if (!gone(*zombie)) return false;
-  return true;
+  MissionGoal these;
+  these.named = named;
+  return these.left() == 0;
 }
 
 eng::SceneObject* ModeMission::entry(const std::vector<eng::ObjectRef>& list, int index,
@@ -100,10 +108,10 @@ void ModeMission::releaseOnSignal(const char* signal, const eng::ObjectRef& zomb
   store.setInt(signal, 0);
 }
 
-void ModeMission::winWhen(std::initializer_list<const eng::ObjectRef*> named, int notes,
-                          const std::string& unlockPrefix) {
+void ModeMission::winWhen(const std::string& unlockPrefix) {
   eng::ProgressStore& store = rt().store();
-  if (!allGone(named) || store.getInt("paper") != notes) return;
+  MissionGoal won = goal();
+  if (won.left() > 0 || store.getInt("paper") != won.notes) return;
   if (!present(winpanel, "winpanel") || winpanel->activeSelf()) return;
   store.setInt("showpoints", 1);
   winpanel->setActive(true);

@@ -38,6 +38,7 @@
 #include "engine/gui/widgets.h"
 #include "engine/runtime.h"
 #include "engine/scene/component.h"
+#include "game/missions/MissionGoal.h"
 #include "game/missions/gui_style_field.h"
 
 namespace kit {
@@ -48,7 +49,7 @@ class Player;
 inline constexpr std::array<const char*, 5> kWaveModeKeys{"zombie3", "paper", "hide", "hide2",
                                                           "points"};
 
-class ModeMission : public eng::Component {
+class ModeMission : public eng::Component, public GoalKeeper {
  public:
   eng::ObjectRef player;
   eng::ObjectRef pausepanel;
@@ -117,8 +118,11 @@ class ModeMission : public eng::Component {
   }
 
  protected:
-  static bool gone(const eng::ObjectRef& zombie) { return !zombie; }
+  static bool gone(const eng::ObjectRef& zombie) { return MissionGoal::gone(zombie); }
   static bool allGone(std::initializer_list<const eng::ObjectRef*> named);
+  // A mode's goal: its named zombies and notes, told as "kill ... and find ...", or on level 5
+  // (endless zombies, no notes) as survival.
+  static MissionGoal goalOf(std::vector<const eng::ObjectRef*> named, int notes);
   // Shows or hides a referenced object; false (with a log line) when the scene left it empty.
   bool show(const eng::ObjectRef& ref, const char* field, bool shown = true);
 
@@ -138,11 +142,10 @@ class ModeMission : public eng::Component {
                    const char* line = nullptr);
   // A note's one-shot signal: when `signal` reads 1, shows `zombie` and writes `signal` = 0.
   void releaseOnSignal(const char* signal, const eng::ObjectRef& zombie, const char* field);
-  // The win, once every zombie of `named` is gone, "paper" is exactly `notes` and the win panel
-  // is not up yet: "showpoints" = 1, win panel shown, controls and HUD hidden, time scale 0,
-  // and `unlockPrefix` followed by the level written 1.
-  void winWhen(std::initializer_list<const eng::ObjectRef*> named, int notes,
-               const std::string& unlockPrefix);
+  // The win, once every named zombie of the controller's goal() is gone, "paper" is exactly
+  // its notes and the win panel is not up yet: "showpoints" = 1, win panel shown, controls and
+  // HUD hidden, time scale 0, and `unlockPrefix` followed by the level written 1.
+  void winWhen(const std::string& unlockPrefix);
 
  private:
   bool showPlay();

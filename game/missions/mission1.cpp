@@ -8,7 +8,7 @@ void mission1::onFirstFrame() {
 void mission1::onFrame() {
   if (!feedHealth()) return;
   releaseOnce("zombie", gone(zom1) && gone(zom2), zom3, "zom3");
-  winWhen({&zom1, &zom2, &zom3, &zom5, &zom9}, 1, "levelComplete");
+  winWhen("levelComplete");
   releaseOnSignal("hide", zom9, "zom9");
 }
 

@@ -25,6 +25,7 @@ class mission1 : public ModeMission {
 
   void onFirstFrame() override;
   void onFrame() override;
+  MissionGoal goal() const override { return goalOf({&zom1, &zom2, &zom3, &zom5, &zom9}, 1); }
 
   static void describe(eng::Describe<mission1>& d);
 };

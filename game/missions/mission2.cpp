@@ -11,7 +11,7 @@ void mission2::onFirstFrame() {
 void mission2::onFrame() {
   if (!feedHealth()) return;
   openDoors();
-  winWhen({&zom1, &zom2, &zom3, &zom4, &zom5, &zom7, &zom8, &zom10, &zom11, &zom12}, 2, "mode");
+  winWhen("mode");
   releaseOnSignal("hide", zom8, "zom8");
   releaseOnSignal("hide2", zom11, "zom11");
 }

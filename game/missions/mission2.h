@@ -25,6 +25,9 @@ class mission2 : public ModeMission {
 
   void onFirstFrame() override;
   void onFrame() override;
+  MissionGoal goal() const override {
+    return goalOf({&zom1, &zom2, &zom3, &zom4, &zom5, &zom7, &zom8, &zom10, &zom11, &zom12}, 2);
+  }
   void objClose();
 
   static void describe(eng::Describe<mission2>& d);

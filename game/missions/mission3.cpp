@@ -9,7 +9,7 @@ void mission3::onFrame() {
   releaseOnce("zombie3", allGone({&zom1, &zom2, &zom3, &zom4}), wave2, "wave2",
               "i am in the wave2");
   if (!feedHealth()) return;
-  winWhen({&zom16, &zom17}, 1, "mission3lock");
+  winWhen("mission3lock");
 }
 
 void mission3::objClose() {

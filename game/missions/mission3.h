@@ -25,6 +25,7 @@ class mission3 : public ModeMission {
 
   void onFirstFrame() override;
   void onFrame() override;
+  MissionGoal goal() const override { return goalOf({&zom16, &zom17}, 1); }
   void objClose();
 
   static void describe(eng::Describe<mission3>& d);

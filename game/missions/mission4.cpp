@@ -10,7 +10,7 @@ void mission4::onFrame() {
   releaseOnce("zombie3", allGone({&zom1, &zom2, &zom3, &zom4, &zom5}), wave2, "wave2",
               "i am in the wave2");
   if (gone(zom10w)) show(wave3, "wave3");
-  winWhen({&zom11, &zom16, &zom17}, 1, "mission4lock");
+  winWhen("mission4lock");
 }
 
 void mission4::objClose() {

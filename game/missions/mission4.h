@@ -26,6 +26,7 @@ class mission4 : public ModeMission {
 
   void onFirstFrame() override;
   void onFrame() override;
+  MissionGoal goal() const override { return goalOf({&zom11, &zom16, &zom17}, 1); }
   void objClose();
 
   static void describe(eng::Describe<mission4>& d);

@@ -5,16 +5,6 @@
 #include "engine/store/progress_store.h"
 #include "game/missions/map_points.h"
 
-namespace {
-
-// A named zombie is gone once its object has left the scene, or when the scene left it
-// unassigned; a hidden one is not gone.
-bool gone(const eng::ObjectRef& zombie) {
-  return !zombie;
-}
-
-}  // namespace
-
 bool mission7::show(const eng::ObjectRef& ref, const char* field, bool shown) {
   if (!present(ref, field)) return false;
   ref->setActive(shown);
@@ -26,17 +16,12 @@ void mission7::onFirstFrame() {
     rt().store().setInt(key, 0);
 }
 
-bool mission7::namedZombiesGone() const {
-  return gone(zom11) && gone(zom12) && gone(zom13) && gone(zom14) && gone(zom15) && gone(zom16) &&
-         gone(zom17);
-}
-
 void mission7::onFrame() {
   int notes = rt().store().getInt("paper");
   if (notes == 1 && !show(wave1, "wave1")) return;
   if (notes == 2 && !show(wave2, "wave2")) return;
   if (notes == 3 && !show(wave3, "wave3")) return;
-  if (namedZombiesGone() && !show(paper4, "paper4")) return;
+  if (goal().left() == 0 && !show(paper4, "paper4")) return;
   if (notes == 4) show(winpanel, "winpanel");
 }
 

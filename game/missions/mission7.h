@@ -27,9 +27,10 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
 #include "engine/scene/component.h"
+#include "game/missions/MissionGoal.h"
 #include "game/missions/gui_style_field.h"
 
-class mission7 : public eng::Component {
+class mission7 : public eng::Component, public GoalKeeper {
  public:
   eng::ObjectRef zom11, zom12, zom13, zom14, zom15, zom16, zom17;
   eng::ObjectRef wave1, wave2, wave3;
@@ -46,6 +47,13 @@ class mission7 : public eng::Component {
   void onFirstFrame() override;
   void onFrame() override;
   void onGui() override;
+  // The seven named zombies bring out the fourth note; the fourth note wins.
+  MissionGoal goal() const override {
+    return {{&zom11, &zom12, &zom13, &zom14, &zom15, &zom16, &zom17},
+            4,
+            "Find the notes: the last comes out once the zombies in red are gone",
+            false};
+  }
 
   void paused();
   void OnFocusLost();
@@ -58,5 +66,4 @@ class mission7 : public eng::Component {
 
  private:
   bool show(const eng::ObjectRef& ref, const char* field, bool shown = true);
-  bool namedZombiesGone() const;
 };

@@ -1,0 +1,87 @@
+#include "game/missions/ObjectiveLine.h"
+
+#include "engine/core/format.h"
+#include "engine/render/figure_shape.h"
+#include "engine/runtime.h"
+#include "engine/store/progress_store.h"
+#include "game/missions/MissionGoal.h"
+
+namespace {
+
+const eng::GuiStyle kObjectiveStyle{22, {1, 1, 1, 1}, eng::TextAlign::MiddleCenter};
+const eng::GuiStyle kCountStyle{20, {1, 0.85f, 0.2f, 1}, eng::TextAlign::MiddleCenter};
+const eng::GuiStyle kMessageStyle{22, {0.55f, 1, 0.55f, 1}, eng::TextAlign::MiddleCenter};
+// Behind the rows, so that they read over a bright sky or a white wall.
+constexpr eng::Color kBackdrop{0, 0, 0, 0.45f};
+
+}  // namespace
+
+void ObjectiveLine::onFirstFrame() {
+  notesSeen_ = rt().store().getInt("paper");
+  const GoalKeeper* goals = keeper();
+  if (!goals) return;
+  for (const eng::ObjectRef* zombie : goals->goal().named)
+    if (auto* figure = *zombie ? (*zombie)->get<eng::FigureShape>() : nullptr)
+      figure->shirtColor = kMarkedShirt;
+}
+
+void ObjectiveLine::onFrame() {
+  messageLeft_ -= rt().time().unscaledDeltaTime();
+  if (messageLeft_ <= 0) message_.clear();
+  int notes = rt().store().getInt("paper");
+  if (notes > notesSeen_) {
+    const GoalKeeper* goals = keeper();
+    int needed = goals ? goals->goal().notes : 0;
+    message_ = "Note found";
+    if (needed > 0)
+      message_ += " (" + eng::formatNumber(notes) + " of " + eng::formatNumber(needed) + ")";
+    messageLeft_ = messageSeconds;
+  }
+  notesSeen_ = notes;
+}
+
+std::string ObjectiveLine::countText() const {
+  const GoalKeeper* goals = keeper();
+  if (!goals) return "";
+  MissionGoal goal = goals->goal();
+  if (goal.endless) return "";
+  return "Zombies left: " + eng::formatNumber(goal.left()) +
+         "   Notes: " + eng::formatNumber(rt().store().getInt("paper")) + " of " +
+         eng::formatNumber(goal.notes);
+}
+
+void ObjectiveLine::onGui() {
+  const GoalKeeper* goals = keeper();
+  if (!goals) return;
+  std::string rows[] = {goals->goal().objective, countText(), message_};
+  const eng::GuiStyle* styles[] = {&kObjectiveStyle, &kCountStyle, &kMessageStyle};
+  int shown = 0;
+  for (const std::string& row : rows) shown += !row.empty();
+  eng::Gui& gui = rt().gui();
+  gui.matrix = rt().layout().matrix(anchor);
+  gui.color = kBackdrop;
+  gui.image({rect.x, rect.y, rect.width, rect.height * shown}, "black");
+  gui.color = {1, 1, 1, 1};
+  eng::Rect row = rect;
+  for (int i = 0; i < 3; ++i) {
+    if (rows[i].empty()) continue;
+    gui.label(row, rows[i], *styles[i]);
+    row.y += rect.height;
+  }
+}
+
+const GoalKeeper* ObjectiveLine::keeper() const {
+  if (mission)
+    for (const auto& c : mission->components())
+      if (auto* goals = dynamic_cast<const GoalKeeper*>(c.get())) return goals;
+  if (!complained_) rt().log().error(object().path() + ": ObjectiveLine.mission has no goal");
+  complained_ = true;
+  return nullptr;
+}
+
+void ObjectiveLine::describe(eng::Describe<ObjectiveLine>& d) {
+  d.field("mission", &ObjectiveLine::mission)
+      .field("rect", &ObjectiveLine::rect)
+      .field("anchor", &ObjectiveLine::anchor)
+      .field("messageSeconds", &ObjectiveLine::messageSeconds);
+}

@@ -1,0 +1,54 @@
+// The map's goal on screen, top centre under the pause button: a short line that says what
+// wins the map, a count of what is left, and for a few seconds after a note is taken a message
+// saying so. It sits in the map's HUD, so it is put away with it whenever a panel is up.
+//
+// Scene keys: mission (the object carrying the map's controller), rect (the objective line's
+// place on the 1280 x 800 reference layout; the count and the message go in the rows below
+// it), anchor, messageSeconds.
+//
+// Contracts:
+// - At its first frame it dresses every named zombie of the goal in a red shirt (kMarkedShirt),
+//   hidden ones too, so that the line's "zombies in red" are the ones that count.
+// - Everything comes from the controller's goal (MissionGoal.h), read at every GUI pass: the
+//   count reads "Zombies left: 3   Notes: 0 of 1" and falls as named zombies die (hidden ones
+//   still to come count too). An endless map shows only its line.
+// - A note taken ("paper" rising) shows "Note found (1 of 2)" for messageSeconds of real time;
+//   a frozen map (paused, won) holds no message back.
+// - Without a controller that has a goal it draws nothing and logs that once.
+#pragma once
+
+#include <string>
+
+#include "engine/gui/gui.h"
+#include "engine/gui/layout.h"
+#include "engine/scene/component.h"
+
+class GoalKeeper;
+
+class ObjectiveLine : public eng::Component {
+ public:
+  static constexpr eng::Color kMarkedShirt{0.78f, 0.1f, 0.08f, 1};
+
+  eng::ObjectRef mission;
+  eng::Rect rect{340, 84, 600, 30};
+  eng::Anchor anchor = eng::Anchor::Top;
+  float messageSeconds = 3;
+
+  void onFirstFrame() override;
+  void onFrame() override;
+  void onGui() override;
+
+  // What the rows say now; empty rows are not drawn.
+  std::string countText() const;
+  const std::string& message() const { return message_; }
+
+  static void describe(eng::Describe<ObjectiveLine>& d);
+
+ private:
+  const GoalKeeper* keeper() const;
+
+  int notesSeen_ = 0;
+  std::string message_;
+  float messageLeft_ = 0;
+  mutable bool complained_ = false;
+};
