@@ -12,8 +12,8 @@
 // - Everything comes from the controller's goal (MissionGoal.h), read at every GUI pass: the
 //   count reads "Zombies left: 3   Notes: 0 of 1" and falls as named zombies die (hidden ones
 //   still to come count too). An endless map shows only its line.
-// - A note taken ("paper" rising) shows "Note found (1 of 2)" for messageSeconds of real time;
-//   a frozen map (paused, won) holds no message back.
+// - A note taken ("paper" rising) shows "Note found (1 of 2)" for messageSeconds of real time
+//   with the HUD up: while a panel puts the HUD away the message waits with it.
 // - Without a controller that has a goal it draws nothing and logs that once.
 #pragma once
 
