@@ -13,6 +13,15 @@
 
 namespace kit {
 
+namespace {
+
+// Where a zombie looks and reaches for: the player's head above its feet, wherever the camera is.
+eng::Vec3 eyeOf(const Player& player) {
+  return player.object().worldPosition() + eng::Vec3(0, Player::kEyeHeight, 0);
+}
+
+}  // namespace
+
 void EnemyAI::onFirstFrame() {
   if (auto* record = object().get<EnemyDamage>()) lastHitPoints_ = record->hitPoints;
 }
@@ -25,20 +34,28 @@ bool EnemyAI::hurt() {
   return lost;
 }
 
-bool EnemyAI::sees(const Player& player) const {
-  eng::Vec3 eye = object().worldPosition() + eng::Vec3(0, kEyeHeight, 0);
-  eng::Vec3 target = player.object().worldPosition() + eng::Vec3(0, Player::kEyeHeight, 0);
-  eng::Vec3 toward = target - eye;
+eng::Vec3 EnemyAI::eye() const {
+  return object().worldPosition() + eng::Vec3(0, kEyeHeight, 0);
+}
+
+bool EnemyAI::clearLine(eng::Vec3 from, eng::Vec3 to) const {
+  eng::Vec3 toward = to - from;
   float distance = glm::length(toward);
-  if (distance > sightRange) return false;
+  return distance <= 0 ||
+         !collisionWorld(*this).rayCast(from, toward, distance, layer::bits(layer::World));
+}
+
+bool EnemyAI::sees(const Player& player) const {
+  eng::Vec3 target = eyeOf(player);
+  eng::Vec3 toward = target - eye();
+  if (glm::length(toward) > sightRange) return false;
   eng::Vec3 flat(toward.x, 0, toward.z), facing = object().forward();
   facing.y = 0;
   if (glm::length(flat) > 0 && glm::length(facing) > 0) {
     float cosine = glm::dot(glm::normalize(flat), glm::normalize(facing));
     if (cosine < std::cos(glm::radians(fieldOfView / 2))) return false;
   }
-  return distance <= 0 ||
-         !collisionWorld(*this).rayCast(eye, toward, distance, layer::bits(layer::World));
+  return clearLine(eye(), target);
 }
 
 void EnemyAI::onPhysicsStep() {
@@ -63,7 +80,7 @@ void EnemyAI::onPhysicsStep() {
   if (!hunting) return animate("idle");
   watchProgress(fullSpeed, distance);
   strike(*player, distance);
-  animate(inStrikingRange(distance) ? "attack" : "walk");
+  animate(inStrikingRange(distance) && !strikeBlocked_ ? "attack" : "walk");
 }
 
 eng::Vec3 EnemyAI::chase(const Player& player, float& distance) {
@@ -109,6 +126,11 @@ void EnemyAI::watchProgress(bool fullSpeed, float distance) {
 void EnemyAI::strike(Player& player, float distance) {
   double now = rt().time().gameClock();
   if (!inStrikingRange(distance) || now < nextAttack_) return;
+  strikeBlocked_ = !clearLine(eye(), eyeOf(player));
+  if (strikeBlocked_) {
+    nextAttack_ = now + kBlockedRetry;
+    return;
+  }
   nextAttack_ = now + attackInterval;
   if (!attackSound.empty()) rt().audio().playAt(attackSound, object().worldPosition());
   player.damageFrom(attackDamage, object().worldPosition());

@@ -1,7 +1,7 @@
 // An enemy's behaviour: it notices the player by sight or when it is hurt, then chases the
 // player in a straight line on the capsule mover (sliding along walls), turning aside for a
 // while when something holds it up, and strikes while the player is within its attack range
-// and its reach, once per attack interval.
+// and its reach, with nothing solid between them, once per attack interval.
 //
 // Scene keys: "chaseSpeed" (m/s), "sightRange" (metres), "fieldOfView" (degrees, centred on
 // its forward), "attackRange" (metres), "reach" (metres), "stopDistance" (how close it closes
@@ -17,13 +17,17 @@
 // - Every blow it takes widens attackRange threefold (the game's damage hook), but a strike
 //   still needs the player within reach: a zombie's hands are no longer after two shots, so
 //   it never bites from across the street.
+// - A strike needs a clear line from its eyes to the player's: no bite through a wall, but over
+//   a crate that stops neither arm nor sight. The line is cast only when a strike is due; a
+//   blocked one tries again kBlockedRetry later, so a crowd pressed against a wall costs a ray
+//   per zombie a few times a second, not every step.
 // - Held up: chasing at full speed yet more than kCrowdReach from the player, it covered less
 //   than a quarter of its way over the last kProgressWindow seconds (a wall, a crate, others in
 //   front). It then runs kDetourDegrees off the straight line, to the other side than the time
 //   before, until it is a metre nearer the player than when it turned or detourTime has passed;
 //   near the player it never turns aside, so a crowd closes in.
 // - With an Animator on its object it plays "walk" while it closes in, "attack" while in range
-//   and "idle" otherwise.
+//   with its last strike unblocked, and "idle" otherwise.
 #pragma once
 
 #include <string>
@@ -61,6 +65,7 @@ class EnemyAI : public eng::Component {
   static constexpr float kProgressWindow = 0.5f;
   static constexpr float kCrowdReach = 3;
   static constexpr float kDetourDegrees = 70;
+  static constexpr float kBlockedRetry = 0.25f;
 
   bool sees(const Player& player) const;
 
@@ -73,6 +78,9 @@ class EnemyAI : public eng::Component {
   // The way to the player on the ground, and whether to move along it.
   eng::Vec3 chase(const Player& player, float& distance);
   bool inStrikingRange(float distance) const;
+  // Whether no world collider crosses the straight line from `from` to `to`.
+  bool clearLine(eng::Vec3 from, eng::Vec3 to) const;
+  eng::Vec3 eye() const;
   void strike(Player& player, float distance);
   // Watches the way made while chasing at full speed, and starts a detour when it stalls.
   void watchProgress(bool fullSpeed, float distance);
@@ -87,6 +95,7 @@ class EnemyAI : public eng::Component {
   eng::Collider* collider_ = nullptr;
   float lastHitPoints_ = 0;
   double nextAttack_ = 0;
+  bool strikeBlocked_ = false;  // the last strike due met a wall
   double windowEnds_ = 0;
   eng::Vec3 windowFrom_{0};
   double detourEnds_ = 0;

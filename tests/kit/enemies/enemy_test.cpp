@@ -209,6 +209,44 @@ TEST_F(EnemyBehaviour, AWidenedAttackRangeStillNeedsTheReachToStrike) {
   EXPECT_EQ(animator->currentClip(), "attack");
 }
 
+struct Between {
+  const char* name;
+  eng::Vec3 centre, size;
+  bool bites;
+};
+void PrintTo(const Between& between, std::ostream* out) {
+  *out << between.name;
+}
+
+class StrikeLine : public EnemyBehaviour, public ::testing::WithParamInterface<Between> {};
+
+// The zombie presses up to whatever stands between, the player's capsule within its reach.
+TEST_P(StrikeLine, StrikesOnlyWithAClearLineToThePlayer) {
+  const Between& between = GetParam();
+  eng::SceneObject* wall = between.size.x > 0 ? &k.wall(between.centre, between.size) : nullptr;
+  kit::EnemyAI& ai = enemyAt({0, 0, 3});
+  ai.chaseSpeed = 3;
+  ai.attackRange = ai.reach = 1.6f;
+  ai.alerted = true;
+  auto* animator = ai.object().add<eng::Animator>();
+  k.seconds(3);
+  EXPECT_LT(ai.object().worldPosition().z, 1.25f) << "within reach";
+  float hitPoints = playerHitPoints();
+  EXPECT_EQ(hitPoints < 80, between.bites);
+  EXPECT_EQ(animator->currentClip(), between.bites ? "attack" : "walk");
+  if (between.bites) return;
+  wall->setActive(false);
+  k.seconds(0.3f);
+  EXPECT_LT(playerHitPoints(), hitPoints) << "the way clear, it bites soon";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatStandsBetween, StrikeLine,
+    ::testing::Values(Between{"Nothing", {0, 0, 0}, {0, 0, 0}, true},
+                      Between{"AThinWall", {0, 1.5f, 0.7f}, {4, 3, 0.1f}, false},
+                      Between{"ACrateItReachesOver", {0, 0.4f, 0.7f}, {4, 0.8f, 0.1f}, true}),
+    [](const ::testing::TestParamInfo<Between>& info) { return std::string(info.param.name); });
+
 // A wall straight across its way: chasing in a straight line it would press against the wall
 // for good; held up, it turns aside and comes round the end.
 TEST_F(EnemyBehaviour, HeldUpByAWallItTurnsAsideAndComesRound) {
