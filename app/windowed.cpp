@@ -5,9 +5,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/script.h"
-#include "app/session.h"
-#include "app/session_recorder.h"
 #include "engine/host/desktop_host.h"
 #include "engine/platform/sdl/event_pump.h"
 #include "engine/platform/sdl/frame_timer.h"
@@ -15,6 +12,9 @@
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/window.h"
 #include "engine/render/render_scale.h"
+#include "session/script.h"
+#include "session/session.h"
+#include "session/session_recorder.h"
 
 #ifdef __ANDROID__
 #include "app/android_host.h"

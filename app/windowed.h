@@ -10,6 +10,6 @@
 
 #include <string>
 
-#include "app/options.h"
+#include "session/options.h"
 
 int runWindowed(const Options& options, const std::string& dataFolder);

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "app/session.h"
 #include "engine/audio/audio.h"
 #include "engine/host/host.h"
 #include "kit/enemy_ai.h"
+#include "session/session.h"
 
 namespace bench {
 namespace {

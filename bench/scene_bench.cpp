@@ -9,11 +9,11 @@
 
 #include <chrono>
 
-#include "app/session.h"
 #include "bench/bench_game.h"
 #include "bench/figures.h"
 #include "engine/audio/audio.h"
 #include "engine/host/host.h"
+#include "session/session.h"
 
 namespace bench {
 namespace {

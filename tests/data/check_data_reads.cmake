@@ -1,7 +1,7 @@
 # No code but the data reader (engine/core/data_reader.cpp) opens files itself: on the phone
 # the game's data is inside the APK, where only the reader's calls reach it. Scans the C++ of
-# engine/, kit/, game/, app/, tools/ and bench/ (tests/ reads and writes its own fixtures and
-# scratch files) for the calls that open a file by name, outside comments.
+# engine/, kit/, game/, session/, app/, tools/ and bench/ (tests/ reads and writes its own
+# fixtures and scratch files) for the calls that open a file by name, outside comments.
 # In: SOURCE (the source tree).
 set(opening_call
     "std::i?fstream|(^|[^_A-Za-z])fopen|SDL_RWFromFile|SDL_LoadFile[^_]|SDL_LoadBMP[^_]|TTF_OpenFont(Index)?\\(|Mix_Load(WAV|MUS)\\(|IMG_Load\\(|stbi_load\\(")
@@ -12,7 +12,7 @@ set(allowed
     # the reader itself
     "engine/core/data_reader.cpp|SDL_RWops\\* stream = SDL_RWFromFile\\(file.c_str\\(\\), \"rb\"\\)"
     # the player's own script, named by --script on the command line
-    "app/session.cpp|std::ifstream file\\(\\*options.script\\)"
+    "session/session.cpp|std::ifstream file\\(\\*options.script\\)"
     # the soak's memory figures, from /proc
     "tools/soak/soak.cpp|std::ifstream status\\(\"/proc/self/status\"\\)"
     # screenshots to compare, named on image_diff's command line or written by a test
@@ -22,7 +22,7 @@ set(allowed
 
 set(unused ${allowed})
 set(faults "")
-foreach(folder engine kit game app tools bench)
+foreach(folder engine kit game session app tools bench)
   file(GLOB_RECURSE sources ${SOURCE}/${folder}/*.cpp ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.c)
   foreach(source ${sources})
     file(RELATIVE_PATH name ${SOURCE} ${source})

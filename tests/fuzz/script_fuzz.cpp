@@ -3,7 +3,7 @@
 // quick.
 #include <sstream>
 
-#include "app/script.h"
+#include "session/script.h"
 #include "tests/fuzz/fuzz_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,11 +8,12 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "app/session.h"
 #include "engine/core/format.h"
 #include "engine/store/progress_store.h"
 #include "game/state/selectionLevel.h"
 #include "kit/player.h"
+#include "session/command_line.h"
+#include "session/session.h"
 #include "tools/autoplay/bot.h"
 
 namespace autoplay {
@@ -22,22 +23,6 @@ constexpr float kFrameTime = 1.0f / 60;
 constexpr int kPointsPerKill = 10;
 constexpr const char* kUsage =
     "usage: zombie_autoplay SCENE LEVEL [--store FILE] [--seed N] [--limit SECONDS]";
-
-template <class T>
-T number(const std::string& what, const std::string& text) {
-  size_t used = 0;
-  T v{};
-  try {
-    if constexpr (std::is_floating_point_v<T>)
-      v = static_cast<T>(std::stod(text, &used));
-    else
-      v = static_cast<T>(std::stoll(text, &used));
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (text.empty() || used != text.size()) throw std::invalid_argument(what + " wants a number");
-  return v;
-}
 
 const char* endName(Outcome::End end) {
   switch (end) {
@@ -77,28 +62,23 @@ class FreshStore {
 Request parseRequest(const std::vector<std::string>& args) {
   Request r;
   std::vector<std::string> positional;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
-      return args[++i];
-    };
-    if (a == "--store") {
-      r.store = value();
-    } else if (a == "--seed") {
-      r.seed = number<uint64_t>(a, value());
-    } else if (a == "--limit") {
-      r.limitSeconds = number<double>(a, value());
-      if (!(r.limitSeconds > 0)) throw std::invalid_argument("--limit wants a positive number");
-    } else if (a.starts_with("--")) {
-      throw std::invalid_argument("unknown option " + a);
-    } else {
-      positional.push_back(a);
-    }
+  CommandLine words(args);
+  while (!words.done()) {
+    const std::string& word = words.next();
+    if (word == "--store")
+      r.store = words.value(word);
+    else if (word == "--seed")
+      r.seed = words.whole(word);
+    else if (word == "--limit")
+      r.limitSeconds = words.positive(word);
+    else if (word.starts_with("--"))
+      CommandLine::unknown(word);
+    else
+      positional.push_back(word);
   }
   if (positional.size() != 2) throw std::invalid_argument("wants a SCENE and a LEVEL");
   r.scene = positional[0];
-  r.level = number<int>("LEVEL", positional[1]);
+  r.level = static_cast<int>(CommandLine::wholeNumber("LEVEL", positional[1]));
   return r;
 }
 

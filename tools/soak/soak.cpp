@@ -9,18 +9,22 @@
 // scene in turn. Resident memory is sampled every ten simulated seconds; after the fifth minute
 // it may not exceed the highest sample of the first five by more than 5 %. Prints one line per
 // minute and exits non-zero on growth.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "engine/core/paths.h"
 #include "engine/gui/widgets.h"
+#include "session/command_line.h"
+#include "session/session.h"
 
 namespace {
 
@@ -87,24 +91,36 @@ class RandomPlayer {
   bool fingerDown_ = false;
 };
 
-int soak(int argc, char** argv) {
+constexpr const char* kUsage = "usage: zombie_soak [--seconds S] [--seed N] [--store FILE]";
+
+struct SoakRequest {
   double seconds = 120;
   uint64_t seed = 1;
   std::string store = "/tmp/zombie-soak-" + std::to_string(::getpid()) + ".db";
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string flag = argv[i];
-    if (flag == "--seconds")
-      seconds = std::stod(argv[i + 1]);
-    else if (flag == "--seed")
-      seed = std::stoull(argv[i + 1]);
-    else if (flag == "--store")
-      store = argv[i + 1];
-    else {
-      std::cerr << "usage: zombie_soak [--seconds S] [--seed N] [--store FILE]\n";
-      return 2;
-    }
-  }
+};
 
+// Throws std::invalid_argument saying what is wrong.
+SoakRequest parseRequest(int argc, char** argv) {
+  SoakRequest r;
+  CommandLine words(argc, argv);
+  while (!words.done()) {
+    const std::string& flag = words.next();
+    if (flag == "--seconds")
+      r.seconds = words.positive(flag);
+    else if (flag == "--seed")
+      r.seed = words.whole(flag);
+    else if (flag == "--store")
+      r.store = words.value(flag);
+    else
+      CommandLine::unknown(flag);
+  }
+  return r;
+}
+
+int soak(const SoakRequest& request) {
+  const double seconds = request.seconds;
+  const uint64_t seed = request.seed;
+  const std::string& store = request.store;
   eng::Log log;
   log.setCapacity(2000);
   SessionParts parts{eng::findDataFolder(), store, std::make_unique<eng::RecordingHost>(),
@@ -161,8 +177,15 @@ int soak(int argc, char** argv) {
 
 // A scene that fails to load, or any other error, ends the soak as a fault, said on stderr.
 int main(int argc, char** argv) {
+  SoakRequest request;
   try {
-    return soak(argc, argv);
+    request = parseRequest(argc, argv);
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "zombie_soak: %s\n%s\n", e.what(), kUsage);
+    return 2;
+  }
+  try {
+    return soak(request);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "soak: %s\n", e.what());
     return 1;

@@ -1,15 +1,15 @@
-#include "app/script.h"
+#include "session/script.h"
 
 #include <cmath>
 #include <istream>
 #include <optional>
 #include <ostream>
 
-#include "app/session.h"
 #include "engine/core/format.h"
 #include "engine/gui/widgets.h"
 #include "engine/store/progress_store.h"
 #include "game/state/selectionLevel.h"
+#include "session/session.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/headless.h"
+#include "session/headless.h"
 
 #include <iostream>
 
-#include "app/script.h"
-#include "app/session.h"
+#include "session/script.h"
+#include "session/session.h"
 
 int runHeadless(const Options& options, const std::string& dataFolder) {
   eng::Log log;

@@ -2,7 +2,6 @@
 //   zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER] [--screen WxH]
 //          [--dt SECONDS] [--seed N] [--safe-area L,T,R,B] [--screenshot FILE] [--fps]
 //          [--record FILE] [--interstitials]
-//   zombie --headless --autoplay SCENE LEVEL [--store FILE] [--seed N] [--limit SECONDS]
 //
 // --screenshot FILE runs the script (or 10 seconds) in a hidden window, drawing every frame,
 // and writes the last frame as a PNG; --fps shows the frame rate in a corner of the window;
@@ -11,6 +10,9 @@
 // bottom edges, as a phone's cutout or rounded corners would;
 // --interstitials shows the window's stand-in for each interstitial the game asks for (without
 // it a desktop player sees none; the requests are logged either way).
+//
+// The bot plays a map in a program of its own, zombie_autoplay (tools/autoplay/play.h), so the
+// game carries none of it.
 #pragma once
 
 #include <cstdint>
@@ -35,5 +37,11 @@ struct Options {
   bool interstitials = false;
 };
 
-// Throws std::invalid_argument with a message for the user on a bad command line.
+// Throws std::invalid_argument with a message for the user on a bad command line (read by
+// session/command_line.h), or when --headless meets an option that needs the window.
 Options parseOptions(int argc, char** argv);
+
+inline constexpr const char* kOptionsUsage =
+    "usage: zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER]"
+    " [--screen WxH] [--dt SECONDS] [--seed N] [--safe-area L,T,R,B]"
+    " [--screenshot FILE] [--fps] [--record FILE] [--interstitials]";

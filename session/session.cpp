@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "session/session.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,9 +7,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/options.h"
-#include "app/script.h"
 #include "game/game_types.h"
+#include "session/options.h"
+#include "session/script.h"
 
 Session::Session(SessionParts parts, eng::Log& log)
     : store_(eng::ProgressStore::open(parts.storePath, log)),

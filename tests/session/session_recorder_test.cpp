@@ -1,5 +1,5 @@
 // A session fed through the recorder replays from its script to the same log, frame for frame.
-#include "app/session_recorder.h"
+#include "session/session_recorder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/script.h"
+#include "session/script.h"
 #include "tests/support/test_runtime.h"
 
 using testing_support::TestRuntime;

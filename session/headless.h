@@ -5,6 +5,6 @@
 
 #include <string>
 
-#include "app/options.h"
+#include "session/options.h"
 
 int runHeadless(const Options& options, const std::string& dataFolder);
