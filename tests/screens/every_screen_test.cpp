@@ -278,6 +278,38 @@ TEST_P(EveryScreen, EverythingStaysOnScreenLabelsStayOnTheirPicturesAndControlsW
   }
 }
 
+// A map's objectives panel opens over the play at the start: it may cover the view, but not
+// the HUD the player reads meanwhile (the objective line, the zoom slider, the buttons).
+TEST(ObjectivesPanel, CoversTheViewAndLeavesTheHudClear) {
+  for (const char* map : {"level2", "level3", "level4", "level5", "level6"}) {
+    SCOPED_TRACE(map);
+    testing_support::TestRuntime t;
+    t.rt().loadNow(map);
+    t.frames(2);
+    t.rt().time().setTimeScale(0);
+    eng::SceneObject* panel = t.rt().scene().find("Canvas/Objectives");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    eng::SceneObject* backObject = t.rt().scene().find("Canvas/Objectives/Back");
+    ASSERT_NE(backObject, nullptr);
+    eng::Widget* back = backObject->get<eng::UiImage>();
+    for (const Screen& screen : kScreens) {
+      SCOPED_TRACE(describe(screen));
+      t.rt().setScreen({screen.width, screen.height});
+      t.rt().setSafeArea(screen.safe);
+      panel->setActive(false);
+      t.frames(1);
+      const std::vector<eng::DrawItem> hud = t.rt().gui().drawList();
+      panel->setActive(true);
+      t.frames(1);
+      for (const eng::DrawItem& item : hud) {
+        if (item.image == "crosshair" || covers(item.rect, t.rt().screen())) continue;
+        EXPECT_FALSE(overlap(box(item), back->screenRect())) << "the panel covers " << text(item);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(States, EveryScreen, ::testing::ValuesIn(allStates()),
                          [](const auto& info) { return info.param.name; });
 
