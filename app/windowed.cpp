@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/window.h"
 #include "engine/render/render_scale.h"
+#include "game/art/pictures.h"
 #include "session/script.h"
 #include "session/session.h"
 #include "session/session_recorder.h"
@@ -37,7 +38,7 @@ struct Display {
   Display(const eng::sdl::WindowConfig& config, const std::string& dataFolder, eng::Log& log,
           const eng::DesktopHost* standIns, bool played)
       : window(config),
-        painter(eng::DataReader(dataFolder), log),
+        painter(eng::DataReader(dataFolder), pictures, log),
         events(window),
         standIns(standIns),
         played(played) {}
@@ -88,6 +89,7 @@ struct Display {
   }
 
   eng::sdl::Window window;
+  eng::PictureBook pictures = game::gamePictures();
   eng::sdl::Painter painter;
   eng::sdl::EventPump events;
   const eng::DesktopHost* standIns;

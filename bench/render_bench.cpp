@@ -20,6 +20,7 @@
 #include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/window.h"
 #include "engine/render/render_scale.h"
+#include "game/art/pictures.h"
 
 namespace bench {
 namespace {
@@ -41,7 +42,8 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
   // Waits for the GPU to finish what it was given, so the frame's whole cost is timed.
   auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   BenchGame game(kZombies);
-  eng::sdl::Painter painter(eng::DataReader(benchData()), game.log());
+  eng::PictureBook pictures = game::gamePictures();
+  eng::sdl::Painter painter(eng::DataReader(benchData()), pictures, game.log());
   eng::Runtime& rt = game.rt();
   rt.setScreen(screen);
   eng::RenderScaleGovernor governor;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform/sdl/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/platform/sdl/gl_api.h"
 
 namespace eng::sdl {

@@ -4,7 +4,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
-#include "engine/platform/sdl/texture_factory.h"
 
 namespace eng::sdl {
 
@@ -37,8 +36,9 @@ constexpr size_t kLabelCapacity = 256;
 
 }  // namespace
 
-GuiRenderer::GuiRenderer(const DataReader& data, Log& log)
-    : log_(log),
+GuiRenderer::GuiRenderer(const DataReader& data, const PictureBook& pictures, Log& log)
+    : pictures_(pictures),
+      log_(log),
       shader_(kVertex, kFragment),
       quad_({2, 2}),
       placeholder_(Canvas(4, 4, {0.55f, 0.55f, 0.55f, 1}).image()),
@@ -53,7 +53,7 @@ const GlTexture& GuiRenderer::texture(const std::string& name) {
   auto it = textures_.find(name);
   if (it != textures_.end()) return it->second;
   if (unknown_.count(name)) return placeholder_;
-  std::optional<Image> image = makeTexture(name);
+  std::optional<Image> image = pictures_.make(name);
   if (!image) {
     unknown_.insert(name);
     log_.error("no texture named '" + name + "'; drawing a grey stand-in");

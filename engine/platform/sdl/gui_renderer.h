@@ -1,9 +1,9 @@
 // Draws a frame's GUI draw list (engine/gui/gui.h) over the scene, in list order: images by
-// texture name (engine/platform/sdl/texture_factory.h), labels through the text cache, each
-// tinted by its colour and turned about its rect's top-left by its rotation. Labels fill their
-// rect as TextRenderer::fit says, sit in it by their alignment, and cast a soft shadow.
+// texture name from the game's picture book (engine/render/picture_book.h), labels through the text
+// cache, each tinted by its colour and turned about its rect's top-left by its rotation. Labels
+// fill their rect as TextRenderer::fit says, sit in it by their alignment, and cast a soft shadow.
 //
-// A texture name the factory does not know draws as a flat grey rectangle, logged once per
+// A texture name the book does not know draws as a flat grey rectangle, logged once per
 // name, so a missing picture is visible without stopping the game.
 //
 // Pictures and labels are made on first use and kept; dropCaches() frees them all (low
@@ -18,6 +18,7 @@
 #include "engine/gui/gui.h"
 #include "engine/platform/sdl/gl_objects.h"
 #include "engine/platform/sdl/text_renderer.h"
+#include "engine/render/picture_book.h"
 
 namespace eng {
 class Log;
@@ -27,7 +28,8 @@ namespace eng::sdl {
 
 class GuiRenderer {
  public:
-  GuiRenderer(const DataReader& data, Log& log);
+  // `pictures` must outlive the renderer.
+  GuiRenderer(const DataReader& data, const PictureBook& pictures, Log& log);
 
   void draw(const std::vector<DrawItem>& items, Vec2 screen);
   size_t cachedLabels() const { return labels_.size(); }
@@ -42,6 +44,7 @@ class GuiRenderer {
   // rotation.
   void quad(const DrawItem& item, Vec2 offset, Vec2 size, const GlTexture& texture);
 
+  const PictureBook& pictures_;
   Log& log_;
   ShaderProgram shader_;
   GlMesh quad_;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/sdl/canvas.h"
+#include "engine/render/canvas.h"
 
 namespace eng::sdl {
 

@@ -9,20 +9,24 @@
 namespace eng::sdl {
 
 struct Painter::GlParts {
-  GlParts(const DataReader& data, Log& log) : gui(data, log) {}
+  GlParts(const DataReader& data, const PictureBook& pictures, Log& log)
+      : gui(data, pictures, log) {}
 
   SceneRenderer scene;
   GuiRenderer gui;
   ScaledTarget target;
 };
 
-Painter::Painter(const DataReader& data, Log& log)
-    : data_(data), log_(log), gl_(std::make_unique<GlParts>(data, log)) {}
+Painter::Painter(const DataReader& data, const PictureBook& pictures, Log& log)
+    : data_(data),
+      pictures_(pictures),
+      log_(log),
+      gl_(std::make_unique<GlParts>(data, pictures, log)) {}
 
 Painter::~Painter() = default;
 
 Painter::GlParts& Painter::gl() {
-  if (!gl_) gl_ = std::make_unique<GlParts>(data_, log_);
+  if (!gl_) gl_ = std::make_unique<GlParts>(data_, pictures_, log_);
   return *gl_;
 }
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "engine/gui/gui.h"
-#include "engine/platform/sdl/canvas.h"
 #include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/gui_renderer.h"
 #include "engine/platform/sdl/scaled_target.h"
 #include "engine/platform/sdl/scene_renderer.h"
+#include "engine/render/canvas.h"
 
 namespace eng {
 class Log;
@@ -29,9 +29,9 @@ namespace eng::sdl {
 
 class Painter {
  public:
-  // Fonts come from assets/fonts under the data root. Throws
-  // PlatformError when a shader fails.
-  Painter(const DataReader& data, Log& log);
+  // Fonts come from assets/fonts under the data root, pictures from `pictures` (which must
+  // outlive the painter). Throws PlatformError when a shader fails.
+  Painter(const DataReader& data, const PictureBook& pictures, Log& log);
   ~Painter();
 
   // `scene` may be null (between scenes): the GUI is still drawn over black.
@@ -56,6 +56,7 @@ class Painter {
   GlParts& gl();
 
   DataReader data_;
+  const PictureBook& pictures_;
   Log& log_;
   std::unique_ptr<GlParts> gl_;
   float sceneScale_ = 1;

@@ -42,19 +42,34 @@ class GlFrame : public ::testing::Test {
     shape->color = color;
     return shape;
   }
-  eng::sdl::Image frame(const std::vector<eng::DrawItem>& gui = {}) {
+  eng::Image frame(const std::vector<eng::DrawItem>& gui = {}) {
     painter.paint(&scene(), gui, kScreen);
     return painter.readPixels(kScreen);
   }
 
+  // The test's own pictures: a flat white and a red disc that counts how often it is made.
+  eng::PictureBook pictures() {
+    eng::PictureBook book;
+    book.add("white", [] { return eng::Canvas(4, 4, {1, 1, 1, 1}).image(); });
+    book.add("disc", [this] {
+      ++discsMade;
+      eng::Canvas c(64, 64);
+      c.paint([](eng::Vec2 p) { return eng::circle(p, {32, 32}, 30); }, {1, 0.2f, 0.1f, 1});
+      return c.image();
+    });
+    return book;
+  }
+
   TestRuntime t{testing_support::fixtureData("engine")};
   eng::sdl::Window window{testing_support::hiddenWindow(kScreen)};
-  eng::sdl::Painter painter{eng::DataReader(testing_support::gameData()), t.log};
+  int discsMade = 0;
+  eng::PictureBook book = pictures();
+  eng::sdl::Painter painter{eng::DataReader(testing_support::gameData()), book, t.log};
   eng::Camera* camera = nullptr;
   eng::Light* light = nullptr;
 };
 
-void expectColor(const eng::sdl::Image& image, int x, int y, eng::Color want,
+void expectColor(const eng::Image& image, int x, int y, eng::Color want,
                  float tolerance = 0.02f) {
   eng::Color got = image.at(x, y);
   EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << ", " << y;
@@ -80,7 +95,7 @@ TEST_F(GlFrame, ABoxAheadAndTheGuiOverItShowWhereTheyMustWithoutGlErrors) {
   missing.image = "no_such_picture";
   missing.color = {1, 1, 1, 1};
 
-  eng::sdl::Image pixels = frame({label, image, missing});
+  eng::Image pixels = frame({label, image, missing});
   expectColor(pixels, 160, 100, {0.8f, 0, 0, 1});    // the lit face of the box
   expectColor(pixels, 160, 100 + 40, {0, 0, 1, 1});  // the background below it
   expectColor(pixels, 24, 38, {0, 1, 0, 1});
@@ -111,7 +126,7 @@ TEST_F(GlFrame, AGlowingShapeShowsItsOwnColourWhereNoLightFalls) {
   light->object().local().rotation = eng::quatFromEulerDegrees({0, 180, 0});
   box({-1, 0, 5}, {0.9f, 0.6f, 0.2f, 1})->glow = 1;
   box({1, 0, 5}, {0.9f, 0.6f, 0.2f, 1});
-  eng::sdl::Image pixels = frame();
+  eng::Image pixels = frame();
   expectColor(pixels, 128, 100, {0.9f, 0.6f, 0.2f, 1});
   expectColor(pixels, 192, 100, {0, 0, 0, 1});
 }
@@ -121,7 +136,7 @@ TEST_F(GlFrame, ABuildingsWallShowsDarkerPanesBetweenBareWall) {
   wall->size = {9, 9, 1};
   wall->pattern = eng::SurfacePattern::Windows;
   wall->patternScale = 1.f / 3;
-  eng::sdl::Image pixels = frame();
+  eng::Image pixels = frame();
   // Three bays of three metres: the screen's centre is the middle pane; 1.2 m to its left,
   // between two panes, is bare wall.
   expectColor(pixels, 149, 100, {0.8f, 0.8f, 0.8f, 1});
@@ -132,7 +147,7 @@ TEST_F(GlFrame, ASkyRunsFromItsHorizonColourUpToItsZenithColour) {
   eng::Sky* sky = scene().create("Sky")->add<eng::Sky>();
   sky->horizonColor = {1, 0.5f, 0, 1};
   sky->zenithColor = {0, 0, 1, 1};
-  eng::sdl::Image pixels = frame();
+  eng::Image pixels = frame();
   expectColor(pixels, 160, 150, {1, 0.5f, 0, 1});  // below the horizon
   eng::Color top = pixels.at(160, 1);
   EXPECT_GT(top.b, 0.6f) << "thirty degrees up is mostly sky blue";
@@ -144,7 +159,7 @@ TEST_F(GlFrame, FogFadesFarShapesTowardsTheFogColour) {
   camera->fogColor = {0, 1, 0, 1};
   box({-1, 0, 4}, {1, 0, 0, 1});
   box({40, 0, 60}, {1, 0, 0, 1})->size = eng::Vec3(6);
-  eng::sdl::Image pixels = frame();
+  eng::Image pixels = frame();
   eng::Color near = pixels.at(111, 100), far = pixels.at(275, 100);
   EXPECT_GT(near.r, 0.4f);
   EXPECT_LT(near.g, 0.6f);
@@ -162,7 +177,7 @@ TEST_F(GlFrame, HiddenShapesAndAHiddenCameraAreNotDrawn) {
 }
 
 TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksTheSame) {
-  eng::sdl::GuiRenderer gui(eng::DataReader(testing_support::gameData()), t.log);
+  eng::sdl::GuiRenderer gui(eng::DataReader(testing_support::gameData()), book, t.log);
   eng::DrawItem label;
   label.kind = eng::DrawItem::Kind::Label;
   label.rect = {10, 10, 200, 40};
@@ -171,23 +186,26 @@ TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksT
   eng::DrawItem picture;
   picture.kind = eng::DrawItem::Kind::Image;
   picture.rect = {220, 100, 80, 80};
-  picture.image = "health";
+  picture.image = "disc";
   auto draw = [&] {
     eng::sdl::glClearColor(0, 0, 0, 1);
     eng::sdl::glClear(GL_COLOR_BUFFER_BIT);
     gui.draw({label, picture}, kScreen);
     return painter.readPixels(kScreen);
   };
-  eng::sdl::Image before = draw();
+  eng::Image before = draw();
+  draw();
   ASSERT_EQ(gui.cachedPictures(), 1u);
   ASSERT_EQ(gui.cachedLabels(), 1u);
+  EXPECT_EQ(discsMade, 1) << "made once and kept";
 
   gui.dropCaches();
   EXPECT_EQ(gui.cachedPictures(), 0u);
   EXPECT_EQ(gui.cachedLabels(), 0u);
-  eng::sdl::Image after = draw();
+  eng::Image after = draw();
   EXPECT_EQ(gui.cachedPictures(), 1u);
   EXPECT_EQ(gui.cachedLabels(), 1u);
+  EXPECT_EQ(discsMade, 2) << "made again from its recipe";
   EXPECT_TRUE(after.rgba == before.rgba) << "the same picture, made again";
   int lit = 0;
   for (size_t i = 0; i < before.rgba.size(); i += 4)
@@ -215,20 +233,20 @@ class GlFrameOfEverything : public GlFrame {
     label.fontSize = 28;
     label.color = {1, 1, 1, 1};
   }
-  eng::sdl::Image everything() { return frame({picture, label}); }
+  eng::Image everything() { return frame({picture, label}); }
 
   eng::DrawItem picture, label;
 };
 
 TEST_F(GlFrameOfEverything, AScaledSceneIsStretchedOverTheScreenWhileTheGuiStaysSharp) {
-  eng::sdl::Image full = everything();
+  eng::Image full = everything();
   painter.setSceneScale(0.25f);
-  eng::sdl::Image scaled = everything();
+  eng::Image scaled = everything();
   EXPECT_GT(eng::sdl::compareImages(full, scaled, 8).differing, 100)
       << "a quarter of the resolution shows in the scene's edges";
   expectColor(scaled, 160, 130, {0.8f, 0, 0, 1});  // the lit red box, still where it was
   // The picture's edges fall on the same whole pixels at any scale.
-  for (const eng::sdl::Image* image : {&full, &scaled}) {
+  for (const eng::Image* image : {&full, &scaled}) {
     expectColor(*image, 251, 151, {1, 1, 0, 1});
     expectColor(*image, 290, 180, {1, 1, 0, 1});
     EXPECT_LT(image->at(250, 160).g, 0.9f);
@@ -246,7 +264,7 @@ class GlFrameInANewContext : public GlFrameOfEverything,
 TEST_P(GlFrameInANewContext, LooksExactlyAsBefore) {
   auto [lost, scale] = GetParam();
   painter.setSceneScale(scale);
-  eng::sdl::Image before = everything();
+  eng::Image before = everything();
   if (lost) {
     window.renewContext();
     painter.dropGl(true);
@@ -254,7 +272,7 @@ TEST_P(GlFrameInANewContext, LooksExactlyAsBefore) {
     painter.dropGl();
     window.renewContext();
   }
-  eng::sdl::Image after = everything();
+  eng::Image after = everything();
   eng::sdl::ImageDifference d = eng::sdl::compareImages(before, after, 0);
   EXPECT_EQ(d.differing, 0) << "largest difference " << d.largest;
   EXPECT_EQ(painter.checkErrors("the frame in the new context"), 0);

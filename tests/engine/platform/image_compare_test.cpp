@@ -10,7 +10,7 @@
 
 namespace {
 
-using eng::sdl::Image;
+using eng::Image;
 
 // A 4x2 picture of a soft gradient, so every pixel is distinct.
 Image gradient() {

@@ -1,10 +1,10 @@
-#include "engine/platform/sdl/canvas.h"
+#include "engine/render/canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace eng::sdl {
+namespace eng {
 
 Color Image::at(int x, int y) const {
   const uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
@@ -98,4 +98,4 @@ Rect around(Vec2 centre, float radius) {
   return {centre.x - radius - 1, centre.y - radius - 1, 2 * radius + 2, 2 * radius + 2};
 }
 
-}  // namespace eng::sdl
+}  // namespace eng

@@ -1,4 +1,5 @@
-// Every picture the game shows, drawn in code: the game ships no image files.
+// Every picture the game shows, drawn in code on the engine's canvas: the game ships no image
+// files. gamePictures() gives the book of their recipes that the window draws from.
 //
 // Names (what scenes put in "texture"):
 //   black, white                 flat colours (tint them for any other flat colour)
@@ -23,16 +24,12 @@
 //   ad_backdrop                  the desktop's stand-in for an advertisement, screen-filling
 //   store_shotgun, store_ak47, store_m4, store_sniper   the store's weapons (weapon_pictures.h)
 //
-// An unknown name gives nothing; the caller draws its own stand-in.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "engine/render/picture_book.h"
 
-#include "engine/platform/sdl/canvas.h"
+namespace game {
 
-namespace eng::sdl {
+eng::PictureBook gamePictures();
 
-std::optional<Image> makeTexture(const std::string& name);
-
-}  // namespace eng::sdl
+}  // namespace game

@@ -3,13 +3,13 @@
 // Each is 600 x 260, the shape of the picture's place in the store.
 #pragma once
 
-#include "engine/platform/sdl/canvas.h"
+#include "engine/render/canvas.h"
 
-namespace eng::sdl {
+namespace game {
 
-Image storeShotgun();
-Image storeAk47();
-Image storeM4();
-Image storeSniper();
+eng::Image storeShotgun();
+eng::Image storeAk47();
+eng::Image storeM4();
+eng::Image storeSniper();
 
-}  // namespace eng::sdl
+}  // namespace game

@@ -1,13 +1,14 @@
-#include "engine/platform/sdl/texture_factory.h"
+#include "game/art/pictures.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
 
-#include "engine/platform/sdl/weapon_pictures.h"
+#include "game/art/weapon_pictures.h"
 
-namespace eng::sdl {
+namespace game {
+
+using namespace eng;
 
 namespace {
 
@@ -568,8 +569,8 @@ Image howToPlay() {
 
 }  // namespace
 
-std::optional<Image> makeTexture(const std::string& name) {
-  static const std::map<std::string, Image (*)()> painters = {
+eng::PictureBook gamePictures() {
+  const std::pair<const char*, Image (*)()> recipes[] = {
       {"black",
        [] {
          return flat({0, 0, 0, 1});
@@ -629,9 +630,9 @@ std::optional<Image> makeTexture(const std::string& name) {
       {"store_m4", storeM4},
       {"store_sniper", storeSniper},
   };
-  auto it = painters.find(name);
-  if (it == painters.end()) return std::nullopt;
-  return it->second();
+  eng::PictureBook book;
+  for (auto [name, recipe] : recipes) book.add(name, recipe);
+  return book;
 }
 
-}  // namespace eng::sdl
+}  // namespace game

@@ -1,11 +1,13 @@
 // Each gun is a handful of parts (outlines, rounded boxes, strokes) in the order they overlap,
 // every part with a dark rim and a light-from-above fill.
-#include "engine/platform/sdl/weapon_pictures.h"
+#include "game/art/weapon_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng::sdl {
+namespace game {
+
+using namespace eng;
 
 namespace {
 
@@ -164,4 +166,4 @@ Image storeSniper() {
   return g.image();
 }
 
-}  // namespace eng::sdl
+}  // namespace game

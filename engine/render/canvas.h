@@ -14,7 +14,7 @@
 
 #include "engine/core/math.h"
 
-namespace eng::sdl {
+namespace eng {
 
 struct Image {
   int width = 0, height = 0;
@@ -64,4 +64,4 @@ Rect bounds(const std::vector<Vec2>& points, float margin = 1);
 // The bounding box of a circle, for paint().
 Rect around(Vec2 centre, float radius);
 
-}  // namespace eng::sdl
+}  // namespace eng
