@@ -153,8 +153,8 @@ void Runtime::stepPhysics() {
   for (size_t i = 0; i < all.size(); ++i)
     if (auto* c = componentAs<Collider>(all[i]); c && c->moving && c->running()) c->follow();
   for (const TriggerEntry& entry : physics_->step()) {
-    SceneObject* trigger = objectOfUser(entry.trigger);
-    SceneObject* other = objectOfUser(entry.other);
+    SceneObject* trigger = objectOfUser(lasting_.slots(), entry.trigger);
+    SceneObject* other = objectOfUser(lasting_.slots(), entry.other);
     if (!trigger || !other || trigger->removalPending() || other->removalPending()) continue;
     // An index walk: a contact may add components to the trigger's object.
     for (size_t i = 0; i < trigger->components().size(); ++i) {

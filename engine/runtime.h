@@ -12,6 +12,8 @@
 //   scheduler()   deferred and repeating calls by operation name, and routines
 //   physics()     the scene's collision world: colliders, triggers, ray and sphere casts
 //   scene()       the loaded scene: objects, lookups, instancing, removal
+//   lasting()     what outlives every scene of this runtime and starts fresh with the next
+//                 runtime: the handle table, the kit's and the game's lasting values
 //   requestLoad() loads a scene, by name or number, at the end of the frame
 //   screen()      the screen size in pixels; keepAwake() turns the sleep timeout off
 //   layout()      the GUI's layout rule on this screen and its safe area (engine/gui/layout.h)
@@ -39,6 +41,7 @@
 #include "engine/lifecycle/app_lifecycle.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/lasting_state.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_catalog.h"
 #include "engine/sched/scheduler.h"
@@ -75,6 +78,7 @@ class Runtime {
   AppLifecycle& lifecycle() { return lifecycle_; }
   PhysicsWorld& physics() { return *physics_; }
   Scene& scene() { return *scene_; }
+  LastingState& lasting() { return lasting_; }
   bool hasScene() const { return scene_ != nullptr; }
   const SceneCatalog& catalog() const { return catalog_; }
 
@@ -109,6 +113,8 @@ class Runtime {
   void draw();
   void applyRequestedLoad();
 
+  LastingState
+      lasting_;  // first in, last out: every handle and scene of this runtime resolves in it
   Log& log_;
   ProgressStore& store_;
   Host& host_;

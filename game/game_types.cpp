@@ -98,7 +98,6 @@ void registerGameTypes() {
   r.add<SmoothMouseLook>("SmoothMouseLook");
   r.add<CameraKick>("CameraKick");
   r.add<PlayerPanels>("PlayerPanels");
-  kit::hooks().playerDied = PlayerPanels::playerDied;
   r.add<mission1>("mission1");
   r.add<mission2>("mission2");
   r.add<mission3>("mission3");
@@ -110,7 +109,6 @@ void registerGameTypes() {
   r.add<PanelHold>("PanelHold");
   r.add<ObjectiveLine>("ObjectiveLine");
   r.add<KillEnemey>("KillEnemey");
-  KillHooks::install();
   r.add<walked2>("walked2");
   r.add<walked3>("walked3");
   r.add<attackcollider1>("attackcollider1");
@@ -126,6 +124,11 @@ void registerGameTypes() {
   r.add<SettingSlider>("SettingSlider");
   r.add<SettingSwitch>("SettingSwitch");
   r.add<SettingsPanel>("SettingsPanel");
+}
+
+void installGameHooks(eng::Runtime& rt) {
+  kit::hooks(rt).playerDied = PlayerPanels::playerDied;
+  KillHooks::install(rt);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/runtime.h"
+#include "engine/scene/scene.h"
 
 namespace kit {
 
@@ -14,8 +15,8 @@ eng::BodyId bodyOf(const eng::SceneObject& object) {
   return collider ? collider->body() : eng::BodyId{};
 }
 
-eng::SceneObject* objectHit(const eng::Hit& hit) {
-  eng::SceneObject* object = eng::objectOfUser(hit.user);
+eng::SceneObject* objectHit(const eng::Scene& scene, const eng::Hit& hit) {
+  eng::SceneObject* object = eng::objectOfUser(scene.slots(), hit.user);
   return object && !object->removalPending() ? object : nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 namespace eng {
 class Component;
+class Scene;
 class SceneObject;
 }  // namespace eng
 
@@ -14,7 +15,7 @@ namespace kit {
 eng::PhysicsWorld& collisionWorld(const eng::Component& asking);
 // The body of the first collider on `object`; "no body" when it has none.
 eng::BodyId bodyOf(const eng::SceneObject& object);
-// The object whose collider the query struck; null when it is gone.
-eng::SceneObject* objectHit(const eng::Hit& hit);
+// The object of `scene` whose collider the query struck; null when it is gone.
+eng::SceneObject* objectHit(const eng::Scene& scene, const eng::Hit& hit);
 
 }  // namespace kit

@@ -27,11 +27,11 @@ void EnemyDamage::ApplyDamage(float amount) {
   eng::Vec3 from = player ? player->object().worldPosition() : here;
   eng::Vec3 away = here - from;
   eng::Vec3 direction = glm::length(away) > 0 ? glm::normalize(away) : -object().forward();
-  hooks().damageEnemy(*this, Attack{amount, direction, from});
+  hooks(rt()).damageEnemy(*this, Attack{amount, direction, from});
 }
 
 void EnemyDamage::Die() {
-  hooks().enemyDied(*this);
+  hooks(rt()).enemyDied(*this);
 }
 
 void defaultEnemyDamage(EnemyDamage& enemy, const Attack& attack) {

@@ -1,5 +1,6 @@
 #include "kit/hooks.h"
 
+#include "engine/runtime.h"
 #include "kit/enemy_damage.h"
 #include "kit/weapon.h"
 
@@ -14,9 +15,14 @@ Hooks kitDefaults() {
   return h;
 }
 
-Hooks& hooks() {
-  static Hooks current = kitDefaults();
-  return current;
+namespace {
+struct Installed {
+  Hooks hooks = kitDefaults();
+};
+}  // namespace
+
+Hooks& hooks(eng::Runtime& rt) {
+  return rt.lasting().get<Installed>().hooks;
 }
 
 }  // namespace kit

@@ -2,10 +2,11 @@
 // and death of an enemy, and what a weapon's shot does to what it struck.
 //
 // Contracts:
-// - hooks() is process-wide and starts as kitDefaults(); a game assigns its versions once,
-//   when it registers its types. A game version usually runs the kit's steps (the functions
-//   declared next to each default) and adds its own around them.
-// - The kit calls every operation through hooks(), never its default directly.
+// - hooks(rt) belongs to one runtime (it lasts as long as the runtime, across scene loads) and
+//   starts as kitDefaults(); a game assigns its versions once, right after it makes the
+//   runtime. A game version usually runs the kit's steps (the functions declared next to each
+//   default) and adds its own around them.
+// - The kit calls every operation through hooks(rt), never its default directly.
 #pragma once
 
 #include <functional>
@@ -13,8 +14,9 @@
 #include "engine/core/math.h"
 
 namespace eng {
+class Runtime;
 class SceneObject;
-}
+}  // namespace eng
 
 namespace kit {
 
@@ -49,7 +51,7 @@ struct Hooks {
   std::function<void(const Shot&, eng::SceneObject& struck)> weaponHit;
 };
 
-Hooks& hooks();
+Hooks& hooks(eng::Runtime& rt);
 Hooks kitDefaults();
 
 }  // namespace kit

@@ -19,7 +19,7 @@ void Player::heal(float amount) {
 void Player::damage(float amount) {
   if (dead()) return;
   hitPoints = std::max(0.0f, hitPoints - amount);
-  if (dead()) hooks().playerDied(*this);
+  if (dead()) hooks(rt()).playerDied(*this);
 }
 
 void Player::damageFrom(float amount, eng::Vec3 from) {
@@ -67,7 +67,7 @@ void Player::use() {
   auto hit = collisionWorld(*this).rayCast(aimOrigin(), aimDirection(), useReach,
                                            layer::bits(layer::World, layer::Enemy, layer::Item),
                                            bodyOf(object()));
-  eng::SceneObject* aimed = hit ? objectHit(*hit) : nullptr;
+  eng::SceneObject* aimed = hit ? objectHit(object().scene(), *hit) : nullptr;
   if (!aimed || aimed->tag() != "Usable") return;
   aimed->sendUpwards("PickUpItem");
   aimed->sendUpwards("ActivateObject");
@@ -84,12 +84,18 @@ void Player::describe(eng::Describe<Player>& d) {
       .op("heal", &Player::heal);
 }
 
+namespace {
+struct LastFound {
+  eng::Ref<Player> player;
+};
+}  // namespace
+
 // Every enemy and weapon asks each step, and a scan of every component per enemy would make a
 // crowd cost the square of its size. The scene lists components in creation order, so the
-// first Player stays the first for as long as it lives: the one found last is the answer
-// while it is alive and belongs to this scene.
+// first Player stays the first for as long as it lives: the one found last in this runtime is
+// the answer while it is alive and belongs to this scene.
 Player* findPlayer(const eng::Scene& scene) {
-  static eng::Ref<Player> last;
+  eng::Ref<Player>& last = scene.runtime().lasting().get<LastFound>().player;
   if (Player* known = last.get(); known && &known->object().scene() == &scene) return known;
   Player* found = scene.findComponent<Player>(true);
   last = found;

@@ -86,11 +86,11 @@ void Weapon::firePellet(const Player& player, eng::Vec3 from, eng::Vec3 aim) {
                                            layer::bits(layer::World, layer::Enemy),
                                            bodyOf(player.object()));
   if (!hit) return;
-  eng::SceneObject* struck = objectHit(*hit);
+  eng::SceneObject* struck = objectHit(object().scene(), *hit);
   if (!struck) return;
   shot.point = hit->point;
   if (enemyOf(*struck)) ++enemyHits_;
-  hooks().weaponHit(shot, *struck);
+  hooks(rt()).weaponHit(shot, *struck);
 }
 
 // A direction at most `spread` degrees off the aim, around it at a random angle.
@@ -113,7 +113,7 @@ EnemyDamage* enemyOf(eng::SceneObject& object) {
 
 void defaultWeaponHit(const Shot& shot, eng::SceneObject& struck) {
   if (EnemyDamage* enemy = enemyOf(struck))
-    hooks().damageEnemy(*enemy, Attack{shot.damage, shot.direction, shot.from});
+    hooks(enemy->rt()).damageEnemy(*enemy, Attack{shot.damage, shot.direction, shot.from});
 }
 
 void Weapon::describe(eng::Describe<Weapon>& d) {

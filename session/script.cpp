@@ -148,7 +148,7 @@ bool ScriptRunner::execute(const std::string& line) {
     rt_.loadNow(w[1].quoted ? eng::Runtime::SceneKey(w[1].text) : sceneKeyFromText(w[1].text));
   } else if (cmd == "level") {
     need(2, 2, "level N");
-    selectionLevel::currentlvl = toInt(w[1].text, "level");
+    selectionLevel::currentlvl(rt_) = toInt(w[1].text, "level");
   } else if (cmd == "store") {
     store(w);
   } else if (cmd == "scene") {

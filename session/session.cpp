@@ -18,6 +18,7 @@ Session::Session(SessionParts parts, eng::Log& log)
   game::registerGameTypes();
   runtime_ = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store_, *host_, *audio_},
                                             parts.dataFolder);
+  game::installGameHooks(*runtime_);
 }
 
 eng::Runtime::SceneKey sceneKeyFromText(const std::string& text) {

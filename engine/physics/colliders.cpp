@@ -8,8 +8,8 @@ uint64_t userOf(const SceneObject& object) {
   return (uint64_t(object.id().index) << 32) | object.id().generation;
 }
 
-SceneObject* objectOfUser(uint64_t user) {
-  return ObjectSlots::resolve({uint32_t(user >> 32), uint32_t(user & 0xffffffffu)});
+SceneObject* objectOfUser(const ObjectSlots& slots, uint64_t user) {
+  return slots.resolve({uint32_t(user >> 32), uint32_t(user & 0xffffffffu)});
 }
 
 void Collider::follow() {

@@ -76,6 +76,6 @@ class CapsuleCollider : public Collider {
 
 // The value a body carries to name its object, and back.
 uint64_t userOf(const SceneObject& object);
-SceneObject* objectOfUser(uint64_t user);
+SceneObject* objectOfUser(const ObjectSlots& slots, uint64_t user);
 
 }  // namespace eng

@@ -1,58 +1,39 @@
 #include "engine/scene/handle.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace eng {
-namespace {
-
-struct Slot {
-  SceneObject* object = nullptr;
-  uint32_t generation = 1;
-};
-
-// Never destroyed: an object that lives in a static (a test's or tool's engine) may be freed
-// during exit, after function-local statics made later than it are gone.
-std::vector<Slot>& slots() {
-  static auto* table = new std::vector<Slot>(1);  // slot 0 stays empty
-  return *table;
-}
-std::vector<uint32_t>& freeList() {
-  static auto* list = new std::vector<uint32_t>;
-  return *list;
-}
-
-}  // namespace
 
 ObjectId ObjectSlots::allocate(SceneObject* object) {
-  auto& table = slots();
   uint32_t index;
-  if (!freeList().empty()) {
-    index = freeList().back();
-    freeList().pop_back();
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
   } else {
-    index = static_cast<uint32_t>(table.size());
-    table.emplace_back();
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
   }
-  table[index].object = object;
-  return {index, table[index].generation};
+  slots_[index].object = object;
+  return {index, slots_[index].generation};
 }
 
 void ObjectSlots::release(ObjectId id) {
-  auto& table = slots();
-  if (id.index == 0 || id.index >= table.size() || table[id.index].generation != id.generation)
+  if (id.index == 0 || id.index >= slots_.size() || slots_[id.index].generation != id.generation)
     return;
-  table[id.index].object = nullptr;
-  ++table[id.index].generation;
-  freeList().push_back(id.index);
+  slots_[id.index].object = nullptr;
+  ++slots_[id.index].generation;
+  free_.push_back(id.index);
 }
 
-SceneObject* ObjectSlots::resolve(ObjectId id) {
-  auto& table = slots();
-  if (id.index == 0 || id.index >= table.size()) return nullptr;
-  const Slot& s = table[id.index];
+SceneObject* ObjectSlots::resolve(ObjectId id) const {
+  if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[id.index];
   return s.generation == id.generation ? s.object : nullptr;
 }
 
-ObjectRef::ObjectRef(SceneObject* object) : id_(object ? object->id() : ObjectId{}) {}
+ObjectRef::ObjectRef(SceneObject* object)
+    : slots_(object ? &object->scene().slots() : nullptr),
+      id_(object ? object->id() : ObjectId{}) {}
 
 }  // namespace eng

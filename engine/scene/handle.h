@@ -1,9 +1,11 @@
 // References that go absent.
 //
-// A scene object lives in a slot of one process-wide table; a handle names the slot and the
-// generation the object was given. Freeing the slot bumps its generation, so every handle to the
-// removed object (or to one of its components) then resolves to nothing.
+// A scene object lives in a slot of its runtime's table (engine/scene/lasting_state.h); a handle
+// names the table, the slot and the generation the object was given. Freeing the slot bumps
+// its generation, so every handle to the removed object (or to one of its components) then
+// resolves to nothing. A handle is resolved only while its runtime lives.
 //
+//   ObjectSlots    the table of one runtime; only SceneObject allocates and frees slots
 //   ObjectRef      handle to a scene object; get() is null once the object is gone
 //   Ref<T>         handle to a component of type T; absent with its object
 #pragma once
@@ -22,26 +24,34 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
-// The slot table. Only SceneObject allocates and frees slots.
 class ObjectSlots {
  public:
-  static ObjectId allocate(SceneObject* object);
-  static void release(ObjectId id);
-  static SceneObject* resolve(ObjectId id);
+  ObjectId allocate(SceneObject* object);
+  void release(ObjectId id);
+  SceneObject* resolve(ObjectId id) const;
+
+ private:
+  struct Slot {
+    SceneObject* object = nullptr;
+    uint32_t generation = 1;
+  };
+  std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 stays empty
+  std::vector<uint32_t> free_;
 };
 
 class ObjectRef {
  public:
   ObjectRef() = default;
   ObjectRef(SceneObject* object);  // NOLINT: a raw object converts freely
-  SceneObject* get() const { return ObjectSlots::resolve(id_); }
+  SceneObject* get() const { return slots_ ? slots_->resolve(id_) : nullptr; }
   SceneObject* operator->() const { return get(); }
   SceneObject& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   ObjectId id() const { return id_; }
-  bool operator==(const ObjectRef& o) const { return id_ == o.id_; }
+  bool operator==(const ObjectRef& o) const { return slots_ == o.slots_ && id_ == o.id_; }
 
  private:
+  const ObjectSlots* slots_ = nullptr;
   ObjectId id_;
 };
 

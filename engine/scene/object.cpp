@@ -8,10 +8,10 @@
 namespace eng {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(scene), id_(ObjectSlots::allocate(this)), name_(std::move(name)) {}
+    : scene_(scene), id_(scene.slots().allocate(this)), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
-  ObjectSlots::release(id_);
+  scene_.slots().release(id_);
 }
 
 std::string SceneObject::path() const {

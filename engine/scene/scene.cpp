@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/runtime.h"
 #include "engine/scene/scene_catalog.h"
 
 namespace eng {
 
 Scene::Scene(Runtime& runtime, SceneCatalog& catalog, std::string name, int number)
-    : runtime_(runtime), catalog_(catalog), name_(std::move(name)), number_(number) {}
+    : runtime_(runtime),
+      slots_(runtime.lasting().slots()),
+      catalog_(catalog),
+      name_(std::move(name)),
+      number_(number) {}
 
 Scene::~Scene() {
   // Tear down quietly: callbacks of a dying scene must not reach into its half-destroyed

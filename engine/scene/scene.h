@@ -27,6 +27,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Runtime& runtime() const { return runtime_; }
+  // The runtime's handle table, which outlives this scene (engine/scene/lasting_state.h).
+  ObjectSlots& slots() const { return slots_; }
   const std::string& name() const { return name_; }
   int number() const { return number_; }
 
@@ -82,6 +84,7 @@ class Scene {
   void removeRoot(SceneObject* o);
 
   Runtime& runtime_;
+  ObjectSlots& slots_;
   SceneCatalog& catalog_;
   bool live_ = false;
   int holds_ = 0;

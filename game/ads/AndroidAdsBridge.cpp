@@ -12,17 +12,35 @@ std::string withStops(const char* word) {
   return word + std::string(11, '.');
 }
 
-std::string chaPingLine() {
-  return withStops("ChaPingId") + eng::formatNumber(AndroidAdsBridge::ChaPing_Id);
+std::string chaPingLine(eng::Runtime& rt) {
+  return withStops("ChaPingId") + eng::formatNumber(AndroidAdsBridge::ChaPing_Id(rt));
 }
 
 constexpr int kRewardPoints = 200;
 
+struct Lasting {
+  eng::Ref<AndroidAdsBridge> bridge;
+  int chaPingId = 0;
+  int shiPinId = 0;
+};
+
 }  // namespace
 
+eng::Ref<AndroidAdsBridge>& AndroidAdsBridge::m_AndroidAdsBridge(eng::Runtime& rt) {
+  return rt.lasting().get<Lasting>().bridge;
+}
+
+int& AndroidAdsBridge::ChaPing_Id(eng::Runtime& rt) {
+  return rt.lasting().get<Lasting>().chaPingId;
+}
+
+int& AndroidAdsBridge::ShiPin_Id(eng::Runtime& rt) {
+  return rt.lasting().get<Lasting>().shiPinId;
+}
+
 void AndroidAdsBridge::ChaPingShow(eng::Runtime& rt) {
-  rt.log().write(chaPingLine());
-  rt.host().call("ShowChaPing", ChaPing_Id);
+  rt.log().write(chaPingLine(rt));
+  rt.host().call("ShowChaPing", ChaPing_Id(rt));
 }
 
 void AndroidAdsBridge::HengFuShow(eng::Runtime& rt) {
@@ -36,17 +54,18 @@ void AndroidAdsBridge::HengFuClose(eng::Runtime& rt) {
 }
 
 void AndroidAdsBridge::requestInterstitial(eng::Runtime& rt, int id) {
-  ChaPing_Id = id;
+  ChaPing_Id(rt) = id;
   ChaPingShow(rt);
-  rt.log().write(chaPingLine());
+  rt.log().write(chaPingLine(rt));
 }
 
 // The record is a handle, not a pointer: after a scene load it tests absent, and the new
 // scene's bridge takes over instead of comparing itself with a destroyed one.
 void AndroidAdsBridge::onCreate() {
-  if (!m_AndroidAdsBridge) {
-    m_AndroidAdsBridge = this;
-  } else if (m_AndroidAdsBridge.owner() != eng::ObjectRef(&object())) {
+  eng::Ref<AndroidAdsBridge>& live = m_AndroidAdsBridge(rt());
+  if (!live) {
+    live = this;
+  } else if (live.owner() != eng::ObjectRef(&object())) {
     object().remove();
   }
 }
@@ -60,12 +79,12 @@ void AndroidAdsBridge::onFrame() {
 }
 
 void AndroidAdsBridge::showInterstitial(int id) {
-  ChaPing_Id = id;
+  ChaPing_Id(rt()) = id;
   ChaPingShow(rt());
 }
 
 void AndroidAdsBridge::ShiPinShow() {
-  rt().host().call("ShowVideoAD", ShiPin_Id);
+  rt().host().call("ShowVideoAD", ShiPin_Id(rt()));
 }
 
 void AndroidAdsBridge::HuTui() {

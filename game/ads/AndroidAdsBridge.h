@@ -3,7 +3,7 @@
 // setting (HuiTui) and leaving the game goes through here, and the host's two callbacks land
 // here.
 //
-// Process-wide, kept across scene loads:
+// One per runtime, kept across scene loads (engine/scene/lasting_state.h):
 //   m_AndroidAdsBridge  the live bridge; tests absent once its object has left with its scene
 //   ChaPing_Id          the interstitial asked for last (set right before each request)
 //   ShiPin_Id           the rewarded video ShiPinShow asks for (0 until the menu sets it)
@@ -30,11 +30,11 @@ class Runtime;
 
 class AndroidAdsBridge : public eng::Component {
  public:
-  static inline eng::Ref<AndroidAdsBridge> m_AndroidAdsBridge;
-  static inline int ChaPing_Id = 0;
-  static inline int ShiPin_Id = 0;
+  static eng::Ref<AndroidAdsBridge>& m_AndroidAdsBridge(eng::Runtime& rt);
+  static int& ChaPing_Id(eng::Runtime& rt);
+  static int& ShiPin_Id(eng::Runtime& rt);
 
-  // Process-wide operations: they need the game's runtime, not a bridge.
+  // Operations that need the game's runtime, not a bridge.
   static void ChaPingShow(eng::Runtime& rt);
   static void HengFuShow(eng::Runtime& rt);
   static void HengFuClose(eng::Runtime& rt);
@@ -62,7 +62,7 @@ class AndroidAdsBridge : public eng::Component {
 
  private:
   void showInterstitial(int id);
-  // The process-wide operations, bindable to a scene's controls through any bridge.
+  // The runtime's operations, bindable to a scene's controls through any bridge.
   void boundChaPingShow() { ChaPingShow(rt()); }
   void boundHengFuShow() { HengFuShow(rt()); }
   void boundHengFuClose() { HengFuClose(rt()); }

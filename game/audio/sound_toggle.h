@@ -2,8 +2,8 @@
 // sound off and on through the engine's global audio pause, and the choice kept in the
 // progress store's string "audio1" ("off" mutes; anything else, "" included, plays).
 //
-// Each toggle class is its own instance of this template, so each has its own process-wide
-// `checkaudio` (true while the last scene start found the sound off).
+// Each toggle class is its own instance of this template, so each has its own `checkaudio`
+// (true while the last scene start found the sound off), one per runtime.
 //
 // Scene keys: "soundON", "soundOFF" (objects shown while the sound is on, off), "audio1",
 // "audio2", "on_off".
@@ -30,13 +30,13 @@ class SoundToggle : public eng::Component {
   std::string audio1 = "on";
   std::string audio2 = "on";
   bool on_off = true;
-  static inline bool checkaudio = false;
+  static bool& checkaudio(eng::Runtime& rt) { return rt.lasting().get<Lasting>().checkaudio; }
 
   void onFirstFrame() override {
     audio2 = rt().store().getString("audio1");
     if (audio2 == "off") {
       rt().audio().setPaused(true);
-      checkaudio = true;
+      checkaudio(rt()) = true;
       if (!present(soundON, "soundON")) return;
       soundON->setActive(false);
       if (present(soundOFF, "soundOFF")) soundOFF->setActive(true);
@@ -44,7 +44,7 @@ class SoundToggle : public eng::Component {
       rt().audio().setPaused(false);
       if (!present(soundON, "soundON")) return;
       soundON->setActive(true);
-      checkaudio = false;
+      checkaudio(rt()) = false;
       if (present(soundOFF, "soundOFF")) soundOFF->setActive(false);
     }
   }
@@ -64,6 +64,10 @@ class SoundToggle : public eng::Component {
   }
 
  private:
+  struct Lasting {
+    bool checkaudio = false;
+  };
+
   void choose(bool soundOn) {
     rt().audio().setPaused(!soundOn);
     if (!present(soundON, "soundON")) return;

@@ -13,7 +13,7 @@ float factorOf(const std::vector<float>& factors, int level) {
 }  // namespace
 
 void LevelDifficulty::onFirstFrame() {
-  int level = selectionLevel::currentlvl;
+  int level = selectionLevel::currentlvl(rt());
   for (kit::EnemyAI* zombie : rt().scene().findComponents<kit::EnemyAI>(true)) {
     zombie->chaseSpeed *= factorOf(chaseSpeed, level);
     zombie->attackDamage *= factorOf(attackDamage, level);

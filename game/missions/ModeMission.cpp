@@ -20,10 +20,10 @@ bool ModeMission::show(const eng::ObjectRef& ref, const char* field, bool shown)
   return true;
 }
 
-MissionGoal ModeMission::goalOf(std::vector<const eng::ObjectRef*> named, int notes) {
+MissionGoal ModeMission::goalOf(std::vector<const eng::ObjectRef*> named, int notes) const {
   std::string objective = MissionGoal::killAndFind(named.size(), notes);
   MissionGoal goal{std::move(named), notes, std::move(objective), false};
-  goal.endless = selectionLevel::currentlvl == 5;
+  goal.endless = selectionLevel::currentlvl(rt()) == 5;
   if (goal.endless) goal.objective = "Survive: the zombies keep coming";
   return goal;
 }
@@ -59,7 +59,7 @@ void ModeMission::startMap(std::span<const char* const> scratchKeys) {
   store.setInt("showpoints", 0);
   if (!showPlay()) return;
   for (const char* key : scratchKeys) store.setInt(key, 0);
-  int level = selectionLevel::currentlvl;
+  int level = selectionLevel::currentlvl(rt());
   if (!releaseLevel(level) || level < 1 || level > 5) return;
   eng::SceneObject* start = entry(playerposition, level - 1, "playerposition");
   if (!start || !present(player, "player")) return;
@@ -117,7 +117,7 @@ void ModeMission::winWhen(const std::string& unlockPrefix) {
   winpanel->setActive(true);
   if (!show(gameControls, "gameControls", false) || !show(gameplay, "gameplay", false)) return;
   rt().time().setTimeScale(0);
-  int level = selectionLevel::currentlvl;
+  int level = selectionLevel::currentlvl(rt());
   if (level >= 1 && level <= 5) store.setInt(unlockPrefix + std::to_string(level), 1);
 }
 

@@ -122,7 +122,7 @@ class ModeMission : public eng::Component, public GoalKeeper {
   static bool allGone(std::initializer_list<const eng::ObjectRef*> named);
   // A mode's goal: its named zombies and notes, told as "kill ... and find ...", or on level 5
   // (endless zombies, no notes) as survival.
-  static MissionGoal goalOf(std::vector<const eng::ObjectRef*> named, int notes);
+  MissionGoal goalOf(std::vector<const eng::ObjectRef*> named, int notes) const;
   // Shows or hides a referenced object; false (with a log line) when the scene left it empty.
   bool show(const eng::ObjectRef& ref, const char* field, bool shown = true);
 

@@ -45,9 +45,10 @@ void mainmenu::click() {
 
 // The menu scene carries the bridge; without one the request stops here, logged.
 void mainmenu::reward() {
-  AndroidAdsBridge::ShiPin_Id = 1;
-  if (!present(AndroidAdsBridge::m_AndroidAdsBridge, "m_AndroidAdsBridge")) return;
-  AndroidAdsBridge::m_AndroidAdsBridge->ShiPinShow();
+  AndroidAdsBridge::ShiPin_Id(rt()) = 1;
+  eng::Ref<AndroidAdsBridge>& bridge = AndroidAdsBridge::m_AndroidAdsBridge(rt());
+  if (!present(bridge, "m_AndroidAdsBridge")) return;
+  bridge->ShiPinShow();
 }
 
 void mainmenu::skipbtn() {

@@ -58,9 +58,19 @@ void selectionLevel::back() {
   rt().requestLoad("MainMenu");
 }
 
+namespace {
+struct ChosenLevel {
+  int currentlvl = 0;
+};
+}  // namespace
+
+int& selectionLevel::currentlvl(eng::Runtime& rt) {
+  return rt.lasting().get<ChosenLevel>().currentlvl;
+}
+
 void selectionLevel::select(int levels, const char* mapScene) {
-  currentlvl = levels;
-  rt().log().write(eng::formatNumber(currentlvl));
+  currentlvl(rt()) = levels;
+  rt().log().write(eng::formatNumber(levels));
   rt().requestLoad(mapScene);
 }
 

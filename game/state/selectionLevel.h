@@ -1,6 +1,6 @@
-// The mode and level selection scene's controller. Its static `currentlvl` is the level the
-// player chose (1 to 5; 0 before any choice); it outlives scene loads, so the map scene reads
-// it at its start and a reloaded map replays the same level.
+// The mode and level selection scene's controller. `currentlvl` is the level the player chose
+// (1 to 5; 0 before any choice); it lasts as long as the runtime and outlives scene loads, so
+// the map scene reads it at its start and a reloaded map replays the same level.
 //
 // At its start the controller asks for interstitial 1001, sets the time scale back to 1 (a map
 // left from a panel arrives paused) and hides every lock whose unlock key reads exactly 1. The
@@ -28,9 +28,14 @@
 
 #include "engine/scene/component.h"
 
+namespace eng {
+class Runtime;
+}
+
 class selectionLevel : public eng::Component {
  public:
-  static inline int currentlvl = 0;
+  // The chosen level, one per runtime (engine/scene/lasting_state.h).
+  static int& currentlvl(eng::Runtime& rt);
 
   std::vector<eng::ObjectRef> mode1locks;
   std::vector<eng::ObjectRef> mode2locks;

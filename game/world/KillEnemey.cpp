@@ -1,6 +1,17 @@
 #include "game/world/KillEnemey.h"
 
 #include "engine/core/format.h"
+#include "engine/runtime.h"
+
+namespace {
+struct Kills {
+  int KillEnmey = 0;
+};
+}  // namespace
+
+int& KillEnemey::KillEnmey(eng::Runtime& rt) {
+  return rt.lasting().get<Kills>().KillEnmey;
+}
 
 void KillEnemey::onFirstFrame() {
   KillText = object().get<eng::UiText>();
@@ -8,5 +19,5 @@ void KillEnemey::onFirstFrame() {
 
 void KillEnemey::onFrame() {
   if (!present(KillText, "KillText")) return;
-  KillText->text = "Kill :" + eng::formatNumber(KillEnmey);
+  KillText->text = "Kill :" + eng::formatNumber(KillEnmey(rt()));
 }

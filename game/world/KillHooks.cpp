@@ -7,8 +7,18 @@
 #include "kit/enemy_damage.h"
 #include "kit/weapon.h"
 
-void KillHooks::install() {
-  kit::Hooks& h = kit::hooks();
+namespace {
+struct Bodies {
+  int KillEnemy = 0;
+};
+}  // namespace
+
+int& KillHooks::KillEnemy(eng::Runtime& rt) {
+  return rt.lasting().get<Bodies>().KillEnemy;
+}
+
+void KillHooks::install(eng::Runtime& rt) {
+  kit::Hooks& h = kit::hooks(rt);
   h.damageEnemy = damage;
   h.enemyDied = die;
   h.weaponHit = weaponHit;
@@ -23,10 +33,10 @@ void KillHooks::damage(kit::EnemyDamage& enemy, const kit::Attack& attack) {
 
 void KillHooks::die(kit::EnemyDamage& enemy) {
   kit::dieWith(enemy, [](kit::EnemyDamage& counted) {
-    ++KillEnemy;
+    int count = ++KillEnemy(counted.rt());
     // Without its text the count still goes on, and so does the enemy's removal.
-    if (counted.EnemyCount) counted.EnemyCount->text = eng::formatNumber(KillEnemy);
-    counted.rt().log().write("enemy kill count" + eng::formatNumber(KillEnemy));
+    if (counted.EnemyCount) counted.EnemyCount->text = eng::formatNumber(count);
+    counted.rt().log().write("enemy kill count" + eng::formatNumber(count));
   });
 }
 
@@ -34,5 +44,5 @@ void KillHooks::weaponHit(const kit::Shot& shot, eng::SceneObject& struck) {
   kit::EnemyDamage* enemy = kit::enemyOf(struck);
   bool wasAlive = enemy && enemy->alive();
   kit::defaultWeaponHit(shot, struck);
-  if (wasAlive && !enemy->alive()) ++KillEnemey::KillEnmey;
+  if (wasAlive && !enemy->alive()) ++KillEnemey::KillEnmey(enemy->rt());
 }

@@ -9,18 +9,22 @@
 //   weaponHit   the kit's hit; when it took the struck enemy from alive to 0 hit points,
 //               KillEnemey::KillEnmey += 1 (a blow to an enemy already dead counts nothing)
 //
-// KillEnemy is process-wide, starts at 0 and is never reset.
+// KillEnemy is one per runtime, starts at 0 and is never reset.
 #pragma once
 
 #include "engine/scene/object.h"
 #include "kit/hooks.h"
 
+namespace eng {
+class Runtime;
+}
+
 class KillHooks {
  public:
-  static inline int KillEnemy = 0;
+  static int& KillEnemy(eng::Runtime& rt);
 
-  // Makes these the kit's operations (kit::hooks()).
-  static void install();
+  // Makes these the kit's operations in `rt` (kit::hooks).
+  static void install(eng::Runtime& rt);
 
   static void damage(kit::EnemyDamage& enemy, const kit::Attack& attack);
   static void die(kit::EnemyDamage& enemy);

@@ -21,7 +21,7 @@ class Fingers : public ::testing::Test {
   std::optional<autoplay::Hands> hands;
 
   void SetUp() override {
-    selectionLevel::currentlvl = 1;
+    selectionLevel::currentlvl(t.rt()) = 1;
     t.rt().loadNow("level1");
     t.frames(1);
     hub = t.rt().scene().findComponent<InputControl>();

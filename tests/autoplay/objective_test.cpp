@@ -12,7 +12,7 @@ class Maps : public ::testing::Test {
  protected:
   testing_support::TestRuntime t;
   void load(const std::string& scene) {
-    selectionLevel::currentlvl = 1;
+    selectionLevel::currentlvl(t.rt()) = 1;
     t.rt().loadNow(scene);
     t.frames(1);
   }

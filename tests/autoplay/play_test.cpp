@@ -68,7 +68,7 @@ TEST(Plays, OfTheSameMapAndSeedEndTheSame) {
 
 TEST(Bots, HurtWalkToAHealthPackAimAtItAndPressUse) {
   testing_support::TestRuntime t;
-  selectionLevel::currentlvl = 1;
+  selectionLevel::currentlvl(t.rt()) = 1;
   t.rt().loadNow("Level7");
   t.frames(1);
   autoplay::Bot bot(t.rt());

@@ -24,6 +24,7 @@ struct World {
   explicit World(const std::string& data) : store(eng::ProgressStore::inMemory()) {
     game::registerGameTypes();
     runtime = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, data);
+    game::installGameHooks(*runtime);
     log.setCapacity(1000);
   }
   eng::Log log;

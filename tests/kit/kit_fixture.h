@@ -29,9 +29,10 @@ class ScriptedInput : public eng::Component, public kit::PlayerInputSource {
 };
 
 struct KitRuntime : testing_support::TestRuntime {
-  KitRuntime() : TestRuntime(testing_support::gameData() + "/tests/kit/data") {
+  KitRuntime()
+      : TestRuntime(testing_support::gameData() + "/tests/kit/data", eng::ProgressStore::inMemory(),
+                    testing_support::Operations::KitDefaults) {
     eng::TypeRegistry::global().add<ScriptedInput>("ScriptedInput");
-    kit::hooks() = kit::kitDefaults();
     rt().loadNow("arena");
   }
 

@@ -28,7 +28,6 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
   std::vector<std::string> livePlay;
   int markers = 0;
   {
-    // The game's process-wide values (the ad bridge's record) allow one running game at a time.
     TestRuntime live;
     SessionRecorder recorder(file, 7, {1280, 800}, 1);
     live.rt().random().seed(7);

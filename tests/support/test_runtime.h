@@ -26,14 +26,19 @@ inline std::string fixtureData(const std::string& name) {
   return gameData() + "/tests/fixtures/" + name;
 }
 
+// Whose versions of the kit's replaceable operations the runtime runs (kit/hooks.h).
+enum class Operations { Game, KitDefaults };
+
 struct TestRuntime {
   explicit TestRuntime(
       const std::string& dataFolder = gameData(),
-      std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory())
+      std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory(),
+      Operations operations = Operations::Game)
       : store(std::move(progress)) {
     game::registerGameTypes();
     runtime =
         std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, dataFolder);
+    if (operations == Operations::Game) game::installGameHooks(*runtime);
   }
 
   eng::Runtime& rt() { return *runtime; }

@@ -150,7 +150,7 @@ std::vector<Bot::Sighting> Bot::lookAround() const {
     eng::Vec3 chest = s.position + eng::Vec3(0, kChestHeight, 0);
     auto hit = rt_.physics().rayCast(eye, chest - eye, glm::length(chest - eye) + 0.5f,
                                      kit::layer::bits(kit::layer::World, kit::layer::Enemy), self);
-    eng::SceneObject* struck = hit ? kit::objectHit(*hit) : nullptr;
+    eng::SceneObject* struck = hit ? kit::objectHit(rt_.scene(), *hit) : nullptr;
     s.inSight = struck && kit::enemyOf(*struck) == record;
     seen.push_back(s);
   }
@@ -498,7 +498,7 @@ bool Bot::crosshairOn(const Sighting& target) const {
   auto hit = rt_.physics().rayCast(player_->aimOrigin(), player_->aimDirection(), range,
                                    kit::layer::bits(kit::layer::World, kit::layer::Enemy),
                                    kit::bodyOf(player_->object()));
-  eng::SceneObject* struck = hit ? kit::objectHit(*hit) : nullptr;
+  eng::SceneObject* struck = hit ? kit::objectHit(rt_.scene(), *hit) : nullptr;
   return struck && kit::enemyOf(*struck) == target.record;
 }
 
@@ -507,7 +507,7 @@ bool Bot::aimedAt(const eng::SceneObject& target, float reach) const {
       player_->aimOrigin(), player_->aimDirection(), reach,
       kit::layer::bits(kit::layer::World, kit::layer::Enemy, kit::layer::Item),
       kit::bodyOf(player_->object()));
-  for (eng::SceneObject* o = hit ? kit::objectHit(*hit) : nullptr; o; o = o->parent())
+  for (eng::SceneObject* o = hit ? kit::objectHit(rt_.scene(), *hit) : nullptr; o; o = o->parent())
     if (o == &target) return true;
   return false;
 }

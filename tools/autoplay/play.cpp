@@ -83,7 +83,7 @@ Request parseRequest(const std::vector<std::string>& args) {
 }
 
 Outcome play(eng::Runtime& rt, const Request& request, std::ostream* trace) {
-  selectionLevel::currentlvl = request.level;
+  selectionLevel::currentlvl(rt) = request.level;
   rt.random().seed(request.seed);
   rt.loadNow(request.scene);
   // The map's first frame: its controller places the player and the controls set themselves up.

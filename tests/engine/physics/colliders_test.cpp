@@ -60,12 +60,12 @@ TEST_F(Colliders, AHiddenColliderIsOutOfTheWorldAndARayFindsTheNearest) {
   t.frames(1);
   auto hit = t.rt().physics().rayCast({-10, 0, 0}, {1, 0, 0}, 100);
   ASSERT_TRUE(hit);
-  EXPECT_EQ(eng::objectOfUser(hit->user), zone);
+  EXPECT_EQ(eng::objectOfUser(t.rt().scene().slots(), hit->user), zone);
   EXPECT_NEAR(hit->distance, 9.5f, 1e-3);
   zone->setActive(false);
   hit = t.rt().physics().rayCast({-10, 0, 0}, {1, 0, 0}, 100);
   ASSERT_TRUE(hit);
-  EXPECT_EQ(eng::objectOfUser(hit->user), walker);
+  EXPECT_EQ(eng::objectOfUser(t.rt().scene().slots(), hit->user), walker);
 }
 
 TEST_F(Colliders, ARemovedObjectLeavesTheWorld) {

@@ -32,6 +32,7 @@ class Scheduling : public ::testing::Test {
  protected:
   void SetUp() override {
     Probe::registerType();
+    Probe::journal().clear();
     eng::TypeRegistry::global().add<Walker>("Walker");
     t.rt().loadNow("probes");
     t.frames(1);

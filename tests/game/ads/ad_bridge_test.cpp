@@ -23,7 +23,7 @@ TEST_F(Bridge, AsksForTheHostsPromotionIdOnceWhenItStarts) {
 TEST_F(Bridge, TheRewardButtonAsksForRewardedVideoOne) {
   start("menu");
   tap("Canvas/Main/FreePoints");
-  EXPECT_EQ(AndroidAdsBridge::ShiPin_Id, 1);
+  EXPECT_EQ(AndroidAdsBridge::ShiPin_Id(t.rt()), 1);
   EXPECT_EQ(t.host.calls().back(), "ShowVideoAD 1");
 }
 
@@ -63,11 +63,11 @@ TEST_F(Bridge, TwoBridgesInOneSceneLeaveTheFirstAndHostCallsHappenOnce) {
 // or remove itself.
 TEST_F(Bridge, TheRecordGoesWithItsSceneAndTheNextScenesBridgeTakesOver) {
   start("menu");
-  ASSERT_TRUE(AndroidAdsBridge::m_AndroidAdsBridge);
+  ASSERT_TRUE(AndroidAdsBridge::m_AndroidAdsBridge(t.rt()));
   start("plain");
-  EXPECT_FALSE(AndroidAdsBridge::m_AndroidAdsBridge);
+  EXPECT_FALSE(AndroidAdsBridge::m_AndroidAdsBridge(t.rt()));
   start("menu");
-  ASSERT_TRUE(AndroidAdsBridge::m_AndroidAdsBridge);
+  ASSERT_TRUE(AndroidAdsBridge::m_AndroidAdsBridge(t.rt()));
   EXPECT_EQ(bridge()->object().name(), "AndroidAdsBridge");
   EXPECT_FALSE(bridge()->object().removalPending());
   tap("Canvas/Main/FreePoints");
@@ -88,7 +88,7 @@ TEST_F(Bridge, TheSelectionStartAsksForInterstitial1001BetweenTwoIdLines) {
   t.frames(3);
   EXPECT_EQ(takeJournal(), (Lines{"log ChaPingId...........1001", "host ShowChaPing 1001",
                                   "log ChaPingId...........1001"}));
-  EXPECT_EQ(AndroidAdsBridge::ChaPing_Id, 1001);
+  EXPECT_EQ(AndroidAdsBridge::ChaPing_Id(t.rt()), 1001);
 }
 
 struct Report {

@@ -33,10 +33,6 @@ class AdScene {
  public:
   AdScene() {
     eng::TypeRegistry::global().add<SelectionStart>("SelectionStart");
-    // The process-wide values as a fresh process has them.
-    AndroidAdsBridge::m_AndroidAdsBridge = {};
-    AndroidAdsBridge::ChaPing_Id = 0;
-    AndroidAdsBridge::ShiPin_Id = 0;
     t.log.setSink([this](const std::string& line) {
       noteHostCalls();
       journal_.push_back("log " + line);
@@ -64,7 +60,7 @@ class AdScene {
     t.host.post({"AndroidAdsBridge", operation, argument});
     t.frames(1);
   }
-  AndroidAdsBridge* bridge() { return AndroidAdsBridge::m_AndroidAdsBridge.get(); }
+  AndroidAdsBridge* bridge() { return AndroidAdsBridge::m_AndroidAdsBridge(t.rt()).get(); }
   std::string huiTuiId() { return bridge()->type().field("HuiTuiID")->print(*bridge()); }
   int hostCount(const std::string& call) const {
     int n = 0;

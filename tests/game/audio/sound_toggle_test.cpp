@@ -47,7 +47,7 @@ TYPED_TEST(SoundToggleOnItsOwn, OnlyTheExactWordOffMutesAtSceneStart) {
     EXPECT_EQ(this->unmuted(), !mutes) << '"' << stored << '"';
     EXPECT_EQ(this->on->activeSelf(), !mutes) << '"' << stored << '"';
     EXPECT_EQ(this->off->activeSelf(), mutes) << '"' << stored << '"';
-    EXPECT_EQ(TypeParam::checkaudio, mutes) << '"' << stored << '"';
+    EXPECT_EQ(TypeParam::checkaudio(this->t.rt()), mutes) << '"' << stored << '"';
     EXPECT_EQ(this->toggle->audio2, stored);
   }
 }
@@ -68,16 +68,14 @@ TYPED_TEST(SoundToggleOnItsOwn, MutingTwiceLeavesWhatMutingOnceLeft) {
   EXPECT_EQ(this->t.store->getString("audio1"), "on");
 }
 
-TEST(SoundToggles, EachClassKeepsItsOwnProcessWideFlag) {
+TEST(SoundToggles, EachClassKeepsItsOwnFlag) {
   TestRuntime t{testing_support::fixtureData("engine")};
-  sounds::checkaudio = false;
-  SoundMute::checkaudio = false;
   t.store->setString("audio1", "off");
   t.rt().loadNow("empty");
   t.rt().scene().create("Toggle")->add<sounds>();
   t.frames(1);
-  EXPECT_TRUE(sounds::checkaudio);
-  EXPECT_FALSE(SoundMute::checkaudio);
+  EXPECT_TRUE(sounds::checkaudio(t.rt()));
+  EXPECT_FALSE(SoundMute::checkaudio(t.rt()));
 }
 
 class MenuSound : public ::testing::Test {

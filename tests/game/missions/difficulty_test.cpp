@@ -25,7 +25,7 @@ struct IdleRun {
 // A player who stands still on `scene` at `level`, watched frame by frame.
 IdleRun standStill(const std::string& scene, int level) {
   testing_support::TestRuntime t;
-  selectionLevel::currentlvl = level;
+  selectionLevel::currentlvl(t.rt()) = level;
   t.rt().loadNow(scene);
   const kit::Player* player = t.rt().scene().find("Player")->get<kit::Player>();
   const float dt = 1.0f / 60;
@@ -72,7 +72,7 @@ TEST(LevelDifficulty, TunesEveryZombieOfTheMapByTheChosenLevel) {
   const std::vector<std::string> zombies{"Zombies/Group1/Z1", "Zombies/Group3/Z2", "Named/zom5"};
   auto settingsAt = [&](int level, std::vector<float>* factors) {
     testing_support::TestRuntime t;
-    selectionLevel::currentlvl = level;
+    selectionLevel::currentlvl(t.rt()) = level;
     t.rt().loadNow("level1");
     t.frames(1);
     auto* difficulty = t.rt().scene().find("Mission")->get<LevelDifficulty>();
@@ -99,7 +99,7 @@ TEST(LevelDifficulty, TunesEveryZombieOfTheMapByTheChosenLevel) {
 // Mode 2's objectives panel is up for the first five seconds: its zombies wait for it.
 TEST(PanelHold, ZombiesStandStillUnderTheObjectivesPanelAndComeOnceItCloses) {
   testing_support::TestRuntime t;
-  selectionLevel::currentlvl = 1;
+  selectionLevel::currentlvl(t.rt()) = 1;
   t.rt().loadNow("level2");
   t.frames(1);
   eng::SceneObject* objectives = t.rt().scene().find("Canvas/Objectives");

@@ -17,7 +17,7 @@ class MissionTest : public ::testing::Test {
   MissionTest() : k(testing_support::gameData() + "/tests/game/missions/data") {}
 
   void start(int level) {
-    selectionLevel::currentlvl = level;
+    selectionLevel::currentlvl(k.rt()) = level;
     k.rt().loadNow("map");
     k.frames(1);
   }
@@ -124,7 +124,7 @@ TEST_F(MissionTest, ASpawnTickWithADeadPlayerShowsTheLosePanelAndStopsBothTimers
 }
 
 TEST_F(MissionTest, WithoutSpawnPointsTheTicksCreateNothing) {
-  selectionLevel::currentlvl = 5;
+  selectionLevel::currentlvl(k.rt()) = 5;
   k.rt().loadNow("map");
   mission().spawnPoints.clear();
   k.seconds(7);
@@ -282,7 +282,7 @@ TEST_F(MissionTest, ThePlayersDeathShowsTheLosePanelAndPausesWithoutAnAdMarker) 
 }
 
 TEST_F(MissionTest, AMissingReferenceStopsTheStartAtThatStep) {
-  selectionLevel::currentlvl = 2;
+  selectionLevel::currentlvl(k.rt()) = 2;
   k.store->setInt("points", 9);
   k.rt().loadNow("map");
   mission().paper = {};

@@ -16,7 +16,7 @@ namespace {
 class Goals : public ::testing::Test {
  protected:
   void start(const std::string& scene, int level) {
-    selectionLevel::currentlvl = level;
+    selectionLevel::currentlvl(t.rt()) = level;
     t.rt().loadNow(scene);
     t.frames(2);
     line = t.rt().scene().find("Canvas/Gameplay/Objective")->get<ObjectiveLine>();

@@ -19,7 +19,7 @@ class VariantMap : public ::testing::Test {
   VariantMap() : k(testing_support::gameData() + "/tests/game/missions/variants") {}
 
   void start(const std::string& scene, int level) {
-    selectionLevel::currentlvl = level;
+    selectionLevel::currentlvl(k.rt()) = level;
     k.rt().loadNow(scene);
     k.frames(1);
   }

@@ -142,8 +142,10 @@ TEST(MenuSettings, WhatEachControlWroteIsReadBackAfterARestart) {
 class PauseSettings : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    selectionLevel::currentlvl = 1;
-    t = std::make_unique<SettingsRuntime>(GetParam(), Settings{}, true);
+    // The way a player comes: from the menu, with level 1 chosen.
+    t = std::make_unique<SettingsRuntime>("MainMenu", Settings{}, true);
+    selectionLevel::currentlvl(t->rt()) = 1;
+    t->rt().loadNow(GetParam());
     t->frames(2);
     t->tap("Canvas/Gameplay/Pause");
     t->frames(1);

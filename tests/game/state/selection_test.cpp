@@ -18,7 +18,6 @@ const std::string kInterstitialLine = "ChaPingId...........1001";
 
 class Selection : public ::testing::Test {
  protected:
-  void SetUp() override { selectionLevel::currentlvl = 0; }
   // Loads the scene; its start runs with the first frame.
   selectionLevel& load() {
     t.rt().loadNow("mymainmenu");
@@ -187,7 +186,7 @@ TEST_P(EachModesLevelButtons, SetTheLevelLogItAndLoadTheModesMap) {
   for (int level = 1; level <= 5; ++level) {
     start();
     tap(panel + "/Level" + std::to_string(level));
-    EXPECT_EQ(selectionLevel::currentlvl, level);
+    EXPECT_EQ(selectionLevel::currentlvl(t.rt()), level);
     EXPECT_EQ(t.log.lines().back(), std::to_string(level));
     EXPECT_EQ(t.rt().scene().name(), "mymainmenu");  // the load waits for the frame's end
     t.frames(1);
@@ -208,7 +207,7 @@ TEST_F(Selection, TheChosenLevelOutlivesTheSceneItWasChosenIn) {
   t.frames(1);
   t.rt().loadNow("MainMenu");
   t.frames(1);
-  EXPECT_EQ(selectionLevel::currentlvl, 4);
+  EXPECT_EQ(selectionLevel::currentlvl(t.rt()), 4);
 }
 
 struct PanelOperation {

@@ -32,7 +32,7 @@ class KillHooksTest : public ::testing::Test {
     kit::Shot shot;
     shot.damage = damage;
     shot.from = {0, 1.6f, 0};
-    kit::hooks().weaponHit(shot, target.object());
+    kit::hooks(k.rt()).weaponHit(shot, target.object());
   }
 
   int points() { return k.store->getInt("points"); }
@@ -46,10 +46,10 @@ TEST_F(KillHooksTest, PaysTenPointsAndCountsOneKillOnTheBlowThatKills) {
   shoot(target, 10);
   shoot(target, 10);
   EXPECT_EQ(points(), 0);
-  EXPECT_EQ(KillEnemey::KillEnmey, 0);
+  EXPECT_EQ(KillEnemey::KillEnmey(k.rt()), 0);
   shoot(target, 10);
   EXPECT_EQ(points(), 10);
-  EXPECT_EQ(KillEnemey::KillEnmey, 1);
+  EXPECT_EQ(KillEnemey::KillEnmey(k.rt()), 1);
   EXPECT_TRUE(target.object().removalPending());
 }
 
@@ -58,7 +58,7 @@ TEST_F(KillHooksTest, AHitOnAnEnemyAlreadyDeadCountsNothing) {
   shoot(target, 30);
   shoot(target, 10);  // another pellet of the same blast, in the same frame
   EXPECT_EQ(points(), 10);
-  EXPECT_EQ(KillEnemey::KillEnmey, 1);
+  EXPECT_EQ(KillEnemey::KillEnmey(k.rt()), 1);
 }
 
 TEST_F(KillHooksTest, AnEnemyWithoutADeadReplacementStaysAndIsCountedOnce) {
@@ -69,8 +69,8 @@ TEST_F(KillHooksTest, AnEnemyWithoutADeadReplacementStaysAndIsCountedOnce) {
   EXPECT_FLOAT_EQ(target.hitPoints, 0);
   shoot(target, 10);
   shoot(target, 10);
-  EXPECT_EQ(KillEnemey::KillEnmey, 1);
-  EXPECT_EQ(KillHooks::KillEnemy, 0);
+  EXPECT_EQ(KillEnemey::KillEnmey(k.rt()), 1);
+  EXPECT_EQ(KillHooks::KillEnemy(k.rt()), 0);
   EXPECT_EQ(points(), 10);
   EXPECT_EQ(k.logCount("enemy kill count1"), 0);
 }
@@ -81,7 +81,7 @@ TEST_F(KillHooksTest, ABodyThatWillBeRemovedCountsTheKillShowsItAndLogsIt) {
     shoot(target, 25);
     k.frames(1);
   }
-  EXPECT_EQ(KillHooks::KillEnemy, 3);
+  EXPECT_EQ(KillHooks::KillEnemy(k.rt()), 3);
   EXPECT_EQ(k.rt().scene().find("EnemyCount")->get<eng::UiText>()->text, "3");
   EXPECT_EQ(k.logCount("enemy kill count3"), 1);
   EXPECT_EQ(points(), 30);
@@ -95,15 +95,15 @@ TEST_F(KillHooksTest, ABodyThatStaysIsNotCountedButTheEnemyLeaves) {
   shoot(kept, 25);
   EXPECT_TRUE(bare.object().removalPending());
   EXPECT_TRUE(kept.object().removalPending());
-  EXPECT_EQ(KillHooks::KillEnemy, 0);
-  EXPECT_EQ(KillEnemey::KillEnmey, 2);
+  EXPECT_EQ(KillHooks::KillEnemy(k.rt()), 0);
+  EXPECT_EQ(KillEnemey::KillEnmey(k.rt()), 2);
 }
 
 TEST_F(KillHooksTest, WithoutItsCounterTextTheKillIsStillCountedAndTheEnemyRemoved) {
   kit::EnemyDamage& target = enemy();
   target.EnemyCount = {};
   shoot(target, 25);
-  EXPECT_EQ(KillHooks::KillEnemy, 1);
+  EXPECT_EQ(KillHooks::KillEnemy(k.rt()), 1);
   EXPECT_EQ(k.logCount("enemy kill count1"), 1);
   EXPECT_TRUE(target.object().removalPending());
 }
@@ -112,7 +112,7 @@ TEST_F(KillHooksTest, ApplyDamageByNamePaysButIsNotAWeaponHit) {
   kit::EnemyDamage& target = enemy();
   target.object().callOperation("ApplyDamage", 25.0f);
   EXPECT_EQ(points(), 10);
-  EXPECT_EQ(KillEnemey::KillEnmey, 0);
+  EXPECT_EQ(KillEnemey::KillEnmey(k.rt()), 0);
 }
 
 TEST_F(KillHooksTest, TheKillLabelCountsAcrossMissions) {

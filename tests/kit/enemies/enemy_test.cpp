@@ -66,7 +66,7 @@ TEST_F(EnemyDamageTest, OnlyTheKillingBlowReportsAKillAndHitPointsStopAtZero) {
 TEST_F(EnemyDamageTest, DyingLeavesABodyThatFallsAwayAndIsRemovedAfterItsStay) {
   record->bodyStayTime = 2;
   record->dieSound = "groan";
-  kit::hooks().damageEnemy(*record, {200, {1, 0, 0}, {-5, 0, 5}});
+  kit::hooks(k.rt()).damageEnemy(*record, {200, {1, 0, 0}, {-5, 0, 5}});
   EXPECT_TRUE(enemy->removalPending());
   EXPECT_NE(std::find(k.audio.events().begin(), k.audio.events().end(), "play groan"),
             k.audio.events().end());

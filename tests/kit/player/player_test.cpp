@@ -29,14 +29,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerHealing,
 
 struct DeathWatch {
   int deaths = 0;
-  explicit DeathWatch() {
-    kit::hooks().playerDied = [this](kit::Player&) { ++deaths; };
+  explicit DeathWatch(KitRuntime& k) {
+    kit::hooks(k.rt()).playerDied = [this](kit::Player&) { ++deaths; };
   }
 };
 
 TEST(PlayerDamage, RunsTheDeathHandlerOnceWhenABlowLeavesHitPointsBelowOne) {
   KitRuntime k;
-  DeathWatch watch;
+  DeathWatch watch(k);
   auto& player = *k.player().get<kit::Player>();
   player.hitPoints = 1.5f;
   player.damage(0.4f);
@@ -51,7 +51,7 @@ TEST(PlayerDamage, RunsTheDeathHandlerOnceWhenABlowLeavesHitPointsBelowOne) {
 
 TEST(PlayerDamage, ABlowFromAPlaceIsCountedWithItsPlaceOnlyWhileItLands) {
   KitRuntime k;
-  DeathWatch watch;
+  DeathWatch watch(k);
   auto& player = *k.player().get<kit::Player>();
   player.hitPoints = 30;
   player.damageFrom(10, {0, 0, -3});
@@ -69,7 +69,7 @@ TEST(PlayerDamage, ABlowFromAPlaceIsCountedWithItsPlaceOnlyWhileItLands) {
 
 TEST(PlayerDamage, NeverTakesHitPointsBelowZero) {
   KitRuntime k;
-  DeathWatch watch;
+  DeathWatch watch(k);
   auto& player = *k.player().get<kit::Player>();
   player.ApplyDamage(500);
   EXPECT_FLOAT_EQ(player.hitPoints, 0);

@@ -138,7 +138,7 @@ TEST_F(WeaponTest, EachShotLeavesAKickThatComesBackDown) {
 
 TEST_F(WeaponTest, EveryStrikeGoesThroughTheHitHook) {
   std::vector<std::string> struck;
-  kit::hooks().weaponHit = [&](const kit::Shot& shot, eng::SceneObject& o) {
+  kit::hooks(k.rt()).weaponHit = [&](const kit::Shot& shot, eng::SceneObject& o) {
     EXPECT_EQ(shot.weapon, gun);
     EXPECT_FLOAT_EQ(shot.damage, 10);
     struck.push_back(o.name());
