@@ -12,9 +12,13 @@
 #include "engine/host/host.h"
 #include "engine/runtime.h"
 #include "engine/store/progress_store.h"
-#include "game/game_types.h"
 
 namespace testing_support {
+
+// Registers the component types of the layer the test program is for: nothing beyond the
+// engine's own, which every runtime registers, in the engine's tests (engine_types.cpp); the
+// whole game's in the others (game_types.cpp). tests/CMakeLists.txt links the one that fits.
+void registerLayerTypes();
 
 // The game's data folder, as CTest passes it.
 inline std::string gameData() {
@@ -35,7 +39,7 @@ struct TestRuntime {
       std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory(),
       Operations operations = Operations::Game)
       : store(std::move(progress)) {
-    game::registerGameTypes();
+    registerLayerTypes();
     runtime =
         std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, dataFolder);
     if (operations == Operations::Game) game::installGameHooks(*runtime);
