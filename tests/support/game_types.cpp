@@ -4,3 +4,6 @@
 void testing_support::registerLayerTypes() {
   game::registerGameTypes();
 }
+void testing_support::installLayerOperations(eng::Runtime& rt) {
+  game::installGameHooks(rt);
+}

@@ -15,10 +15,12 @@
 
 namespace testing_support {
 
-// Registers the component types of the layer the test program is for: nothing beyond the
-// engine's own, which every runtime registers, in the engine's tests (engine_types.cpp); the
-// whole game's in the others (game_types.cpp). tests/CMakeLists.txt links the one that fits.
+// What the layer a test program is for adds to a runtime: in the engine's tests nothing beyond
+// the engine's own types, which every runtime registers (engine_types.cpp); in the others the
+// whole game's types and its versions of the kit's replaceable operations (game_types.cpp).
+// tests/CMakeLists.txt links the one that fits.
 void registerLayerTypes();
+void installLayerOperations(eng::Runtime& rt);
 
 // The game's data folder, as CTest passes it.
 inline std::string gameData() {
@@ -42,7 +44,7 @@ struct TestRuntime {
     registerLayerTypes();
     runtime =
         std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, dataFolder);
-    if (operations == Operations::Game) game::installGameHooks(*runtime);
+    if (operations == Operations::Game) installLayerOperations(*runtime);
   }
 
   eng::Runtime& rt() { return *runtime; }
