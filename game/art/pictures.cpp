@@ -365,9 +365,10 @@ Image zombieFace() {
     c.paint([&](Vec2 p) { return segment(p, m + Vec2(-12, -3), m + Vec2(12, 3), 3); },
             {0.1f, 0.08f, 0.06f, 1});
   }
+  // Copies of the bindings: clang 14, the sanitizer build's compiler, cannot capture them.
   for (auto [x, len] : {std::pair{170.f, 90.f}, {205.f, 55.f}, {300.f, 75.f}, {338.f, 110.f}})
     c.paint(
-        [&](Vec2 p) {
+        [x = x, len = len](Vec2 p) {
           return std::min(segment(p, {x, 400}, {x + 3, 400 + len}, 9),
                           circle(p, {x + 3, 400 + len}, 7));
         },
