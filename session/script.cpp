@@ -177,8 +177,8 @@ bool ScriptRunner::execute(const std::string& line) {
       throw ScriptError("unknown component type " + w[1].text);
     out_ << "[count] " << w[1].text << " " << rt_.scene().countActiveWithType(w[1].text) << "\n";
   } else if (cmd == "draw") {
-    need(1, 1, "draw");
-    draw();
+    need(1, 2, "draw [TEXT]");
+    draw(w.size() == 2 ? w[1].text : "");
   } else if (cmd == "timescale") {
     need(1, 1, "timescale");
     out_ << "[timescale] " << eng::formatNumber(rt_.time().timeScale()) << "\n";
@@ -288,9 +288,10 @@ void ScriptRunner::field(const std::string& path, const std::string& typeAndName
   out_ << "[field] " << path << " " << typeAndName << "=" << f->print(*c) << "\n";
 }
 
-void ScriptRunner::draw() {
+void ScriptRunner::draw(const std::string& containing) {
   for (const eng::DrawItem& item : rt_.gui().drawList()) {
     bool label = item.kind == eng::DrawItem::Kind::Label;
+    if ((label ? item.text : item.image).find(containing) == std::string::npos) continue;
     out_ << "[draw] " << (label ? "label " : "image ") << eng::formatNumber(item.rect.x) << " "
          << eng::formatNumber(item.rect.y) << " " << eng::formatNumber(item.rect.width) << " "
          << eng::formatNumber(item.rect.height) << " " << (label ? item.text : item.image) << "\n";

@@ -6,7 +6,7 @@
 //   tap PATH | call PATH OPERATION [ARG] | host PATH METHOD [ARG]
 //   load NAME|NUMBER | level N | store set KEY VALUE | store get KEY
 //   scene | show PATH | position PATH | text PATH | field PATH TYPE.NAME | count TYPE
-//   draw | timescale | screenshot FILE | quit
+//   draw [TEXT] | timescale | screenshot FILE | quit
 //   app background|foreground|lowmemory|terminating|contextlost
 //
 // PATH is names from the scene root joined by '/', or @TYPE for the first object in scene
@@ -69,7 +69,9 @@ class ScriptRunner {
   void store(const std::vector<Word>& w);
   void appEvent(const std::string& name);
   void field(const std::string& path, const std::string& typeAndName);
-  void draw();
+  // The last frame's draw list; with `containing`, only the items whose text or picture name holds
+  // it.
+  void draw(const std::string& containing);
   void step();
 
   eng::Runtime& rt_;
