@@ -6,8 +6,8 @@
 // fade to it over the default fade length), "Stop".
 //
 // Time runs on scaled frame time, so a paused game freezes every figure. Clips have no length
-// here: whoever poses from the player (engine/render/figure_pose.h) decides how a clip loops
-// or holds its last frame. Asking for a clip the player does not have logs an error once per
+// here: the clip file the figures are posed from (engine/render/figure_clips.h) says how a
+// clip loops or holds its last frame. Asking for a clip the player does not have logs an error once per
 // name and keeps the current clip.
 #pragma once
 

@@ -1,11 +1,7 @@
-// Poses of the jointed figure, as pure functions of a clip, its time and a blend, so that they
-// can be checked without a window.
+// Poses of the jointed figure, as pure functions of the clips (engine/render/figure_clips.h),
+// a time and a blend, so that they can be checked without a window.
 //
 //   FigurePose     joint angles in degrees; 0 everywhere is standing straight, arms down
-//   clipPose       the pose of a clip at a time: "idle" sways, "walk" swings legs and arms,
-//                  "attack" reaches forward, "fall" tips over backwards and then lies still;
-//                  the first three loop, "fall" holds its last pose; any other clip (or none)
-//                  is the rest pose
 //   blendPoses     a straight mix of two poses, weight 0 gives the first
 //   animatorPose   what an Animator shows now, cross-fade included (null: the rest pose)
 //
@@ -15,11 +11,10 @@
 // tilt towards +x, `fall` tips the whole body backwards about the feet.
 #pragma once
 
-#include <string_view>
-
 namespace eng {
 
 class Animator;
+class FigureClips;
 
 struct FigurePose {
   float lean = 0, sway = 0;
@@ -31,11 +26,7 @@ struct FigurePose {
   bool operator==(const FigurePose&) const = default;
 };
 
-// How long "fall" takes to reach the ground.
-constexpr float kFallSeconds = 0.9f;
-
-FigurePose clipPose(std::string_view clip, float time);
 FigurePose blendPoses(const FigurePose& a, const FigurePose& b, float weight);
-FigurePose animatorPose(const Animator* animator);
+FigurePose animatorPose(const Animator* animator, const FigureClips& clips);
 
 }  // namespace eng

@@ -83,8 +83,8 @@ std::vector<FigurePart> figureParts(const FigurePose& pose, float height) {
   return parts;
 }
 
-FigurePose FigureShape::pose() const {
-  return animatorPose(object().get<Animator>());
+FigurePose FigureShape::pose(const FigureClips& clips) const {
+  return animatorPose(object().get<Animator>(), clips);
 }
 
 const Color& FigureShape::colorOf(FigurePart::Kind kind) const {

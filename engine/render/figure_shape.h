@@ -1,5 +1,6 @@
 // A low-poly humanoid of boxes (torso, head, arms in two parts, legs in two parts, eyes),
-// posed each frame from the Animator on the same object (engine/render/figure_pose.h).
+// posed each frame from the Animator on the same object and the clips the renderer holds
+// (engine/render/figure_clips.h).
 //
 // Scene keys: "height" (metres, feet to crown), "skinColor", "shirtColor", "pantsColor",
 // "eyeColor".
@@ -52,7 +53,7 @@ class FigureShape : public Component {
   Color eyeColor{0.95f, 0.15f, 0.1f, 1};
 
   // The pose the figure shows now.
-  FigurePose pose() const;
+  FigurePose pose(const FigureClips& clips) const;
   const Color& colorOf(FigurePart::Kind kind) const;
 
   static void describe(Describe<FigureShape>& d);

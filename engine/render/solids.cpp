@@ -59,21 +59,21 @@ void appendSolids(const MeshShape& shape, std::vector<Solid>& out) {
   }
 }
 
-void appendSolids(const FigureShape& figure, std::vector<Solid>& out) {
+void appendSolids(const FigureShape& figure, const FigureClips& clips, std::vector<Solid>& out) {
   Mat4 world = figure.object().worldMatrix();
-  for (const FigurePart& part : figureParts(figure.pose(), figure.height))
+  for (const FigurePart& part : figureParts(figure.pose(clips), figure.height))
     out.push_back({Primitive::Box, world * part.local, figure.colorOf(part.kind),
                    SurfacePattern::None, Vec3(1), part.kind == FigurePart::Kind::Eye ? 1.f : 0.f});
 }
 
-std::vector<Solid> collectSolids(const Scene& scene) {
+std::vector<Solid> collectSolids(const Scene& scene, const FigureClips& clips) {
   std::vector<Solid> out;
   for (SceneObject* o : scene.ordered()) {
     if (o->removalPending() || !o->activeInHierarchy()) continue;
     for (auto& c : o->components()) {
       if (!c->running()) continue;
       if (auto* shape = componentAs<MeshShape>(c.get())) appendSolids(*shape, out);
-      if (auto* figure = componentAs<FigureShape>(c.get())) appendSolids(*figure, out);
+      if (auto* figure = componentAs<FigureShape>(c.get())) appendSolids(*figure, clips, out);
     }
   }
   return out;

@@ -15,6 +15,7 @@ namespace eng {
 
 class Scene;
 class FigureShape;
+class FigureClips;
 
 // The unit meshes the renderer keeps (engine/render/primitive_mesh.h builds them).
 enum class Primitive { Box, Sphere, Cylinder, Plane };
@@ -31,7 +32,8 @@ struct Solid {
 };
 
 void appendSolids(const MeshShape& shape, std::vector<Solid>& out);
-void appendSolids(const FigureShape& figure, std::vector<Solid>& out);
-std::vector<Solid> collectSolids(const Scene& scene);
+// A figure is posed from `clips`.
+void appendSolids(const FigureShape& figure, const FigureClips& clips, std::vector<Solid>& out);
+std::vector<Solid> collectSolids(const Scene& scene, const FigureClips& clips);
 
 }  // namespace eng

@@ -8,6 +8,12 @@
 
 namespace eng::sdl {
 
+namespace {
+
+const char* kClipFile = "assets/figure_clips.json";
+
+}  // namespace
+
 struct Painter::GlParts {
   GlParts(const DataReader& data, const PictureBook& pictures, Log& log)
       : gui(data, pictures, log) {}
@@ -20,6 +26,7 @@ struct Painter::GlParts {
 Painter::Painter(const DataReader& data, const PictureBook& pictures, Log& log)
     : data_(data),
       pictures_(pictures),
+      clips_(FigureClips::load(data, kClipFile)),
       log_(log),
       gl_(std::make_unique<GlParts>(data, pictures, log)) {}
 
@@ -53,7 +60,7 @@ void Painter::paint(const Scene* scene, const std::vector<DrawItem>& gui, Vec2 s
   if (scaled) parts.target.bind(view);
   glViewport(0, 0, GLsizei(view.x), GLsizei(view.y));
   if (scene) {
-    parts.scene.draw(*scene, view);
+    parts.scene.draw(*scene, view, clips_);
   } else {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/scaled_target.h"
 #include "engine/platform/sdl/scene_renderer.h"
 #include "engine/render/canvas.h"
+#include "engine/render/figure_clips.h"
 
 namespace eng {
 class Log;
@@ -29,8 +30,10 @@ namespace eng::sdl {
 
 class Painter {
  public:
-  // Fonts come from assets/fonts under the data root, pictures from `pictures` (which must
-  // outlive the painter). Throws PlatformError when a shader fails.
+  // Fonts come from assets/fonts under the data root, the figures' clips from
+  // assets/figure_clips.json there, pictures from `pictures` (which must outlive the painter).
+  // Throws DataError for a clip file that cannot be read or is wrong, PlatformError when a
+  // shader fails.
   Painter(const DataReader& data, const PictureBook& pictures, Log& log);
   ~Painter();
 
@@ -57,6 +60,7 @@ class Painter {
 
   DataReader data_;
   const PictureBook& pictures_;
+  FigureClips clips_;
   Log& log_;
   std::unique_ptr<GlParts> gl_;
   float sceneScale_ = 1;

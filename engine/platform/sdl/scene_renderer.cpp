@@ -213,7 +213,7 @@ void SceneRenderer::useProgram(const Program& program, const Camera& camera, con
   glUniform1f(program.fogDensity, backdrop.fogDensity);
 }
 
-void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
+void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& clips) {
   const Camera* camera = mainCamera(scene);
   Backdrop backdrop = camera ? sceneBackdrop(scene, *camera) : Backdrop{};
   glClearColor(backdrop.horizon.r, backdrop.horizon.g, backdrop.horizon.b, 1);
@@ -231,7 +231,7 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen) {
 
   // One call per primitive and pattern, its solids nearest first, so that the depth test
   // spares the shading of whatever they hide.
-  std::vector<Solid> solids = collectSolids(scene);
+  std::vector<Solid> solids = collectSolids(scene, clips);
   Vec3 eye = camera->object().worldPosition();
   auto distance = [&](const Solid& s) {
     Vec3 away = Vec3(s.model[3]) - eye;

@@ -23,6 +23,7 @@ class Camera;
 class Scene;
 struct Backdrop;
 struct Lighting;
+class FigureClips;
 }  // namespace eng
 
 namespace eng::sdl {
@@ -31,8 +32,8 @@ class SceneRenderer {
  public:
   SceneRenderer();
 
-  // Clears the whole drawable of `screen` pixels and draws into it.
-  void draw(const Scene& scene, Vec2 screen);
+  // Clears the whole drawable of `screen` pixels and draws into it, figures posed from `clips`.
+  void draw(const Scene& scene, Vec2 screen, const FigureClips& clips);
 
  private:
   // The solids' program for one surface pattern, with its uniforms.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/animator.h"
+#include "engine/render/figure_clips.h"
 #include "engine/render/figure_pose.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -11,14 +12,21 @@ class AnimatorTest : public ::testing::Test {
  protected:
   render_testing::EmptyScene s;
   eng::Animator* anim = s.make<eng::Animator>("Zombie");
+  // Three clips that each move one joint at its own pace.
+  eng::FigureClips clips = eng::FigureClips::parse(R"({
+    "idle": {"loop": true, "joints": {"lean": [[0, 0], [2, 20]]}},
+    "walk": {"loop": true, "joints": {"hipL": [[0, 0], [1, 30]]}},
+    "attack": {"loop": true, "joints": {"shoulderL": [[0, 0], [1, 90]]}}
+  })",
+                                                   "clips.json");
 };
 
 TEST_F(AnimatorTest, PlaysNothingUntilAskedAndShowsTheRestPose) {
   EXPECT_FALSE(anim->isPlaying());
   anim->advance(1);
   EXPECT_EQ(anim->timeInClip(), 0);
-  EXPECT_EQ(eng::animatorPose(anim), eng::FigurePose{});
-  EXPECT_EQ(eng::animatorPose(nullptr), eng::FigurePose{});
+  EXPECT_EQ(eng::animatorPose(anim, clips), eng::FigurePose{});
+  EXPECT_EQ(eng::animatorPose(nullptr, clips), eng::FigurePose{});
 }
 
 TEST_F(AnimatorTest, PlayStartsAClipFromItsBeginningAndStopEndsIt) {
@@ -27,7 +35,7 @@ TEST_F(AnimatorTest, PlayStartsAClipFromItsBeginningAndStopEndsIt) {
   EXPECT_TRUE(anim->playing("walk"));
   EXPECT_FALSE(anim->playing("idle"));
   EXPECT_EQ(anim->timeInClip(), 0.5f);
-  EXPECT_EQ(eng::animatorPose(anim), eng::clipPose("walk", 0.5f));
+  EXPECT_EQ(eng::animatorPose(anim, clips), clips.pose("walk", 0.5f));
   anim->Play("walk");
   EXPECT_EQ(anim->timeInClip(), 0) << "Play restarts";
   anim->Stop();
@@ -43,8 +51,8 @@ TEST_F(AnimatorTest, CrossFadeBlendsFromTheOldClipToTheNewOne) {
   EXPECT_EQ(anim->blend(), 0);
   anim->advance(0.1f);
   EXPECT_FLOAT_EQ(anim->blend(), 0.25f);
-  EXPECT_EQ(eng::animatorPose(anim),
-            eng::blendPoses(eng::clipPose("idle", 1.1f), eng::clipPose("attack", 0.1f), 0.25f));
+  EXPECT_EQ(eng::animatorPose(anim, clips),
+            eng::blendPoses(clips.pose("idle", 1.1f), clips.pose("attack", 0.1f), 0.25f));
   anim->advance(0.3f);
   EXPECT_EQ(anim->blend(), 1);
   EXPECT_EQ(anim->fadingClip(), "") << "the old clip is let go when the fade ends";

@@ -2,6 +2,7 @@
 // meshes themselves.
 #include <gtest/gtest.h>
 
+#include "engine/render/figure_clips.h"
 #include "engine/render/figure_shape.h"
 #include "engine/render/primitive_mesh.h"
 #include "engine/render/solids.h"
@@ -27,7 +28,7 @@ TEST(Solids, OnlyRunningShapesAreDrawnInSceneOrder) {
   hidden->object().setActive(false);
   disabled->setEnabled(false);
   last->color = {0, 1, 0, 1};
-  std::vector<eng::Solid> solids = eng::collectSolids(s.scene());
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene(), eng::FigureClips{});
   ASSERT_EQ(solids.size(), 2u);
   EXPECT_EQ(centreOf(solids[0]), first->object().worldPosition());
   EXPECT_EQ(solids[1].color, last->color);
@@ -42,7 +43,7 @@ TEST(Solids, AShapeFollowsItsObjectsWorldPlacementAndSize) {
   box->size = {1, 3, 1};
   box->pattern = eng::SurfacePattern::Checker;
   box->patternScale = 2;
-  std::vector<eng::Solid> solids = eng::collectSolids(s.scene());
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene(), eng::FigureClips{});
   ASSERT_EQ(solids.size(), 1u);
   EXPECT_EQ(solids[0].primitive, eng::Primitive::Box);
   EXPECT_EQ(centreOf(solids[0]), eng::Vec3(2, 0, 10));
@@ -58,7 +59,7 @@ TEST(Solids, AStretchedObjectKeepsItsWindowBaysTheirSizeInMetres) {
   building->object().local().scale = {20, 9, 12};
   building->pattern = eng::SurfacePattern::Windows;
   building->patternScale = 1.f / 3;
-  std::vector<eng::Solid> solids = eng::collectSolids(s.scene());
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene(), eng::FigureClips{});
   ASSERT_EQ(solids.size(), 1u);
   EXPECT_EQ(solids[0].pattern, eng::SurfacePattern::Windows);
   EXPECT_NEAR(solids[0].patternScale.x, 20.f / 3, 1e-5);
@@ -71,7 +72,7 @@ TEST(Solids, GlowIsCarriedOverAndOnlyAFiguresEyesGlow) {
   auto* lamp = s.make<eng::MeshShape>("Lamp");
   lamp->glow = 0.75f;
   s.make<eng::FigureShape>("Zombie");
-  std::vector<eng::Solid> solids = eng::collectSolids(s.scene());
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene(), eng::FigureClips{});
   ASSERT_EQ(solids.size(), 13u);
   EXPECT_FLOAT_EQ(solids[0].glow, 0.75f);
   for (size_t i = 1; i < solids.size(); ++i) {
@@ -85,7 +86,7 @@ TEST(Solids, ACapsuleIsACylinderWithRoundCapsAtItsEnds) {
   auto* capsule = s.make<eng::MeshShape>("Capsule");
   capsule->shape = eng::ShapeKind::Capsule;
   capsule->size = {0.5f, 2, 0.5f};
-  std::vector<eng::Solid> solids = eng::collectSolids(s.scene());
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene(), eng::FigureClips{});
   ASSERT_EQ(solids.size(), 3u);
   EXPECT_EQ(solids[0].primitive, eng::Primitive::Cylinder);
   EXPECT_FLOAT_EQ(extentY(solids[0]), 1.5f);
@@ -99,7 +100,7 @@ TEST(Solids, ACapsuleIsACylinderWithRoundCapsAtItsEnds) {
 TEST(Solids, AFigureIsOneBoxPerPartInItsColours) {
   EmptyScene s;
   auto* figure = s.make<eng::FigureShape>("Zombie", {3, 0, 0});
-  std::vector<eng::Solid> solids = eng::collectSolids(s.scene());
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene(), eng::FigureClips{});
   ASSERT_EQ(solids.size(), 12u);
   for (const eng::Solid& solid : solids) EXPECT_EQ(solid.primitive, eng::Primitive::Box);
   EXPECT_EQ(solids[0].color, figure->shirtColor) << "the torso";
