@@ -1,5 +1,6 @@
 // The input hub on the player object: the one place where the player's intentions become the
-// numbers and flags the kit and the look read (the contract in kit/player_input.h).
+// numbers and flags the kit reads (the contract in kit/player_input.h) and those the game's own
+// controls read (game/controls/hub_input.h).
 //
 // Each frame its pass fills them from the named axes and buttons, the pressed state of five
 // touch buttons, the virtual joystick and the look drag area; the touch handlers (fireOn,
@@ -29,10 +30,14 @@
 #include "engine/scene/component.h"
 #include "game/controls/JoystickCircle.h"
 #include "game/controls/TouchScreenVal.h"
+#include "game/controls/hub_input.h"
 #include "kit/player_input.h"
 #include "kit/player_input_source.h"
 
-class InputControl : public eng::Component, public kit::PlayerInput, public kit::PlayerInputSource {
+class InputControl : public eng::Component,
+                     public kit::PlayerInput,
+                     public HubInput,
+                     public kit::PlayerInputSource {
  public:
   eng::ObjectRef reLoadButton;
   eng::ObjectRef nextWeaponButton;
