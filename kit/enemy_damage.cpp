@@ -40,13 +40,15 @@ void defaultEnemyDamage(EnemyDamage& enemy, const Attack& attack) {
 
 namespace {
 
-eng::SceneObject* leaveBody(EnemyDamage& enemy) {
+// The dying enemy goes in any case; a body that cannot be built is logged and left out.
+void leaveBody(EnemyDamage& enemy) {
   eng::SceneObject& self = enemy.object();
-  eng::SceneObject* body = self.scene().instantiate(enemy.deadReplacement.name,
-                                                    self.worldPosition(), self.worldRotation());
+  eng::SceneObject* body =
+      self.scene().spawn(enemy.deadReplacement.name, self.worldPosition(), self.worldRotation(),
+                         self.path() + ": " + enemy.type().name + ".deadReplacement");
+  if (!body) return;
   if (auto* fall = body->getInChildren<DeadBody>(true)) fall->fallDirection = enemy.attackDirection;
   enemy.bodyRemoval = body->getInChildren<BodyRemoval>(true);
-  return body;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 //                         when this blow took the hit points to 0
 //   defaultEnemyDamage()  takeHit, then the message "Die" to the enemy's object if it killed
 //   dieWith()             the death: sound; then, if there is a dead replacement: the body,
-//                         its removal set up, and the enemy removed from the scene
+//                         its removal set up, and the enemy removed from the scene (a body
+//                         that cannot be built is logged once and left out; the enemy goes)
 #pragma once
 
 #include <functional>

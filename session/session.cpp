@@ -56,7 +56,7 @@ int exitStatusOf(const std::function<void()>& game) {
     std::cout.flush();
     std::cerr << "zombie: " << e.what() << "\n";
     status = 2;
-  } catch (const std::runtime_error& e) {
+  } catch (const std::exception& e) {
     std::cout.flush();
     std::cerr << "zombie: " << e.what() << "\n";
     status = 1;

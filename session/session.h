@@ -47,7 +47,8 @@ void startGame(eng::Runtime& rt, const Options& options, eng::Vec2 screen);
 
 // Runs `game`, turning what stops it into the program's exit status and a message on stderr:
 // 2 for a bad script line, 1 for a game that cannot go on (a scene that does not load, an
-// unreadable input map or scene list, no window), 0 otherwise.
+// unreadable input map or scene list, no window, a component type name taken twice), 0
+// otherwise.
 int exitStatusOf(const std::function<void()>& game);
 
 // Runs the script the options name: a file, "-" for standard input, or without one `wait 10`.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_catalog.h"
 
 namespace eng {
 
@@ -32,6 +33,15 @@ void LoadContext::runDeferred() {
   }
   deferred_.clear();
   at({});
+}
+
+void LoadContext::requireTemplate(const std::string& name) {
+  if (!templates_) return;
+  try {
+    templates_->checkTemplate(name);
+  } catch (const SceneError& e) {
+    fail("no usable template '" + name + "': " + e.what());
+  }
 }
 
 SceneObject* LoadContext::resolve(const std::string& path) {
@@ -129,6 +139,7 @@ void FieldCodec<TemplateRef>::read(TemplateRef& v, const Json& j, LoadContext& c
   }
   if (!j.is_string()) ctx.fail("expected a template name");
   v.name = j.get<std::string>();
+  if (v) ctx.requireTemplate(v.name);
 }
 
 void FieldCodec<ObjectRef>::read(ObjectRef& v, const Json& j, LoadContext& ctx) {

@@ -4,7 +4,7 @@
 //   Vec2, Vec3, Color, Rect      JSON arrays [x, y], [x, y, z], [r, g, b, a], [x, y, w, h]
 //   Quat                         Euler angles in degrees [x, y, z]
 //   ObjectRef, Ref<T>            an object path from the scene root, or null
-//   TemplateRef                  a template's name
+//   TemplateRef                  a template's name; one that cannot be read fails the load
 //   std::vector<V>               a JSON array of V
 //   enums                        their integer value
 //
@@ -26,11 +26,14 @@ namespace eng {
 
 class Scene;
 class SceneObject;
+class SceneCatalog;
 
 class LoadContext {
  public:
-  // `scene` is null while reading files that belong to no scene (the scene list, templates).
-  LoadContext(Scene* scene, std::string file) : scene_(scene), file_(std::move(file)) {}
+  // `scene` is null while reading files that belong to no scene (the scene list, templates);
+  // `templates`, when given, is asked about every template name the file gives.
+  LoadContext(Scene* scene, std::string file, SceneCatalog* templates = nullptr)
+      : scene_(scene), templates_(templates), file_(std::move(file)) {}
 
   const std::string& file() const { return file_; }
 
@@ -48,6 +51,8 @@ class LoadContext {
   // While a template instance is being read, its root is where "./" paths start.
   void enterTemplate(SceneObject* root) { bases_.push_back(root); }
   void leaveTemplate() { bases_.pop_back(); }
+  // Fails the load, saying why, unless `name` is a template that can be read.
+  void requireTemplate(const std::string& name);
 
  private:
   struct Deferred {
@@ -56,6 +61,7 @@ class LoadContext {
     std::function<void(LoadContext&)> fix;
   };
   Scene* scene_;
+  SceneCatalog* templates_;
   std::string file_;
   std::string object_, component_, field_;
   std::vector<Deferred> deferred_;

@@ -10,6 +10,7 @@
 //   Ref<T>         handle to a component of type T; absent with its object
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,8 @@ class ObjectSlots {
   ObjectId allocate(SceneObject* object);
   void release(ObjectId id);
   SceneObject* resolve(ObjectId id) const;
+  // How many slots hold an object now: what a test of object lifetimes counts.
+  size_t live() const { return slots_.size() - 1 - free_.size(); }
 
  private:
   struct Slot {

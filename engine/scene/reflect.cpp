@@ -1,8 +1,23 @@
 #include "engine/scene/reflect.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "engine/core/format.h"
 
 namespace eng {
+namespace {
+
+std::string readable(std::type_index type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 ? std::string(name.get()) : std::string(type.name());
+}
+
+}  // namespace
 
 std::string describeArg(const Arg& arg) {
   if (auto* i = std::get_if<int>(&arg)) return formatNumber(*i);
@@ -26,6 +41,18 @@ const OperationInfo* TypeInfo::operation(const std::string& n) const {
 TypeRegistry& TypeRegistry::global() {
   static TypeRegistry registry;
   return registry;
+}
+
+bool TypeRegistry::alreadyHas(const std::string& name, std::type_index type) const {
+  auto named = byName_.find(name);
+  if (named != byName_.end() && named->second->cppType != type)
+    throw std::logic_error("component type name '" + name + "' registered twice: for " +
+                           readable(named->second->cppType) + " and for " + readable(type));
+  auto typed = byType_.find(type);
+  if (typed != byType_.end() && typed->second->name != name)
+    throw std::logic_error("component type " + readable(type) + " registered twice: as '" +
+                           typed->second->name + "' and as '" + name + "'");
+  return named != byName_.end();
 }
 
 const TypeInfo* TypeRegistry::find(const std::string& name) const {

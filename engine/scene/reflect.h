@@ -127,10 +127,13 @@ class TypeRegistry {
   static TypeRegistry& global();
 
   // T provides `static void describe(Describe<T>&)`; its base classes' descriptions come first
-  // when T calls Base::describe itself.
+  // when T calls Base::describe itself. A name stands for one type and a type has one name:
+  // registering a name again for another type, or a type again under another name, throws
+  // std::logic_error naming both. The same pair again changes nothing, as every runtime of a
+  // process registers the types it needs.
   template <class T>
   void add(const std::string& name) {
-    if (byName_.count(name)) return;
+    if (alreadyHas(name, typeid(T))) return;
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->cppType = typeid(T);
@@ -151,6 +154,7 @@ class TypeRegistry {
   }
 
  private:
+  bool alreadyHas(const std::string& name, std::type_index type) const;
   std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
 };

@@ -44,10 +44,12 @@ SceneObject* Scene::create(const std::string& name, SceneObject* parent) {
 
 SceneObject* Scene::instantiate(const std::string& templateName, Vec3 position, Quat rotation) {
   holdCallbacks();
+  Marks before = marks();
   SceneObject* o = nullptr;
   try {
     o = catalog_.instantiate(*this, templateName);
   } catch (...) {
+    discardSince(before);
     releaseCallbacks();
     throw;
   }
@@ -56,6 +58,26 @@ SceneObject* Scene::instantiate(const std::string& templateName, Vec3 position, 
   releaseCallbacks();
   o->refreshComponents();
   return o;
+}
+
+SceneObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat rotation,
+                          const std::string& requester) {
+  try {
+    return instantiate(templateName, position, rotation);
+  } catch (const SceneError& e) {
+    if (failedSpawns_.insert(templateName).second)
+      runtime_.log().error(requester + ": cannot spawn the template '" + templateName +
+                           "': " + e.what());
+    return nullptr;
+  }
+}
+
+// While an instance is read no component runs, so nothing outside it can have been made or
+// have taken a reference to it: everything past the marks is its own and goes quietly.
+void Scene::discardSince(Marks marks) {
+  components_.resize(marks.components);
+  roots_.resize(marks.roots);
+  objects_.resize(marks.objects);
 }
 
 SceneObject* Scene::find(const std::string& path) const {

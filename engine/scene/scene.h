@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,14 @@ class Scene {
 
   SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
   // Instances a template at a position and orientation; its components see onCreate at once.
+  // All or nothing: a template that cannot be read whole throws SceneError (naming its file,
+  // object and field) and leaves no object, component or handle of it behind.
   SceneObject* instantiate(const std::string& templateName, Vec3 position, Quat rotation);
+  // Instancing while the game runs: the same, except that a template that cannot be built
+  // yields null and is logged, naming `requester` and what is wrong, once per template in this
+  // scene; the game goes on without that instance.
+  SceneObject* spawn(const std::string& templateName, Vec3 position, Quat rotation,
+                     const std::string& requester);
 
   // The object at a path of names from the root ("Canvas/Main/Play"), hidden ones included.
   SceneObject* find(const std::string& path) const;
@@ -82,6 +90,12 @@ class Scene {
   void registerComponent(Component* c) { components_.push_back(c); }
   void addRoot(SceneObject* o) { roots_.push_back(o); }
   void removeRoot(SceneObject* o);
+  // How far each list reached before an instance was built, so a failed one can be taken back.
+  struct Marks {
+    size_t objects, roots, components;
+  };
+  Marks marks() const { return {objects_.size(), roots_.size(), components_.size()}; }
+  void discardSince(Marks marks);
 
   Runtime& runtime_;
   ObjectSlots& slots_;
@@ -94,6 +108,7 @@ class Scene {
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;
   std::vector<SceneObject*> pendingRemoval_;
+  std::set<std::string> failedSpawns_;
 };
 
 }  // namespace eng

@@ -37,7 +37,7 @@ int SceneCatalog::number(const std::string& name) const {
 
 void SceneCatalog::populate(Scene& scene) {
   const std::string file = "scenes/" + scene.name() + ".json";
-  LoadContext ctx(&scene, data_.locate(file));
+  LoadContext ctx(&scene, data_.locate(file), this);
   guarded(ctx, [&] {
     Json objects = readJson(file, ctx);
     if (!objects.is_object() || !objects.contains("objects") || !objects["objects"].is_array())
@@ -48,13 +48,20 @@ void SceneCatalog::populate(Scene& scene) {
 }
 
 SceneObject* SceneCatalog::instantiate(Scene& scene, const std::string& templateName) {
-  LoadContext ctx(&scene, data_.locate(templateFile(templateName)));
+  LoadContext ctx(&scene, data_.locate(templateFile(templateName)), this);
   SceneObject* root = nullptr;
   guarded(ctx, [&] {
     root = build(scene, Json{{"template", templateName}}, nullptr, ctx);
     ctx.runDeferred();
   });
   return root;
+}
+
+void SceneCatalog::checkTemplate(const std::string& name) {
+  if (usable_.count(name)) return;
+  LoadContext ctx(nullptr, data_.locate(templateFile(name)));
+  guarded(ctx, [&] { expand(templateJson(name), ctx, 0); });
+  usable_.insert(name);
 }
 
 // A value of the wrong JSON kind where the loader reads one directly (a name that is a list,

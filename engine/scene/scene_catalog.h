@@ -16,12 +16,13 @@
 //                                      its components merge field by field into the template's
 //                                      component of the same type, its children are added
 //
-// Anything unknown (a key, a type, a field, an object path) refuses the file with a SceneError
-// that names the file, the object and the field.
+// Anything unknown (a key, a type, a field, an object path, a template named by a field) refuses
+// the file with a SceneError that names the file, the object and the field.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class SceneCatalog {
   void populate(Scene& scene);
   // A new object from a template, not yet running; its parts refer to each other with "./".
   SceneObject* instantiate(Scene& scene, const std::string& templateName);
+  // Throws SceneError naming the template's file unless the template reads as an entry, with
+  // the templates it starts from. What it reads is kept for instancing.
+  void checkTemplate(const std::string& name);
 
  private:
   static void guarded(LoadContext& ctx, const std::function<void()>& read);
@@ -61,6 +65,7 @@ class SceneCatalog {
   DataReader data_;
   std::vector<std::string> names_;
   std::map<std::string, Json> templates_;
+  std::set<std::string> usable_;  // templates checkTemplate found whole
 };
 
 }  // namespace eng

@@ -155,7 +155,8 @@ void ModeMission::spawn(const eng::TemplateRef& what, const char* field) {
     rt().log().error(object().path() + ": " + type().name + "." + field + " is missing");
     return;
   }
-  rt().scene().instantiate(what.name, at->worldPosition(), at->worldRotation());
+  rt().scene().spawn(what.name, at->worldPosition(), at->worldRotation(),
+                     object().path() + ": " + type().name + "." + field);
 }
 
 void ModeMission::paused() {

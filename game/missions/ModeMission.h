@@ -26,6 +26,9 @@
 //   no one and unlocks nothing.
 // - The spawn tick that finds the player dead cancels every call this controller scheduled,
 //   a pending "objClose" included.
+// - A spawn tick whose template cannot be built spawns nothing and goes on; the first such
+//   failure of a template in a map run is logged with the field, the template's file and what
+//   is wrong in it.
 #pragma once
 
 #include <array>

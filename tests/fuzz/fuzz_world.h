@@ -21,29 +21,38 @@ inline std::string gameData() {
 }
 
 struct World {
-  explicit World(const std::string& data) : store(eng::ProgressStore::inMemory()) {
+  explicit World(const std::string& data) : store(eng::ProgressStore::inMemory()), data(data) {
     game::registerGameTypes();
+    restart();
+    log.setCapacity(1000);
+  }
+  // A new runtime over the same services, so nothing the last one read or built is kept.
+  void restart() {
+    runtime.reset();
     runtime = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, data);
     game::installGameHooks(*runtime);
-    log.setCapacity(1000);
   }
   eng::Log log;
   std::unique_ptr<eng::ProgressStore> store;
   eng::RecordingHost host;
   eng::SilentAudio audio;
+  std::string data;
   std::unique_ptr<eng::Runtime> runtime;
 };
 
-// A data folder whose scene list is {"fuzzed"}, sharing the game's templates and input map.
+// A data folder whose scene list is {"fuzzed", "empty"}, sharing the game's templates and
+// input map; the fuzzed bytes go to scenes/fuzzed.json and scenes/templates/fuzzed.json.
 inline std::string scratchData() {
   namespace fs = std::filesystem;
   fs::path root = fs::temp_directory_path() / ("zombie-fuzz-" + std::to_string(::getpid()));
-  fs::create_directories(root / "scenes");
+  fs::create_directories(root / "scenes/templates");
   fs::create_directories(root / "assets");
-  std::ofstream(root / "scenes/scenes.json") << R"({"scenes": ["fuzzed"]})";
+  std::ofstream(root / "scenes/scenes.json") << R"({"scenes": ["fuzzed", "empty"]})";
+  std::ofstream(root / "scenes/empty.json") << R"({"objects": []})";
   std::error_code ec;
-  fs::create_directory_symlink(fs::path(gameData()) / "scenes/templates", root / "scenes/templates",
-                               ec);
+  for (const fs::directory_entry& t :
+       fs::directory_iterator(fs::path(gameData()) / "scenes/templates"))
+    fs::create_symlink(t.path(), root / "scenes/templates" / t.path().filename(), ec);
   fs::copy_file(fs::path(gameData()) / "assets/input.json", root / "assets/input.json",
                 fs::copy_options::overwrite_existing);
   return root.string();

@@ -1,8 +1,10 @@
 // A component that writes down every callback it gets, for tests of the engine's lifecycle.
 //
-// Scene keys: "label" (names it in the journal), "partner" (an object reference).
+// Scene keys: "label" (names it in the journal), "partner" (an object reference), "spawns" (a
+// template).
 // Operations: "ping" (counts), "hit" (adds its int argument to `hits`), "OnFocusLost" (noted
-// as "focuslost", as the engine sends it when the player goes away).
+// as "focuslost", as the engine sends it when the player goes away), "spawn" (spawns `spawns`
+// at the origin, as a game does while it runs).
 #pragma once
 
 #include <string>
@@ -16,6 +18,7 @@ class Probe : public eng::Component {
  public:
   std::string label;
   eng::ObjectRef partner;
+  eng::TemplateRef spawns;
   int pings = 0;
   int hits = 0;
   int frames = 0;
@@ -57,13 +60,19 @@ class Probe : public eng::Component {
     note("ping");
   }
   void hit(int amount) { hits += amount; }
+  void spawn() {
+    object().scene().spawn(spawns.name, {0, 0, 0}, {1, 0, 0, 0},
+                           object().path() + ": Probe.spawns");
+  }
   void OnFocusLost() { note("focuslost"); }
 
   static void describe(eng::Describe<Probe>& d) {
     d.field("label", &Probe::label)
         .field("partner", &Probe::partner)
+        .field("spawns", &Probe::spawns)
         .op("ping", &Probe::ping)
         .op("hit", &Probe::hit)
+        .op("spawn", &Probe::spawn)
         .op("OnFocusLost", &Probe::OnFocusLost);
   }
   static void registerType() { eng::TypeRegistry::global().add<Probe>("Probe"); }

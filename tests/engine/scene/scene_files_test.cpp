@@ -53,6 +53,103 @@ TEST_F(SceneFiles, AnInstancesComponentsRunOnlyOnceItIsReadWhole) {
       << "every label was read before the first callback";
 }
 
+// What a scene holds, to show that a refused instance left nothing of itself behind.
+struct Census {
+  size_t objects, components, handles;
+  bool operator==(const Census&) const = default;
+};
+
+Census censusOf(const eng::Scene& scene) {
+  return {scene.ordered().size(), scene.components().size(), scene.slots().live()};
+}
+
+struct BrokenTemplate {
+  const char* name;
+  const char* mustSay;
+};
+
+void PrintTo(const BrokenTemplate& b, std::ostream* out) {
+  *out << b.name;
+}
+
+class BrokenTemplates : public SceneFiles, public ::testing::WithParamInterface<BrokenTemplate> {};
+
+TEST_P(BrokenTemplates, AreRefusedWholeLeavingNothingThatRuns) {
+  const BrokenTemplate& b = GetParam();
+  t.rt().loadNow("probes");
+  t.frames(1);
+  Census before = censusOf(t.rt().scene());
+  Probe::journal().clear();
+  try {
+    t.rt().scene().instantiate(b.name, {0, 0, 0}, eng::Quat(1, 0, 0, 0));
+    FAIL() << "the broken template was instanced";
+  } catch (const eng::SceneError& e) {
+    std::string message = e.what();
+    EXPECT_NE(message.find(std::string("templates/") + b.name + ".json"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(b.mustSay), std::string::npos) << message;
+  }
+  EXPECT_EQ(censusOf(t.rt().scene()), before);
+  t.frames(2);
+  for (const std::string& line : Probe::journal())
+    EXPECT_TRUE(line.starts_with("root:") || line.starts_with("child:")) << line;
+  EXPECT_EQ(t.rt().scene().findByName("Broken"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTemplates,
+    ::testing::Values(BrokenTemplate{"broken_late",
+                                     "object 'Broken/Part': component 'Probe': field 'partner': "
+                                     "no object at path './Nowhere'"},
+                      BrokenTemplate{"broken_early",
+                                     "object 'Broken/Bad': unknown component type 'NoSuchThing'"},
+                      BrokenTemplate{"broken_nested",
+                                     "object 'Outer/Inner': component 'Probe': field 'label': "
+                                     "expected a string"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneFiles, ASpawnThatCannotBeBuiltIsLoggedOnceAndTheFramesGoOn) {
+  t.rt().loadNow("spawner");
+  t.frames(1);
+  Census before = censusOf(t.rt().scene());
+  Probe& spawner = *t.rt().scene().find("Spawner")->get<Probe>();
+  t.rt().scheduler().invokeRepeating(spawner, "spawn", 0.1f, 0.1f);
+  EXPECT_NO_THROW(t.seconds(1));
+  std::vector<std::string> errors;
+  for (const std::string& line : t.log.lines())
+    if (line.find("cannot spawn") != std::string::npos) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 1u) << "every tick failed, the first one is told";
+  EXPECT_NE(errors[0].find("Spawner: Probe.spawns: cannot spawn the template 'broken_late'"),
+            std::string::npos)
+      << errors[0];
+  EXPECT_NE(errors[0].find("templates/broken_late.json: object 'Broken/Part'"), std::string::npos)
+      << errors[0];
+  EXPECT_EQ(censusOf(t.rt().scene()), before);
+  EXPECT_EQ(Probe::count("broken:first") + Probe::count("brokenpart:first"), 0);
+}
+
+TEST(TypeRegistry, ANameOrATypeTakenTwiceIsRefusedNamingBoth) {
+  struct Other : eng::Component {};
+  eng::TypeRegistry registry;
+  registry.add<Probe>("Probe");
+  EXPECT_NO_THROW(registry.add<Probe>("Probe")) << "each runtime of a process registers again";
+  auto refusal = [&](const std::function<void()>& add) {
+    try {
+      add();
+    } catch (const std::logic_error& e) {
+      return std::string(e.what());
+    }
+    return std::string("accepted");
+  };
+  std::string sameName = refusal([&] { registry.add<Other>("Probe"); });
+  EXPECT_NE(sameName.find("name 'Probe' registered twice"), std::string::npos) << sameName;
+  EXPECT_NE(sameName.find("testing_support::Probe"), std::string::npos) << sameName;
+  std::string sameType = refusal([&] { registry.add<Probe>("Sensor"); });
+  EXPECT_NE(sameType.find("as 'Probe' and as 'Sensor'"), std::string::npos) << sameType;
+  EXPECT_EQ(registry.find("Sensor"), nullptr);
+  EXPECT_EQ(registry.find("Probe")->cppType, std::type_index(typeid(Probe)));
+}
+
 struct Refusal {
   const char* scene;
   const char* mustSay;
@@ -83,7 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unknown_key", "unknown key 'colour'"},
         Refusal{"name_not_text", "object 'Box': [json.exception.type_error"},
         Refusal{"listed_but_missing", "cannot open the file"},
-        Refusal{"not_json", "not valid JSON: [json.exception.parse_error"}));
+        Refusal{"not_json", "not valid JSON: [json.exception.parse_error"},
+        Refusal{"bad_template_ref",
+                "object 'Box': component 'Probe': field 'spawns': no usable "
+                "template 'nosuch': "},
+        Refusal{"garbled_template_ref", "field 'spawns': no usable template 'garbled': "}));
 
 TEST_F(SceneFiles, AnUnknownSceneIsRefusedByNameAndByNumber) {
   EXPECT_THROW(t.rt().loadNow("nowhere"), eng::SceneError);

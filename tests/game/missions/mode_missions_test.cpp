@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "game/missions/ModeMission.h"
 #include "tests/game/missions/variant_map.h"
 
 namespace {
@@ -198,6 +199,26 @@ TEST_F(VariantMap, ASpawnTickThatFindsThePlayerDeadLeavesTheObjectivesUp) {
   k.seconds(5);
   EXPECT_TRUE(shown("Rig/Canvas/Objectives")) << "objClose was cancelled with the spawn timers";
   EXPECT_EQ(count("Spawned"), 1);
+}
+
+TEST_F(VariantMap, AZombieTemplateThatCannotBeBuiltIsToldOnceWhileThePacksStillCome) {
+  start("map5", 5);
+  at("Mission").get<ModeMission>()->enemy.name = "broken_zombie";
+  EXPECT_NO_THROW(k.seconds(9.1f));
+  EXPECT_EQ(count("Spawned"), 0);
+  EXPECT_EQ(count("Pack"), 3);
+  int told = 0;
+  for (const std::string& line : k.log.lines()) {
+    if (line.find("cannot spawn") == std::string::npos) continue;
+    ++told;
+    EXPECT_NE(line.find("Mission: mission5.enemy: cannot spawn the template 'broken_zombie': "),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find("broken_zombie.json: object 'Spawned': unknown component type"),
+              std::string::npos)
+        << line;
+  }
+  EXPECT_EQ(told, 1) << "three ticks failed";
 }
 
 }  // namespace

@@ -119,6 +119,19 @@ TEST_F(EnemyDamageTest, AReplacementWithoutBodyRemovalStaysAndTheEnemyLeaves) {
   EXPECT_EQ(count("Body"), 1);
 }
 
+TEST_F(EnemyDamageTest, ABodyThatCannotBeBuiltIsToldAndTheEnemyStillLeaves) {
+  record->deadReplacement = {"no_such_body"};
+  record->Die();
+  EXPECT_NO_THROW(k.frames(1));
+  EXPECT_EQ(count("Enemy"), 0);
+  EXPECT_EQ(count("Body"), 0);
+  ASSERT_FALSE(k.log.lines().empty());
+  EXPECT_NE(k.log.lines().back().find(
+                "Enemy: EnemyDamage.deadReplacement: cannot spawn the template 'no_such_body'"),
+            std::string::npos)
+      << k.log.lines().back();
+}
+
 TEST_F(EnemyDamageTest, NoParentRemovesTheObjectAboveTheRecord) {
   eng::SceneObject& rig = *k.scene().create("Rig");
   enemy->setParent(&rig);
