@@ -58,6 +58,11 @@ struct State {
 std::vector<State> mapStates(const std::string& scene) {
   return {
       {scene, scene, {}},
+      // The weapon HUD at its fullest: a new weapon's name and a reload under way.
+      {scene + "WeaponHud",
+       scene,
+       {{Step::Show, "Canvas/Gameplay/WeaponHud/Title"},
+        {Step::Show, "Canvas/Gameplay/WeaponHud/Reloading"}}},
       {scene + "Paused", scene, {{Step::Tap, "Canvas/Gameplay/Pause"}}},
       {scene + "Settings",
        scene,
@@ -80,12 +85,26 @@ std::vector<State> allStates() {
       {"Intro", "splash", {}},
       {"Menu", "MainMenu", {}},
       {"Store", "MainMenu", {{Step::Tap, "Canvas/Main/Store"}}},
-      {"StoreLastWeapon",
+      {"StoreM4",
+       "MainMenu",
+       {{Step::Tap, "Canvas/Main/Store"}, {Step::Tap, "Canvas/Store/Sniper/Back"}}},
+      {"StoreAK47",
        "MainMenu",
        {{Step::Tap, "Canvas/Main/Store"},
-        {Step::Tap, "Canvas/Store/Shotgun/Next"},
-        {Step::Tap, "Canvas/Store/AK47/Next"},
-        {Step::Tap, "Canvas/Store/M4/Next"}}},
+        {Step::Tap, "Canvas/Store/Sniper/Back"},
+        {Step::Tap, "Canvas/Store/M4/Back"}}},
+      {"StoreShotgun",
+       "MainMenu",
+       {{Step::Tap, "Canvas/Main/Store"},
+        {Step::Tap, "Canvas/Store/Sniper/Back"},
+        {Step::Tap, "Canvas/Store/M4/Back"},
+        {Step::Tap, "Canvas/Store/AK47/Back"}}},
+      // A weapon bought: its page offers SELECT in place of BUY.
+      {"StoreBought",
+       "MainMenu",
+       {{Step::Tap, "Canvas/Main/Store"},
+        {Step::Hide, "Canvas/Store/Sniper/Buy"},
+        {Step::Show, "Canvas/Store/Sniper/Select"}}},
       {"MenuSettings", "MainMenu", {{Step::Tap, "Canvas/Main/Settings"}}},
       {"Quit", "MainMenu", {{Step::Show, "Canvas/Quit"}}},
       {"FirstRun", "MainMenu", {{Step::Show, "Canvas/FirstRun"}, {Step::Show, "Canvas/Skip"}}},
@@ -95,6 +114,11 @@ std::vector<State> allStates() {
     states.push_back({std::string("Levels") + mode,
                       "mymainmenu",
                       {{Step::Tap, std::string("Canvas/Modes/") + mode}}});
+  // Every level of a mode won: the locks gone and the mode's clear line up.
+  std::vector<Step> cleared = {{Step::Tap, "Canvas/Modes/Mode1"}};
+  for (const char* lock : {"Level2Lock", "Level3Lock", "Level4Lock", "Level5Lock", "ClearedLock"})
+    cleared.push_back({Step::Hide, std::string("Canvas/Mode1/") + lock});
+  states.push_back({"LevelsMode1Cleared", "mymainmenu", cleared});
   for (const char* map :
        {"level1", "level2", "level3", "level4", "level5", "level6", "Level7", "Level8"})
     for (State& s : mapStates(map)) states.push_back(s);
