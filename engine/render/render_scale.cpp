@@ -30,14 +30,7 @@ float RenderScaleGovernor::next(int settingPercent, float frameSeconds, float bu
 
 void RenderScaleGovernor::judge(float median, float budget) {
   if (floorWindows_ > 0 && --floorWindows_ == 0) floor_ = kSteps.size() - 1;
-  size_t loweredFrom = std::exchange(loweredFrom_, kNotLowered);
-  if (loweredFrom != kNotLowered && median > beforeLowering_ * 0.9f) {
-    // Fewer pixels did not make the frames faster: what holds them up is not the pixels.
-    floor_ = loweredFrom;
-    floorWindows_ = kLongestTryWindows;
-    moveTo(floor_);
-    return;
-  }
+  if (!loweringJudged(median)) return;
   bool onTrial = sinceRaise_ >= 0 && ++sinceRaise_ <= 2;
   if (median > budget * 1.05f) {
     sinceRaise_ = -1;
@@ -65,6 +58,25 @@ void RenderScaleGovernor::judge(float median, float budget) {
     sinceRaise_ = 0;
     moveTo(step_ - 1);
   }
+}
+
+bool RenderScaleGovernor::loweringJudged(float median) {
+  if (loweredFrom_ == kNotLowered) return true;
+  if (median <= beforeLowering_ * 0.9f) {
+    loweredFrom_ = kNotLowered;
+    nextFloorWindows_ = kFirstFloorWindows;
+    return true;
+  }
+  if (step_ < floor_) {
+    moveTo(floor_);
+    return false;
+  }
+  // Not even the fewest pixels made the frames faster: what holds them up is not the pixels.
+  floor_ = std::exchange(loweredFrom_, kNotLowered);
+  floorWindows_ = nextFloorWindows_;
+  nextFloorWindows_ = std::min(nextFloorWindows_ * 2, kLongestTryWindows);
+  moveTo(floor_);
+  return false;
 }
 
 void RenderScaleGovernor::moveTo(size_t step) {

@@ -22,10 +22,15 @@
 //   budget), so after windows on time for a while (2 s) automatic tries one step up anyway. A
 //   step up that misses within two windows goes back to the step it came from and doubles the
 //   wait before the next try (up to about a minute); one that holds resets the wait.
-// - A lowering whose next window is not at least 10 % faster is undone, and automatic goes no
-//   lower than that for about a minute: the frames are held up by something other than the
-//   pixels (the CPU, or a renderer for which the stretch costs what the pixels saved), and a
-//   blurrier picture would buy nothing.
+// - A lowering whose next window is not at least 10 % faster than the window that made it
+//   lower is followed by a window at the lowest step allowed (where a stretch that costs the same
+//   at any share, as on a software renderer, is most likely to pay). If that is not 10 % faster
+//   either, the lowering is undone and automatic goes no lower than that for a while: the
+//   frames are held up by something other than the pixels (the CPU, or a renderer for which
+//   the stretch costs what the pixels saved), and a blurrier picture would buy nothing. The
+//   while is 32 windows (about 16 s), doubled each time a lowering fails again up to 128, and
+//   back to 32 once one pays, so one window slowed by other work keeps the picture from the
+//   right share for seconds rather than for a minute.
 #pragma once
 
 #include <array>
@@ -44,9 +49,12 @@ class RenderScaleGovernor {
 
  private:
   static constexpr int kFirstTryWindows = 4, kLongestTryWindows = 128;
+  static constexpr int kFirstFloorWindows = 32;
   static constexpr size_t kNotLowered = size_t(-1);
 
   void judge(float median, float budget);
+  // After a lowering: false when it is still being judged and this window is spent on that.
+  bool loweringJudged(float median);
   void moveTo(size_t step);
   // What a frame that took `seconds` at the current step should take at `step`.
   float predicted(float seconds, size_t step) const;
@@ -62,6 +70,7 @@ class RenderScaleGovernor {
   float beforeLowering_ = 0;          // the median that made it lower
   size_t floor_ = kSteps.size() - 1;  // the lowest step it may take
   int floorWindows_ = 0;              // windows until the floor is lifted again
+  int nextFloorWindows_ = kFirstFloorWindows;  // how long the next floor holds
 };
 
 float renderBudget(int frameCap);

@@ -47,6 +47,7 @@ void ScaledTarget::release() {
   if (color_) glDeleteTextures(1, &color_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
   framebuffer_ = color_ = depth_ = 0;
+  filter_ = 0;
   size_ = {0, 0};
 }
 
@@ -57,8 +58,6 @@ void ScaledTarget::bind(Vec2 size) {
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // 24-bit depth, as the window's own framebuffer has: both variants of GL have it.
@@ -89,8 +88,19 @@ void ScaledTarget::present(Vec2 screen) {
   shader_.use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, color_);
+  GLint filter = dividesExactly(size_, screen) ? GL_NEAREST : GL_LINEAR;
+  if (filter != filter_) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    filter_ = filter;
+  }
   glUniform1i(sampler_, 0);
   triangle_.draw();
+}
+
+bool dividesExactly(Vec2 view, Vec2 screen) {
+  float times = std::round(screen.x / view.x);
+  return times >= 2 && view.x * times == screen.x && view.y * times == screen.y;
 }
 
 Vec2 scaledSize(Vec2 screen, float scale) {

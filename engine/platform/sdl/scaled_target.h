@@ -1,9 +1,15 @@
 // Where the 3D view is drawn when it is drawn at less than the screen's resolution: a
 // framebuffer of the reduced size (a colour texture and a depth renderbuffer), made when first
 // needed and again when the size changes, then stretched over the whole screen by one
-// filtered, screen-covering triangle. (A framebuffer blit would do the same in one call, but
+// screen-covering pair of triangles. (A framebuffer blit would do the same in one call, but
 // Mesa's software renderer takes several times as long over it.) Needs the window's context
 // to be current for its whole life.
+//
+// A view that divides the screen exactly (each of its pixels covers 2 x 2 or 3 x 3 ... of the
+// screen's) is stretched by repeating its pixels; any other is filtered, since pixels repeated
+// unevenly make edges crawl as the view turns. Filtering a whole multiple would only soften
+// the picture, and on Mesa's software renderer a filtered stretch of a phone's screen costs
+// about as much as the pixels the smaller view saved.
 #pragma once
 
 #include "engine/core/math.h"
@@ -32,9 +38,12 @@ class ScaledTarget {
   GlMesh triangle_{{2}};
   GLint sampler_;
   GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+  GLint filter_ = 0;  // the colour texture's, 0 until first stretched
   Vec2 size_{0, 0};
 };
 
+// Whether `screen` is `view` enlarged a whole number of times (two at least) both ways.
+bool dividesExactly(Vec2 view, Vec2 screen);
 // The whole pixels of a `screen` drawn at `scale`, one at least each way.
 Vec2 scaledSize(Vec2 screen, float scale);
 

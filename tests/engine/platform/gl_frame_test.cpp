@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/platform/sdl/gui_renderer.h"
 #include "engine/platform/sdl/image_compare.h"
 #include "engine/platform/sdl/painter.h"
@@ -253,6 +256,35 @@ TEST_F(GlFrameOfEverything, AScaledSceneIsStretchedOverTheScreenWhileTheGuiStays
     EXPECT_LT(image->at(291, 160).g, 0.9f);
   }
   EXPECT_EQ(painter.checkErrors("the scaled frames"), 0);
+}
+
+// Half the screen's pixels each way: every view pixel lands on a 2 x 2 block of the screen's,
+// unblended with its neighbours.
+TEST_F(GlFrameOfEverything, AViewThatDividesTheScreenIsStretchedByRepeatingItsPixels) {
+  painter.setSceneScale(0.5f);
+  eng::sdl::Image scaled = frame();
+  int blocks = 0, uneven = 0;
+  for (int y = 0; y + 1 < scaled.height; y += 2)
+    for (int x = 0; x + 1 < scaled.width; x += 2, ++blocks) {
+      const uint8_t* corner = &scaled.rgba[(size_t(y) * scaled.width + x) * 4];
+      for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}})
+        if (!std::equal(corner, corner + 4,
+                        &scaled.rgba[(size_t(y + dy) * scaled.width + x + dx) * 4])) {
+          ++uneven;
+          break;
+        }
+    }
+  EXPECT_EQ(uneven, 0) << "of " << blocks << " blocks";
+  expectColor(scaled, 160, 130, {0.8f, 0, 0, 1});
+}
+
+TEST(ScaledTarget, AViewDividesTheScreenOnlyByAWholeNumberBothWays) {
+  const std::tuple<eng::Vec2, eng::Vec2, bool> cases[] = {
+      {{1200, 540}, {2400, 1080}, true}, {{80, 50}, {320, 200}, true},
+      {{320, 200}, {320, 200}, false},   {{224, 140}, {320, 200}, false},
+      {{161, 100}, {320, 200}, false},   {{160, 67}, {320, 200}, false}};
+  for (auto [view, screen, divides] : cases)
+    EXPECT_EQ(eng::sdl::dividesExactly(view, screen), divides) << view.x << "x" << view.y;
 }
 
 // Either order of the context change and the renderer letting its objects go: replaced on

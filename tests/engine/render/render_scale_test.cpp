@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -94,14 +95,15 @@ TEST_P(Automatic, SettlesOnTheLargestShareThatKeepsTimeWithoutSwinging) {
 
 INSTANTIATE_TEST_SUITE_P(
     Renderers, Automatic,
-    ::testing::Values(
-        Case{"FastEnoughAtFullResolution", {0.004f, 0.010f, false}},
-        Case{"TwiceTooSlowAtFull", {0.002f, 0.030f, false}},
-        Case{"TwiceTooSlowBehindARefreshWait", {0.002f, 0.030f, true}},
-        Case{"SlightlyTooSlowBehindARefreshWait", {0.003f, 0.016f, true}},
-        Case{"HopelesslySlow", {0.030f, 0.030f, false}},
-        Case{"HeldUpByTheCpu", {0.028f, 0.002f, false}, 1.f},
-        Case{"StretchingCostsWhatThePixelsSave", {0.008f, 0.012f, false, 0.007f}, 1.f}),
+    ::testing::Values(Case{"FastEnoughAtFullResolution", {0.004f, 0.010f, false}},
+                      Case{"TwiceTooSlowAtFull", {0.002f, 0.030f, false}},
+                      Case{"TwiceTooSlowBehindARefreshWait", {0.002f, 0.030f, true}},
+                      Case{"SlightlyTooSlowBehindARefreshWait", {0.003f, 0.016f, true}},
+                      Case{"HopelesslySlow", {0.030f, 0.030f, false}},
+                      Case{"HeldUpByTheCpu", {0.028f, 0.002f, false}, 1.f},
+                      Case{
+                          "StretchingCostsWhatThePixelsSave", {0.008f, 0.012f, false, 0.008f}, 1.f},
+                      Case{"OnlyTheFewestPixelsPayForTheStretch", {0.004f, 0.020f, false, 0.008f}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(RenderScale, FullResolutionComesBackWhenTheLoadGoesEvenBehindARefreshWait) {
@@ -110,6 +112,42 @@ TEST(RenderScale, FullResolutionComesBackWhenTheLoadGoesEvenBehindARefreshWait) 
     EXPECT_LT(play(g, {0.002f, 0.030f, vsync}, 5).last, 1.f);
     EXPECT_FLOAT_EQ(play(g, {0.002f, 0.008f, vsync}, 10).last, 1.f) << "vsync " << vsync;
   }
+}
+
+// Other work slows the window right after the first lowering, so that lowering looks as if
+// it bought nothing: the share still settles where it belongs within seconds.
+TEST(RenderScale, AWindowSlowedByOtherWorkAfterALoweringDoesNotHoldFullResolution) {
+  const Renderer r{0.002f, 0.030f, false};
+  RenderScaleGovernor g;
+  float scale = 1;
+  for (int i = 0; i < 2 * RenderScaleGovernor::kWindowFrames; ++i) {
+    bool slowed = i >= RenderScaleGovernor::kWindowFrames;
+    scale = g.next(0, r.frame(scale) + (slowed ? 0.030f : 0), kBudget);
+  }
+  play(g, r, 10);
+  Stretch after = play(g, r, 20);
+  int total = 0;
+  for (auto [share, frames] : after.framesAt) total += frames;
+  EXPECT_GE(after.framesAt[r.bestStep()], total * 0.9) << "last at " << after.last;
+}
+
+// Lowerings that never pay are tried again, less and less often, but each time sooner than a
+// minute at first.
+TEST(RenderScale, AFailedLoweringIsTriedAgainAfterAWhileThatGrows) {
+  const Renderer cpuBound{0.028f, 0.002f, false};
+  RenderScaleGovernor g;
+  std::vector<float> tries;  // when it left full resolution
+  float scale = 1, t = 0;
+  while (t < 120) {
+    float dt = cpuBound.frame(scale);
+    t += dt;
+    float next = g.next(0, dt, kBudget);
+    if (scale == 1 && next < 1) tries.push_back(t);
+    scale = next;
+  }
+  ASSERT_GE(tries.size(), 3u);
+  EXPECT_LT(tries[1] - tries[0], 40.f);
+  EXPECT_GT(tries[2] - tries[1], 1.5f * (tries[1] - tries[0]));
 }
 
 TEST(RenderScale, OneLongFrameInAWindowChangesNothing) {
