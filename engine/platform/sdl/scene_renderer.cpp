@@ -48,10 +48,11 @@ void main() {
 )";
 
 // vUnit is the point in unit primitive space, vFace its normal there, vPattern.xyz how many
-// pattern units the primitive spans along each axis. PATTERN (0 none, 1 checker, 2 windows) is
-// defined before the source: each pattern is its own program, since a GPU (and Mesa's
-// software renderer above all) may run every branch of a shader for every pixel, and the
-// windows alone cost more than all the rest.
+// pattern units the primitive spans along each axis. PATTERN (0 none, 1 checker, 2 windows) and
+// FOG (0 or 1) are defined before the source: each pattern, with fog and without, is its own
+// program, since a GPU (and Mesa's software renderer above all) may run every branch of a
+// shader for every pixel, even one that a uniform decides: the windows alone cost more than
+// all the rest, and the fog's exponential, which most scenes do without, a tenth of a frame.
 //
 // High precision: the pattern cells are counted from positions across a whole building or the
 // ground (hundreds of units), the window hash takes fract() of large products, and the fog
@@ -147,8 +148,9 @@ void main() {
   vec3 ambient = uAmbient * (1.0 + 0.2 * n.y);
   vec3 lit = base * (ambient + uLightColor * sun + uFillColor * fill);
   lit = mix(lit, base, clamp(glow, 0.0, 1.0));
-  // Most scenes have no fog; without it the exponential would be a quarter of the frame.
-  if (uFogDensity > 0.0) lit = mix(uFogColor, lit, exp(-uFogDensity * vDistance));
+#if FOG
+  lit = mix(uFogColor, lit, exp(-uFogDensity * vDistance));
+#endif
   fragColor = vec4(lit, vColor.a);
 }
 )";
@@ -176,10 +178,10 @@ std::unique_ptr<GlMesh> buildMesh(Primitive primitive) {
 
 }  // namespace
 
-SceneRenderer::Program::Program(SurfacePattern pattern)
-    : shader(kVertex,
-             (std::string("#define PATTERN ") + std::to_string(int(pattern)) + "\n" + kFragment)
-                 .c_str()) {
+SceneRenderer::Program::Program(SurfacePattern pattern, bool fog)
+    : shader(kVertex, ("#define PATTERN " + std::to_string(int(pattern)) + "\n#define FOG " +
+                       (fog ? "1" : "0") + "\n" + kFragment)
+                          .c_str()) {
   view = shader.uniform("uView");
   projection = shader.uniform("uProjection");
   lightDirection = shader.uniform("uLightDirection");
@@ -194,7 +196,7 @@ SceneRenderer::Program::Program(SurfacePattern pattern)
 SceneRenderer::SceneRenderer() {
   static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
   for (SurfacePattern p : {SurfacePattern::None, SurfacePattern::Checker, SurfacePattern::Windows})
-    programs_[int(p)] = std::make_unique<Program>(p);
+    for (bool fog : {false, true}) programs_[int(p)][fog] = std::make_unique<Program>(p, fog);
   for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane})
     meshes_[int(p)] = buildMesh(p);
 }
@@ -240,6 +242,7 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
   std::stable_sort(solids.begin(), solids.end(),
                    [&](const Solid& a, const Solid& b) { return distance(a) < distance(b); });
   Lighting light = sceneLighting(scene);
+  bool fog = backdrop.fogDensity > 0;
   for (size_t pattern = 0; pattern < programs_.size(); ++pattern) {
     bool inUse = false;
     for (size_t p = 0; p < meshes_.size(); ++p) {
@@ -247,7 +250,8 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
       for (const Solid& s : solids)
         if (size_t(s.primitive) == p && size_t(s.pattern) == pattern) appendInstance(s, instances_);
       if (instances_.empty()) continue;
-      if (!inUse) useProgram(*programs_[pattern], *camera, light, backdrop, screen.x / screen.y);
+      if (!inUse)
+        useProgram(*programs_[pattern][fog], *camera, light, backdrop, screen.x / screen.y);
       inUse = true;
       meshes_[p]->uploadInstances(instances_.data(), instances_.size());
       meshes_[p]->drawInstances();

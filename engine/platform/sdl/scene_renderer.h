@@ -6,7 +6,7 @@
 // shape's glow mixing its own colour over the lit one; and exponential fog towards the
 // backdrop's fog colour. Without a main camera it only clears to black, so GUI-only scenes
 // (the menus) cost nothing here. Solids are drawn as instances, one draw call per primitive
-// and pattern (each pattern has a program of its own).
+// and pattern (each pattern, with fog and without, has a program of its own).
 #pragma once
 
 #include <array>
@@ -36,9 +36,9 @@ class SceneRenderer {
   void draw(const Scene& scene, Vec2 screen, const FigureClips& clips);
 
  private:
-  // The solids' program for one surface pattern, with its uniforms.
+  // The solids' program for one surface pattern, with fog or without, with its uniforms.
   struct Program {
-    explicit Program(SurfacePattern pattern);
+    Program(SurfacePattern pattern, bool fog);
     ShaderProgram shader;
     GLint view, projection;
     GLint lightDirection, lightColor, ambient, fillDirection, fillColor, fogColor, fogDensity;
@@ -46,8 +46,9 @@ class SceneRenderer {
   void useProgram(const Program& program, const Camera& camera, const Lighting& light,
                   const Backdrop& backdrop, float aspect) const;
 
-  std::array<std::unique_ptr<Program>, 3> programs_;  // by SurfacePattern
-  std::array<std::unique_ptr<GlMesh>, 4> meshes_;     // by Primitive
+  // By SurfacePattern, then without fog and with it.
+  std::array<std::array<std::unique_ptr<Program>, 2>, 3> programs_;
+  std::array<std::unique_ptr<GlMesh>, 4> meshes_;  // by Primitive
   std::vector<float> instances_;  // one primitive's solids of one pattern, refilled each frame
   SkyRenderer sky_;
 };
