@@ -262,7 +262,7 @@ TEST_F(GlFrameOfEverything, AScaledSceneIsStretchedOverTheScreenWhileTheGuiStays
 // unblended with its neighbours.
 TEST_F(GlFrameOfEverything, AViewThatDividesTheScreenIsStretchedByRepeatingItsPixels) {
   painter.setSceneScale(0.5f);
-  eng::sdl::Image scaled = frame();
+  eng::Image scaled = frame();
   int blocks = 0, uneven = 0;
   for (int y = 0; y + 1 < scaled.height; y += 2)
     for (int x = 0; x + 1 < scaled.width; x += 2, ++blocks) {
