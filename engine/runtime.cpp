@@ -36,7 +36,10 @@ void registerEngineTypes() {
 }
 
 Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
-    : log_(services.log),
+    : Services(Parts{&time_, &services.log, &random_, &services.store, &input_, &gui_, &audio_,
+                     &services.host, &scheduler_, &physics_, &scene_, &lasting_, &lifecycle_,
+                     &layout_}),
+      log_(services.log),
       store_(services.store),
       host_(services.host),
       audio_(services.audio),
@@ -54,8 +57,16 @@ Runtime::~Runtime() {
   physics_.reset();
 }
 
-void Runtime::requestLoad(SceneKey scene) {
-  requested_ = std::move(scene);
+PhysicsWorld& Services::physics() const {
+  return **parts_.physics;
+}
+
+Scene& Services::scene() const {
+  return **parts_.scene;
+}
+
+Vec2 Services::screen() const {
+  return parts_.layout->screen();
 }
 
 void Runtime::loadNow(SceneKey key) {

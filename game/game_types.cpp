@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
-#include "engine/runtime.h"
+#include "engine/engine_types.h"
+#include "engine/services.h"
 #include "game/ads/AndroidAdsBridge.h"
 #include "game/ads/interstitial_scripts.h"
 #include "game/audio/SoundMute.h"
@@ -126,7 +127,7 @@ void registerGameTypes() {
   r.add<SettingsPanel>("SettingsPanel");
 }
 
-void installGameHooks(eng::Runtime& rt) {
+void installGameHooks(eng::Services& rt) {
   kit::hooks(rt).playerDied = PlayerPanels::playerDied;
   KillHooks::install(rt);
 }

@@ -7,12 +7,12 @@
 #pragma once
 
 namespace eng {
-class Runtime;
+class Services;
 }
 
 namespace game {
 
 void registerGameTypes();
-void installGameHooks(eng::Runtime& rt);
+void installGameHooks(eng::Services& rt);
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/services.h"
 
 namespace kit {
 

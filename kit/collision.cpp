@@ -1,8 +1,9 @@
 #include "kit/collision.h"
 
 #include "engine/physics/colliders.h"
-#include "engine/runtime.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
+#include "engine/services.h"
 
 namespace kit {
 

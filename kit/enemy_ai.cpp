@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio.h"
+#include "engine/core/frame_clock.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/animator.h"
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/collision.h"
 #include "kit/enemy_damage.h"
 #include "kit/layers.h"

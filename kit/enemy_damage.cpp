@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/body_removal.h"
 #include "kit/dead_body.h"
 #include "kit/enemy_ai.h"

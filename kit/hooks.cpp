@@ -1,6 +1,7 @@
 #include "kit/hooks.h"
 
-#include "engine/runtime.h"
+#include "engine/scene/lasting_state.h"
+#include "engine/services.h"
 #include "kit/enemy_damage.h"
 #include "kit/weapon.h"
 
@@ -21,7 +22,7 @@ struct Installed {
 };
 }  // namespace
 
-Hooks& hooks(eng::Runtime& rt) {
+Hooks& hooks(eng::Services& rt) {
   return rt.lasting().get<Installed>().hooks;
 }
 

@@ -14,8 +14,8 @@
 #include "engine/core/math.h"
 
 namespace eng {
-class Runtime;
 class SceneObject;
+class Services;
 }  // namespace eng
 
 namespace kit {
@@ -51,7 +51,7 @@ struct Hooks {
   std::function<void(const Shot&, eng::SceneObject& struck)> weaponHit;
 };
 
-Hooks& hooks(eng::Runtime& rt);
+Hooks& hooks(eng::Services& rt);
 Hooks kitDefaults();
 
 }  // namespace kit

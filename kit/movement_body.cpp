@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/services.h"
 #include "kit/collision.h"
 #include "kit/layers.h"
 #include "kit/player.h"

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
+#include "engine/core/frame_clock.h"
 #include "engine/render/camera.h"
-#include "engine/runtime.h"
+#include "engine/scene/lasting_state.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/collision.h"
 #include "kit/hooks.h"
 #include "kit/layers.h"
@@ -95,7 +99,7 @@ struct LastFound {
 // first Player stays the first for as long as it lives: the one found last in this runtime is
 // the answer while it is alive and belongs to this scene.
 Player* findPlayer(const eng::Scene& scene) {
-  eng::Ref<Player>& last = scene.runtime().lasting().get<LastFound>().player;
+  eng::Ref<Player>& last = scene.services().lasting().get<LastFound>().player;
   if (Player* known = last.get(); known && &known->object().scene() == &scene) return known;
   Player* found = scene.findComponent<Player>(true);
   last = found;

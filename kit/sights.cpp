@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
 #include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/player.h"
 #include "kit/weapon.h"
 #include "kit/weapon_manager.h"

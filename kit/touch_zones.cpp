@@ -1,6 +1,8 @@
 #include "kit/touch_zones.h"
 
-#include "engine/runtime.h"
+#include "engine/gui/layout.h"
+#include "engine/input/input.h"
+#include "engine/services.h"
 
 namespace kit {
 

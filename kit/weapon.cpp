@@ -4,7 +4,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/runtime.h"
+#include "engine/audio/audio.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/collision.h"
 #include "kit/enemy_damage.h"
 #include "kit/hooks.h"

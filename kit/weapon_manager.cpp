@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/player.h"
 #include "kit/player_input_source.h"
 #include "kit/weapon.h"

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/runtime.h"
+#include "engine/audio/audio.h"
+#include "engine/services.h"
 
 namespace eng {
 

@@ -1,6 +1,7 @@
 #include "engine/gui/screen_image.h"
 
-#include "engine/runtime.h"
+#include "engine/gui/layout.h"
+#include "engine/services.h"
 
 namespace eng {
 

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/gui/layout.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 
 namespace eng {
 

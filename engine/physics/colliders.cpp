@@ -1,6 +1,7 @@
 #include "engine/physics/colliders.h"
 
-#include "engine/runtime.h"
+#include "engine/physics/physics_world.h"
+#include "engine/services.h"
 
 namespace eng {
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/services.h"
 
 namespace eng {
 

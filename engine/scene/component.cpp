@@ -1,13 +1,14 @@
 #include "engine/scene/component.h"
 
-#include "engine/runtime.h"
+#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/services.h"
 
 namespace eng {
 
-Runtime& Component::rt() const {
-  return object_->scene().runtime();
+Services& Component::rt() const {
+  return object_->scene().services();
 }
 
 void Component::setEnabled(bool enabled) {

@@ -22,15 +22,16 @@
 
 namespace eng {
 
-class Runtime;
 class SceneObject;
+class Services;
 
 class Component {
  public:
   virtual ~Component() = default;
 
   SceneObject& object() const { return *object_; }
-  Runtime& rt() const;
+  // The engine's services (engine/services.h).
+  Services& rt() const;
   const TypeInfo& type() const { return *type_; }
 
   bool enabled() const { return enabled_; }

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/scene/lasting_state.h"
 #include "engine/scene/scene_catalog.h"
+#include "engine/services.h"
 
 namespace eng {
 
-Scene::Scene(Runtime& runtime, SceneCatalog& catalog, std::string name, int number)
-    : runtime_(runtime),
-      slots_(runtime.lasting().slots()),
+Scene::Scene(Services& services, SceneCatalog& catalog, std::string name, int number)
+    : services_(services),
+      slots_(services.lasting().slots()),
       catalog_(catalog),
       name_(std::move(name)),
       number_(number) {}
@@ -66,8 +68,8 @@ SceneObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat r
     return instantiate(templateName, position, rotation);
   } catch (const SceneError& e) {
     if (failedSpawns_.insert(templateName).second)
-      runtime_.log().error(requester + ": cannot spawn the template '" + templateName +
-                           "': " + e.what());
+      services_.log().error(requester + ": cannot spawn the template '" + templateName +
+                            "': " + e.what());
     return nullptr;
   }
 }

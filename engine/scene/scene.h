@@ -17,17 +17,18 @@
 
 namespace eng {
 
-class Runtime;
 class SceneCatalog;
+class Services;
 
 class Scene {
  public:
-  Scene(Runtime& runtime, SceneCatalog& catalog, std::string name, int number);
+  Scene(Services& services, SceneCatalog& catalog, std::string name, int number);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  Runtime& runtime() const { return runtime_; }
+  // The runtime's services, as its components get them (engine/services.h).
+  Services& services() const { return services_; }
   // The runtime's handle table, which outlives this scene (engine/scene/lasting_state.h).
   ObjectSlots& slots() const { return slots_; }
   const std::string& name() const { return name_; }
@@ -97,7 +98,7 @@ class Scene {
   Marks marks() const { return {objects_.size(), roots_.size(), components_.size()}; }
   void discardSince(Marks marks);
 
-  Runtime& runtime_;
+  Services& services_;
   ObjectSlots& slots_;
   SceneCatalog& catalog_;
   bool live_ = false;

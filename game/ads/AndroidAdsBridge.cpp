@@ -2,7 +2,11 @@
 #include "game/ads/AndroidAdsBridge.h"
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/scene/lasting_state.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 
 namespace {
@@ -12,7 +16,7 @@ std::string withStops(const char* word) {
   return word + std::string(11, '.');
 }
 
-std::string chaPingLine(eng::Runtime& rt) {
+std::string chaPingLine(eng::Services& rt) {
   return withStops("ChaPingId") + eng::formatNumber(AndroidAdsBridge::ChaPing_Id(rt));
 }
 
@@ -26,34 +30,34 @@ struct Lasting {
 
 }  // namespace
 
-eng::Ref<AndroidAdsBridge>& AndroidAdsBridge::m_AndroidAdsBridge(eng::Runtime& rt) {
+eng::Ref<AndroidAdsBridge>& AndroidAdsBridge::m_AndroidAdsBridge(eng::Services& rt) {
   return rt.lasting().get<Lasting>().bridge;
 }
 
-int& AndroidAdsBridge::ChaPing_Id(eng::Runtime& rt) {
+int& AndroidAdsBridge::ChaPing_Id(eng::Services& rt) {
   return rt.lasting().get<Lasting>().chaPingId;
 }
 
-int& AndroidAdsBridge::ShiPin_Id(eng::Runtime& rt) {
+int& AndroidAdsBridge::ShiPin_Id(eng::Services& rt) {
   return rt.lasting().get<Lasting>().shiPinId;
 }
 
-void AndroidAdsBridge::ChaPingShow(eng::Runtime& rt) {
+void AndroidAdsBridge::ChaPingShow(eng::Services& rt) {
   rt.log().write(chaPingLine(rt));
   rt.host().call("ShowChaPing", ChaPing_Id(rt));
 }
 
-void AndroidAdsBridge::HengFuShow(eng::Runtime& rt) {
+void AndroidAdsBridge::HengFuShow(eng::Services& rt) {
   rt.log().write(withStops("HengFuShow"));
   rt.host().call("ShowBanner", 0);
 }
 
 // How a shown banner goes away is the host's business; the game only notes the moment.
-void AndroidAdsBridge::HengFuClose(eng::Runtime& rt) {
+void AndroidAdsBridge::HengFuClose(eng::Services& rt) {
   rt.log().write(withStops("HengFuClose"));
 }
 
-void AndroidAdsBridge::requestInterstitial(eng::Runtime& rt, int id) {
+void AndroidAdsBridge::requestInterstitial(eng::Services& rt, int id) {
   ChaPing_Id(rt) = id;
   ChaPingShow(rt);
   rt.log().write(chaPingLine(rt));

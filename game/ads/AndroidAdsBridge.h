@@ -25,22 +25,22 @@
 #include "engine/scene/component.h"
 
 namespace eng {
-class Runtime;
+class Services;
 }
 
 class AndroidAdsBridge : public eng::Component {
  public:
-  static eng::Ref<AndroidAdsBridge>& m_AndroidAdsBridge(eng::Runtime& rt);
-  static int& ChaPing_Id(eng::Runtime& rt);
-  static int& ShiPin_Id(eng::Runtime& rt);
+  static eng::Ref<AndroidAdsBridge>& m_AndroidAdsBridge(eng::Services& rt);
+  static int& ChaPing_Id(eng::Services& rt);
+  static int& ShiPin_Id(eng::Services& rt);
 
   // Operations that need the game's runtime, not a bridge.
-  static void ChaPingShow(eng::Runtime& rt);
-  static void HengFuShow(eng::Runtime& rt);
-  static void HengFuClose(eng::Runtime& rt);
+  static void ChaPingShow(eng::Services& rt);
+  static void HengFuShow(eng::Services& rt);
+  static void HengFuClose(eng::Services& rt);
   // What a scene does at its start to ask for interstitial `id`: records the id, shows it, and
   // writes the id line once more after the host call.
-  static void requestInterstitial(eng::Runtime& rt, int id);
+  static void requestInterstitial(eng::Services& rt, int id);
 
   void onCreate() override;
   void onFirstFrame() override;

@@ -18,8 +18,10 @@
 
 #include <string>
 
-#include "engine/runtime.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/component.h"
+#include "engine/scene/lasting_state.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 
 template <class Toggle>
@@ -30,7 +32,7 @@ class SoundToggle : public eng::Component {
   std::string audio1 = "on";
   std::string audio2 = "on";
   bool on_off = true;
-  static bool& checkaudio(eng::Runtime& rt) { return rt.lasting().get<Lasting>().checkaudio; }
+  static bool& checkaudio(eng::Services& rt) { return rt.lasting().get<Lasting>().checkaudio; }
 
   void onFirstFrame() override {
     audio2 = rt().store().getString("audio1");

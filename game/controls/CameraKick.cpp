@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_clock.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "game/controls/smooth_damp.h"
 
 namespace {

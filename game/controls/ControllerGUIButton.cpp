@@ -1,6 +1,8 @@
 #include "game/controls/ControllerGUIButton.h"
 
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/services.h"
 
 void ControllerGUIButton::onFirstFrame() {
   guiTextureCurrent = object().get<eng::ScreenImage>();

@@ -1,6 +1,7 @@
 #include "game/controls/HubRelay.h"
 
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 
 void HubRelay::onFirstFrame() {
   if (!hub) hub = rt().scene().findComponent<InputControl>(true);

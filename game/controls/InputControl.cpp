@@ -1,6 +1,8 @@
 #include "game/controls/InputControl.h"
 
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/services.h"
 #include "game/controls/ControllerGUIButton.h"
 
 namespace {

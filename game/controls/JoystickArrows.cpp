@@ -1,6 +1,7 @@
 #include "game/controls/JoystickArrows.h"
 
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 
 void JoystickArrows::onFirstFrame() {
   if (!hub) hub = rt().scene().findComponent<InputControl>(true);

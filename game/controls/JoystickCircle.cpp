@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/sched/scheduler.h"
+#include "engine/services.h"
 
 namespace {
 

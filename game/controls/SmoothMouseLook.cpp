@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "game/controls/CameraKick.h"
 #include "kit/weapon.h"
 

@@ -1,6 +1,7 @@
 #include "game/controls/WeaponSelector.h"
 
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/services.h"
 #include "kit/touch_zones.h"
 
 void WeaponSelector::WeaponSelectButton() {

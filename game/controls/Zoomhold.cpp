@@ -1,7 +1,9 @@
 #include "game/controls/Zoomhold.h"
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "game/controls/zoom_range.h"
 #include "kit/weapon.h"
 #include "kit/weapon_manager.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/input/input.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "kit/weapon_manager.h"
 

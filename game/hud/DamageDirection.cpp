@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_clock.h"
+#include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/player.h"
 
 float DamageDirection::bearing() const {

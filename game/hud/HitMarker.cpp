@@ -1,7 +1,10 @@
 #include "game/hud/HitMarker.h"
 
+#include "engine/core/frame_clock.h"
+#include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/weapon.h"
 
 long HitMarker::hits() const {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/gui/gui.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/player.h"
 
 void HurtFlash::onFrame() {

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/layout.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 
 void RdarSystem::onFirstFrame() {
   if (Navtexture.size() < EnemyTag.size())

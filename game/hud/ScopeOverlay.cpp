@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/player.h"
 #include "kit/weapon.h"
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/gui/widgets.h"
-#include "engine/runtime.h"
+#include "engine/sched/scheduler.h"
+#include "engine/services.h"
 
 namespace {
 

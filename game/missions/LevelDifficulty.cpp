@@ -1,6 +1,7 @@
 #include "game/missions/LevelDifficulty.h"
 
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "game/state/selectionLevel.h"
 #include "kit/enemy_ai.h"
 

@@ -1,6 +1,11 @@
 #include "game/missions/ModeMission.h"
 
 #include "engine/core/format.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/sched/scheduler.h"
 #include "engine/store/progress_store.h"
 #include "game/missions/PlayerPanels.h"
 #include "game/missions/ad_counter.h"
@@ -178,7 +183,7 @@ void ModeMission::resumed() {
   show(pausepanel, "pausepanel", false);
 }
 
-void ModeMission::leave(eng::Runtime::SceneKey scene) {
+void ModeMission::leave(eng::Services::SceneKey scene) {
   rt().store().setInt("showpoints", 0);
   addPointsToTotal(rt().store());
   if (!showPlay()) return;

@@ -39,8 +39,8 @@
 
 #include "engine/gui/gui.h"
 #include "engine/gui/widgets.h"
-#include "engine/runtime.h"
 #include "engine/scene/component.h"
+#include "engine/services.h"
 #include "game/missions/MissionGoal.h"
 #include "game/missions/gui_style_field.h"
 
@@ -157,5 +157,5 @@ class ModeMission : public eng::Component, public GoalKeeper {
                           const char* field) const;
   kit::Player* kitPlayer() const;
   void spawn(const eng::TemplateRef& what, const char* field);
-  void leave(eng::Runtime::SceneKey scene);
+  void leave(eng::Services::SceneKey scene);
 };

@@ -1,8 +1,12 @@
 #include "game/missions/ObjectiveLine.h"
 
 #include "engine/core/format.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/layout.h"
 #include "engine/render/figure_shape.h"
-#include "engine/runtime.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "game/missions/MissionGoal.h"
 

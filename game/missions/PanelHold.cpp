@@ -1,6 +1,7 @@
 #include "game/missions/PanelHold.h"
 
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "kit/enemy_ai.h"
 
 // Every frame while held, so that a zombie released or spawned under the panel waits too.

@@ -1,6 +1,8 @@
 #include "game/missions/PlayerPanels.h"
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "kit/player.h"
 
@@ -18,7 +20,7 @@ bool PlayerPanels::setShown(const eng::ObjectRef& panel, const char* field, bool
 }
 
 void PlayerPanels::playerDied(kit::Player& player) {
-  eng::Runtime& rt = player.rt();
+  eng::Services& rt = player.rt();
   rt.store().setInt("showpoints", 1);
   PlayerPanels* panels = of(player);
   if (!panels || !panels->setShown(panels->losePanel, "losePanel", true)) return;

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace eng {
-class Runtime;
+class Services;
 }
 
-void countAdRequest(eng::Runtime& rt, const std::string& key);
+void countAdRequest(eng::Services& rt, const std::string& key);

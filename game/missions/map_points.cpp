@@ -2,10 +2,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/runtime.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/layout.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 
-void drawOnReferenceLayout(eng::Runtime& rt, const eng::Rect& where, const eng::GuiStyle& style,
+void drawOnReferenceLayout(eng::Services& rt, const eng::Rect& where, const eng::GuiStyle& style,
                            eng::Vec2 layout, eng::Anchor anchor, const std::string& text) {
   eng::Gui& gui = rt.gui();
   eng::Vec2 toReference = eng::kReferenceLayout / layout;

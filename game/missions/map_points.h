@@ -17,10 +17,10 @@
 #include "engine/gui/layout.h"
 
 namespace eng {
-class Runtime;
 class ProgressStore;
+class Services;
 }  // namespace eng
 
-void drawOnReferenceLayout(eng::Runtime& rt, const eng::Rect& where, const eng::GuiStyle& style,
+void drawOnReferenceLayout(eng::Services& rt, const eng::Rect& where, const eng::GuiStyle& style,
                            eng::Vec2 layout, eng::Anchor anchor, const std::string& text);
 void addPointsToTotal(eng::ProgressStore& store);

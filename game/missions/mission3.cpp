@@ -1,4 +1,5 @@
 #include "game/missions/mission3.h"
+#include "engine/core/log.h"
 
 void mission3::onFirstFrame() {
   if (!openObjectives(Objectives)) return;

@@ -1,7 +1,8 @@
 #include "game/missions/mission7.h"
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "game/missions/map_points.h"
 

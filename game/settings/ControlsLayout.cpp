@@ -1,6 +1,10 @@
 #include "game/settings/ControlsLayout.h"
 
-#include "engine/runtime.h"
+#include "engine/gui/layout.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/store/progress_store.h"
 #include "game/missions/PlayerPanels.h"
 #include "game/settings/controller_use.h"
 

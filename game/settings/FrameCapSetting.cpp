@@ -1,6 +1,6 @@
 #include "game/settings/FrameCapSetting.h"
 
-#include "engine/runtime.h"
+#include "engine/services.h"
 
 void FrameCapSetting::apply(const PlayerSettings& settings) {
   rt().setFrameCap(settings.frameCap());

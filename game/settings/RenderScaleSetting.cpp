@@ -1,6 +1,6 @@
 #include "game/settings/RenderScaleSetting.h"
 
-#include "engine/runtime.h"
+#include "engine/services.h"
 
 void RenderScaleSetting::apply(const PlayerSettings& settings) {
   rt().setRenderScale(settings.renderScale());

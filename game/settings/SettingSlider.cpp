@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/store/progress_store.h"
 #include "game/settings/SettingsApplier.h"
 
 void SettingSlider::onCreate() {

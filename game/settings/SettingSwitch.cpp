@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/store/progress_store.h"
 #include "game/settings/SettingsApplier.h"
 
 void SettingSwitch::onCreate() {

@@ -1,6 +1,7 @@
 #include "game/settings/SettingsApplier.h"
 
-#include "engine/runtime.h"
+#include "engine/services.h"
+#include "engine/store/progress_store.h"
 
 void SettingsApplier::onFirstFrame() {
   apply(PlayerSettings(rt().store()));

@@ -1,6 +1,7 @@
 #include "game/settings/SettingsPanel.h"
 
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 
 void SettingsPanel::onDisable() {

@@ -1,7 +1,11 @@
 #include "game/state/mainmenu.h"
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/sched/scheduler.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "game/ads/AndroidAdsBridge.h"
 

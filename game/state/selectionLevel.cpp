@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/lasting_state.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "game/ads/AndroidAdsBridge.h"
 
@@ -64,7 +67,7 @@ struct ChosenLevel {
 };
 }  // namespace
 
-int& selectionLevel::currentlvl(eng::Runtime& rt) {
+int& selectionLevel::currentlvl(eng::Services& rt) {
   return rt.lasting().get<ChosenLevel>().currentlvl;
 }
 

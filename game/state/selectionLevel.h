@@ -29,13 +29,13 @@
 #include "engine/scene/component.h"
 
 namespace eng {
-class Runtime;
+class Services;
 }
 
 class selectionLevel : public eng::Component {
  public:
   // The chosen level, one per runtime (engine/scene/lasting_state.h).
-  static int& currentlvl(eng::Runtime& rt);
+  static int& currentlvl(eng::Services& rt);
 
   std::vector<eng::ObjectRef> mode1locks;
   std::vector<eng::ObjectRef> mode2locks;

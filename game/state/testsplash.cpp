@@ -1,7 +1,10 @@
 #include "game/state/testsplash.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/sched/scheduler.h"
+#include "engine/services.h"
 
 void testsplash::onFirstFrame() {
   // A map left from a pause, win or lose panel arrives here at time scale 0, and the steps

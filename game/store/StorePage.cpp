@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/runtime.h"
+#include "engine/audio/audio.h"
+#include "engine/core/frame_clock.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 
 void StorePage::onFirstFrame() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 
 // One row per page, in browsing order: the dearest weapon comes first.

@@ -1,7 +1,10 @@
 #include "game/world/HealthPickup.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "game/controls/CameraKick.h"
 #include "kit/player.h"
 

@@ -1,7 +1,8 @@
 #include "game/world/KillEnemey.h"
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/scene/lasting_state.h"
+#include "engine/services.h"
 
 namespace {
 struct Kills {
@@ -9,7 +10,7 @@ struct Kills {
 };
 }  // namespace
 
-int& KillEnemey::KillEnmey(eng::Runtime& rt) {
+int& KillEnemey::KillEnmey(eng::Services& rt) {
   return rt.lasting().get<Kills>().KillEnmey;
 }
 

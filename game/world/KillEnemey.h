@@ -8,12 +8,12 @@
 #include "engine/scene/component.h"
 
 namespace eng {
-class Runtime;
+class Services;
 }
 
 class KillEnemey : public eng::Component {
  public:
-  static int& KillEnmey(eng::Runtime& rt);
+  static int& KillEnmey(eng::Services& rt);
 
   void onFirstFrame() override;
   void onFrame() override;

@@ -1,7 +1,9 @@
 #include "game/world/KillHooks.h"
 
 #include "engine/core/format.h"
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/scene/lasting_state.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "game/world/KillEnemey.h"
 #include "kit/enemy_damage.h"
@@ -13,11 +15,11 @@ struct Bodies {
 };
 }  // namespace
 
-int& KillHooks::KillEnemy(eng::Runtime& rt) {
+int& KillHooks::KillEnemy(eng::Services& rt) {
   return rt.lasting().get<Bodies>().KillEnemy;
 }
 
-void KillHooks::install(eng::Runtime& rt) {
+void KillHooks::install(eng::Services& rt) {
   kit::Hooks& h = kit::hooks(rt);
   h.damageEnemy = damage;
   h.enemyDied = die;

@@ -16,15 +16,15 @@
 #include "kit/hooks.h"
 
 namespace eng {
-class Runtime;
+class Services;
 }
 
 class KillHooks {
  public:
-  static int& KillEnemy(eng::Runtime& rt);
+  static int& KillEnemy(eng::Services& rt);
 
   // Makes these the kit's operations in `rt` (kit::hooks).
-  static void install(eng::Runtime& rt);
+  static void install(eng::Services& rt);
 
   static void damage(kit::EnemyDamage& enemy, const kit::Attack& attack);
   static void die(kit::EnemyDamage& enemy);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/sched/scheduler.h"
+#include "engine/services.h"
 
 void Walker::onFirstFrame() {
   anim = object().get<eng::Animator>();

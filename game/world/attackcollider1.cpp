@@ -1,6 +1,6 @@
 #include "game/world/attackcollider1.h"
 
-#include "engine/runtime.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 
 void attackcollider1::onFirstFrame() {

@@ -1,6 +1,6 @@
 #include "game/world/paper.h"
 
-#include "engine/runtime.h"
+#include "engine/services.h"
 #include "engine/store/progress_store.h"
 
 void Note::onTriggerEntered(eng::SceneObject&) {

@@ -1,6 +1,7 @@
 #include "game/world/rotate.h"
 
-#include "engine/runtime.h"
+#include "engine/core/frame_clock.h"
+#include "engine/services.h"
 
 void rotate::onFrame() {
   float degrees = kDegreesPerSecond * rt().time().deltaTime();
