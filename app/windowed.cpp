@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/window.h"
 #include "engine/render/render_scale.h"
 #include "game/art/pictures.h"
+#include "game/audio/sound_recipes.h"
 #include "session/script.h"
 #include "session/session.h"
 #include "session/session_recorder.h"
@@ -218,7 +219,7 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
     display.showFps = options.fps;
 
     SessionParts parts{dataFolder, options.store.value_or(eng::ProgressStore::defaultPath()),
-                       std::move(host), eng::sdl::openAudio(log)};
+                       std::move(host), eng::sdl::openAudio(log, game::gameSounds())};
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
     rt.lifecycle().listen([&display](eng::AppEvent event) {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
-#include "engine/platform/sdl/sound_factory.h"
 
 namespace eng::sdl {
 
@@ -17,7 +17,8 @@ constexpr int kChannels = 32;
 
 }  // namespace
 
-SdlAudio::SdlAudio(Log& log) : log_(log), owners_(Mix_AllocateChannels(kChannels), 0) {
+SdlAudio::SdlAudio(Log& log, SoundBook sounds)
+    : log_(log), sounds_(std::move(sounds)), owners_(Mix_AllocateChannels(kChannels), 0) {
   // The device may have been opened at another rate or channel count than asked for.
   Uint16 format = 0;
   if (!Mix_QuerySpec(&sampleRate_, &format, &speakers_)) sampleRate_ = kRate, speakers_ = 2;
@@ -33,15 +34,15 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second.chunk;
   if (unknown_.count(name)) return nullptr;
-  std::vector<float> mono = synthesize(name, sampleRate_);
-  if (mono.empty()) {
+  std::optional<std::vector<float>> made = sounds_.make(name, sampleRate_);
+  if (!made) {
     unknown_.insert(name);
     log_.error("no sound named '" + name + "'");
     return nullptr;
   }
   Clip& clip = clips_[name];
-  clip.samples.reserve(mono.size() * speakers_);
-  for (float s : mono)
+  clip.samples.reserve(made->size() * speakers_);
+  for (float s : *made)
     clip.samples.insert(clip.samples.end(), speakers_, Sint16(std::lround(s * 32767)));
   // The chunk points into the samples, which live as long as the clip.
   clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
@@ -98,13 +99,13 @@ void SdlAudio::dropCaches() {
   }
 }
 
-std::unique_ptr<AudioBackend> openAudio(Log& log) {
+std::unique_ptr<AudioBackend> openAudio(Log& log, SoundBook sounds) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
     log.write(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentAudio>();
   }
-  return std::make_unique<SdlAudio>(log);
+  return std::make_unique<SdlAudio>(log, std::move(sounds));
 }
 
 }  // namespace eng::sdl

@@ -1,7 +1,8 @@
-// Sound through SDL_mixer: clips by name from the sound factory, each voice on a mixer channel,
-// and the global pause as a pause of every channel (voices started while paused start paused).
-// A clip is synthesised on first use and kept; dropCaches() frees every clip no channel is
-// playing (a looping or paused voice keeps its own), to be synthesised again on next use.
+// Sound through SDL_mixer: clips by name from the game's sound book (engine/audio/sound_book.h),
+// each voice on a mixer channel, and the global pause as a pause of every channel (voices started
+// while paused start paused). A clip is synthesised on first use and kept; dropCaches() frees every
+// clip no channel is playing (a looping or paused voice keeps its own), to be synthesised again on
+// next use.
 //
 // openAudio() returns this backend when a sound device opens, and otherwise (a machine with no
 // sound card, CI) eng::SilentAudio after one log line. SDL_AUDIODRIVER=dummy opens a device
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/sound_book.h"
 
 namespace eng {
 class Log;
@@ -27,7 +29,7 @@ namespace eng::sdl {
 class SdlAudio : public AudioBackend {
  public:
   // Needs the mixer open (openAudio does it).
-  explicit SdlAudio(Log& log);
+  SdlAudio(Log& log, SoundBook sounds);
   ~SdlAudio() override;
 
   void start(int voice, const std::string& clip, float volume, bool loop) override;
@@ -47,6 +49,7 @@ class SdlAudio : public AudioBackend {
   int channelOf(int voice) const;
 
   Log& log_;
+  SoundBook sounds_;
   int sampleRate_ = 0, speakers_ = 0;
   bool paused_ = false;
   std::map<std::string, Clip> clips_;
@@ -54,6 +57,6 @@ class SdlAudio : public AudioBackend {
   std::vector<int> owners_;  // the voice on each channel
 };
 
-std::unique_ptr<AudioBackend> openAudio(Log& log);
+std::unique_ptr<AudioBackend> openAudio(Log& log, SoundBook sounds);
 
 }  // namespace eng::sdl

@@ -72,8 +72,7 @@ class GlFrame : public ::testing::Test {
   eng::Light* light = nullptr;
 };
 
-void expectColor(const eng::Image& image, int x, int y, eng::Color want,
-                 float tolerance = 0.02f) {
+void expectColor(const eng::Image& image, int x, int y, eng::Color want, float tolerance = 0.02f) {
   eng::Color got = image.at(x, y);
   EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << ", " << y;
   EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << ", " << y;

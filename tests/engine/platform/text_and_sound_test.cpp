@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/text_renderer.h"
@@ -41,15 +43,32 @@ TEST_F(TextFit, LongTextInATallRectWrapsInsideItsWidth) {
 
 class Sound : public ::testing::Test {
  protected:
+  // The test's own sounds: a tone of a length and pitch under each name.
+  static eng::SoundBook sounds() {
+    eng::SoundBook book;
+    auto tone = [](float seconds, float pitch) {
+      return [=](int rate) {
+        std::vector<float> out(size_t(rate * seconds));
+        for (size_t i = 0; i < out.size(); ++i) out[i] = 0.5f * std::sin(pitch * float(i) / rate);
+        return out;
+      };
+    };
+    book.add("long", tone(3, 900));
+    book.add("hum", tone(1.5f, 600));
+    book.add("tick", tone(0.05f, 4000));
+    book.add("thud", tone(0.2f, 300));
+    return book;
+  }
+
   eng::Log log;
-  std::unique_ptr<eng::AudioBackend> backend = eng::sdl::openAudio(log);
+  std::unique_ptr<eng::AudioBackend> backend = eng::sdl::openAudio(log, sounds());
   eng::sdl::SdlAudio* audio = dynamic_cast<eng::sdl::SdlAudio*>(backend.get());
 };
 
 TEST_F(Sound, TheDummyDeviceOpensAndVoicesPlayUntilStopped) {
   ASSERT_TRUE(audio) << (log.lines().empty() ? "" : log.lines()[0]);
-  audio->start(1, "intro_growl", 1, false);
-  audio->start(2, "zombie_groan", 0.5f, true);
+  audio->start(1, "long", 1, false);
+  audio->start(2, "hum", 0.5f, true);
   EXPECT_TRUE(audio->playing(1));
   EXPECT_TRUE(audio->playing(2));
   audio->stop(1);
@@ -61,10 +80,10 @@ TEST_F(Sound, TheDummyDeviceOpensAndVoicesPlayUntilStopped) {
 
 TEST_F(Sound, TheGlobalPauseHoldsEveryVoiceAndThoseStartedDuringIt) {
   ASSERT_TRUE(audio);
-  audio->start(1, "zombie_groan", 1, true);
+  audio->start(1, "hum", 1, true);
   audio->pauseAll(true);
   EXPECT_EQ(Mix_Paused(-1), 1);
-  audio->start(2, "zombie_groan", 1, true);
+  audio->start(2, "hum", 1, true);
   EXPECT_EQ(Mix_Paused(-1), 2) << "a voice started while paused starts paused";
   audio->pauseAll(false);
   EXPECT_EQ(Mix_Paused(-1), 0);
@@ -81,10 +100,10 @@ TEST_F(Sound, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
 
 TEST_F(Sound, LowMemoryFreesTheClipsNoVoiceHoldsAndTheyAreMadeAgainOnUse) {
   ASSERT_TRUE(audio);
-  audio->start(1, "zombie_groan", 1, true);
-  audio->start(2, "click", 1, false);
+  audio->start(1, "hum", 1, true);
+  audio->start(2, "tick", 1, false);
   audio->stop(2);
-  audio->start(3, "footstep", 1, true);
+  audio->start(3, "thud", 1, true);
   audio->pauseAll(true);
   ASSERT_EQ(audio->cachedClips(), 3u);
 
@@ -93,7 +112,7 @@ TEST_F(Sound, LowMemoryFreesTheClipsNoVoiceHoldsAndTheyAreMadeAgainOnUse) {
   EXPECT_TRUE(audio->playing(1));
   EXPECT_TRUE(audio->playing(3));
   audio->pauseAll(false);
-  audio->start(4, "click", 1, true);
+  audio->start(4, "tick", 1, true);
   EXPECT_TRUE(audio->playing(4)) << "made again";
   EXPECT_EQ(audio->cachedClips(), 3u);
 }

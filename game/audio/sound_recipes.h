@@ -1,4 +1,5 @@
-// Every sound the game plays, synthesised in code: the game ships no sound files.
+// Every sound the game plays, synthesised in code: the game ships no sound files. gameSounds()
+// gives the book of their recipes that the sound backend plays from.
 //
 // Names (what scenes put in "clip"):
 //   gunshot, pistol_shot      a sharp noise burst with a low thump
@@ -16,14 +17,12 @@
 //   intro_growl    the intro's long growl with a rumble under it
 //   footstep       a soft thud
 //
-// Samples are mono floats in -1..1 at `sampleRate`. An unknown name gives no samples.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "engine/audio/sound_book.h"
 
-namespace eng::sdl {
+namespace game {
 
-std::vector<float> synthesize(const std::string& name, int sampleRate);
+eng::SoundBook gameSounds();
 
-}  // namespace eng::sdl
+}  // namespace game

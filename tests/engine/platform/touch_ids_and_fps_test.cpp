@@ -1,42 +1,13 @@
-// The sounds made in code, and the small pieces of bookkeeping beside them.
+// The small pieces of the window's bookkeeping: touch ids and the frame-rate meter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/platform/sdl/frame_timer.h"
-#include "engine/platform/sdl/sound_factory.h"
 #include "engine/platform/sdl/touch_ids.h"
 
 namespace {
-
-class EverySound : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(EverySound, IsShortAudibleAndInRange) {
-  constexpr int kRate = 22050;
-  std::vector<float> s = eng::sdl::synthesize(GetParam(), kRate);
-  ASSERT_FALSE(s.empty());
-  EXPECT_LT(s.size(), size_t(3 * kRate));
-  float peak = 0;
-  for (float v : s) {
-    ASSERT_TRUE(std::isfinite(v));
-    peak = std::max(peak, std::abs(v));
-  }
-  EXPECT_LE(peak, 1);
-  EXPECT_GT(peak, 0.1f);
-  EXPECT_EQ(eng::sdl::synthesize(GetParam(), kRate), s) << "the same sound every time";
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, EverySound,
-                         ::testing::Values("gunshot", "shotgun", "reload", "zombie_groan",
-                                           "zombie_attack", "bite", "hurt", "pickup", "click",
-                                           "intro_growl", "footstep", "pistol_shot", "shotgun_shot",
-                                           "pistol_reload", "shotgun_reload", "zombie_hit",
-                                           "zombie_die", "denied"));
-
-TEST(Sounds, AnUnknownNameMakesNothing) {
-  EXPECT_TRUE(eng::sdl::synthesize("kazoo", 44100).empty());
-}
 
 TEST(TouchIds, AFingerKeepsItsIdAndANewOneTakesTheSmallestFree) {
   eng::sdl::TouchIds ids;

@@ -1,13 +1,12 @@
-#include "engine/platform/sdl/sound_factory.h"
+#include "game/audio/sound_recipes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <numbers>
 
-namespace eng::sdl {
+namespace game {
 
 namespace {
 
@@ -141,8 +140,8 @@ std::vector<float> denied(int rate) {
 
 }  // namespace
 
-std::vector<float> synthesize(const std::string& name, int rate) {
-  static const std::map<std::string, std::vector<float> (*)(int)> voices = {
+eng::SoundBook gameSounds() {
+  const std::pair<const char*, std::vector<float> (*)(int)> recipes[] = {
       {"gunshot", pistolShot},
       {"pistol_shot", pistolShot},
       {"shotgun", shotgunShot},
@@ -162,9 +161,9 @@ std::vector<float> synthesize(const std::string& name, int rate) {
       {"intro_growl", introGrowl},
       {"footstep", footstep},
   };
-  auto it = voices.find(name);
-  if (it == voices.end()) return {};
-  return it->second(rate);
+  eng::SoundBook book;
+  for (auto [name, recipe] : recipes) book.add(name, recipe);
+  return book;
 }
 
-}  // namespace eng::sdl
+}  // namespace game
