@@ -25,7 +25,8 @@ out=$es/parity
 tolerance=8
 max_fraction=0.005
 
-cmake -S . -B "$es" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOMBIE_GLES=ON -DZOMBIE_TESTS=OFF >/dev/null
+cmake -S . -B "$es" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOMBIE_GLES=ON -DZOMBIE_TESTS=OFF \
+  -DZOMBIE_WERROR=ON >/dev/null
 cmake --build "$es" -j"$(nproc)" --target zombie >/dev/null
 rm -rf "$out" && mkdir -p "$out"
 

@@ -11,6 +11,9 @@
 #                       static or headers only, inside libmain.so
 #   BULLET_INCLUDE_DIRS, BULLET_LIBRARIES
 #                       static, as CMake's FindBullet reports them on the desktop
+#
+# Every one is included as a system library (SYSTEM), as the desktop's are: its headers' warnings
+# are not ours, and the game's own code is built with -Werror (ZOMBIE_WERROR).
 set(ZOMBIE_THIRD_PARTY ${PROJECT_SOURCE_DIR}/android/third_party
     CACHE PATH "Where android/fetch-sources.sh unpacked the libraries' sources")
 
@@ -35,7 +38,7 @@ endfunction()
 # SDL and its two companions, shared as SDL's activity expects; nothing of theirs is installed.
 zombie_third_party(SDL2-2.26.5 sdl)
 zombie_set_options(SDL_SHARED=ON SDL_STATIC=OFF SDL_TEST=OFF)
-add_subdirectory(${sdl} third_party/SDL2 EXCLUDE_FROM_ALL)
+add_subdirectory(${sdl} third_party/SDL2 EXCLUDE_FROM_ALL SYSTEM)
 if(NOT TARGET SDL2::SDL2)
   add_library(SDL2::SDL2 ALIAS SDL2)
 endif()
@@ -51,8 +54,8 @@ zombie_set_options(SDL2MIXER_VENDORED=OFF SDL2MIXER_SAMPLES=OFF SDL2MIXER_INSTAL
                    SDL2MIXER_OPUS=OFF SDL2MIXER_MOD=OFF SDL2MIXER_MIDI=OFF SDL2MIXER_FLAC=OFF
                    SDL2MIXER_MP3=OFF SDL2MIXER_VORBIS=OFF SDL2MIXER_WAVPACK=OFF)
 set(BUILD_SHARED_LIBS ON)
-add_subdirectory(${ttf} third_party/SDL2_ttf EXCLUDE_FROM_ALL)
-add_subdirectory(${mixer} third_party/SDL2_mixer EXCLUDE_FROM_ALL)
+add_subdirectory(${ttf} third_party/SDL2_ttf EXCLUDE_FROM_ALL SYSTEM)
+add_subdirectory(${mixer} third_party/SDL2_mixer EXCLUDE_FROM_ALL SYSTEM)
 set(BUILD_SHARED_LIBS OFF)
 
 # Bullet's collision and dynamics in single precision, as Debian builds them; none of its
@@ -61,7 +64,7 @@ zombie_third_party(bullet3-3.24 bullet)
 zombie_set_options(BUILD_BULLET2_DEMOS=OFF BUILD_CPU_DEMOS=OFF BUILD_OPENGL3_DEMOS=OFF
                    BUILD_EXTRAS=OFF BUILD_UNIT_TESTS=OFF BUILD_PYBULLET=OFF BUILD_BULLET3=OFF
                    USE_DOUBLE_PRECISION=OFF INSTALL_LIBS=OFF)
-add_subdirectory(${bullet} third_party/bullet EXCLUDE_FROM_ALL)
+add_subdirectory(${bullet} third_party/bullet EXCLUDE_FROM_ALL SYSTEM)
 set(BULLET_INCLUDE_DIRS ${bullet}/src)
 set(BULLET_LIBRARIES BulletDynamics BulletCollision LinearMath)
 

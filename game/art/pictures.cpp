@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 const Color kClear{0, 0, 0, 0};
-const Color kBloodRed{0.62f, 0.05f, 0.04f, 1};
 const Color kSilhouette{0.02f, 0.0f, 0.0f, 1};
 
 // A repeatable sequence, so the same picture comes out every run.
