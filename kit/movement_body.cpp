@@ -1,6 +1,7 @@
 #include "kit/movement_body.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/frame_clock.h"
 #include "engine/services.h"

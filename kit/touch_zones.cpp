@@ -1,5 +1,7 @@
 #include "kit/touch_zones.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/gui/layout.h"
 #include "engine/input/input.h"
 #include "engine/services.h"

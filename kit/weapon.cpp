@@ -1,6 +1,7 @@
 #include "kit/weapon.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 

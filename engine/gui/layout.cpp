@@ -1,5 +1,7 @@
 #include "engine/gui/layout.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,5 +1,7 @@
 #include "engine/gui/ui_action.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 

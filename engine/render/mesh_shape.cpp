@@ -1,5 +1,7 @@
 #include "engine/render/mesh_shape.h"
 
+#include <nlohmann/json.hpp>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/object.h"

@@ -143,13 +143,36 @@ void FieldCodec<TemplateRef>::read(TemplateRef& v, const Json& j, LoadContext& c
 }
 
 void FieldCodec<ObjectRef>::read(ObjectRef& v, const Json& j, LoadContext& ctx) {
-  if (j.is_null()) {
+  std::optional<std::string> named = codec::path(j, ctx);
+  if (!named) {
     v = {};
     return;
   }
-  if (!j.is_string()) ctx.fail("expected an object path or null");
-  std::string path = j.get<std::string>();
-  ctx.later([&v, path](LoadContext& c) { v = ObjectRef(c.resolve(path)); });
+  ctx.later([&v, path = *named](LoadContext& c) { v = ObjectRef(c.resolve(path)); });
 }
+
+namespace codec {
+
+int integer(const Json& j, LoadContext& ctx) {
+  if (!j.is_number_integer()) ctx.fail("expected an integer");
+  return j.get<int>();
+}
+
+size_t arrayLength(const Json& j, LoadContext& ctx) {
+  if (!j.is_array()) ctx.fail("expected an array");
+  return j.size();
+}
+
+const Json& item(const Json& array, size_t index) {
+  return array[index];
+}
+
+std::optional<std::string> path(const Json& j, LoadContext& ctx) {
+  if (j.is_null()) return std::nullopt;
+  if (!j.is_string()) ctx.fail("expected an object path or null");
+  return j.get<std::string>();
+}
+
+}  // namespace codec
 
 }  // namespace eng

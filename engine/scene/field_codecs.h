@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -77,12 +78,21 @@ struct TemplateRef {
 
 std::string printPath(const SceneObject* object);  // "none" for null
 
+// The steps of the readers below that look into the JSON value, kept out of this header so
+// that a component's description does not bring the JSON library with it.
+namespace codec {
+int integer(const Json& j, LoadContext& ctx);         // fails unless an integer
+size_t arrayLength(const Json& j, LoadContext& ctx);  // fails unless an array
+const Json& item(const Json& array, size_t index);
+std::optional<std::string> path(const Json& j,
+                                LoadContext& ctx);  // none for null; fails unless text
+}  // namespace codec
+
 template <class T>
 struct FieldCodec {
   static_assert(std::is_enum_v<T>, "no FieldCodec for this field type");
   static void read(T& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number_integer()) ctx.fail("expected an integer");
-    v = static_cast<T>(j.get<int>());
+    v = static_cast<T>(codec::integer(j, ctx));
   }
   static std::string print(const T& v) { return formatNumber(static_cast<int>(v)); }
 };
@@ -152,10 +162,10 @@ struct FieldCodec<Ref<T>> {
 template <class V>
 struct FieldCodec<std::vector<V>> {
   static void read(std::vector<V>& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_array()) ctx.fail("expected an array");
+    size_t length = codec::arrayLength(j, ctx);
     v.clear();
-    v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) FieldCodec<V>::read(v[i], j[i], ctx);
+    v.resize(length);
+    for (size_t i = 0; i < length; ++i) FieldCodec<V>::read(v[i], codec::item(j, i), ctx);
   }
   static std::string print(const std::vector<V>& v) {
     std::string s = "[";
@@ -171,13 +181,12 @@ struct FieldCodec<std::vector<V>> {
 namespace eng {
 template <class T>
 void FieldCodec<Ref<T>>::read(Ref<T>& v, const Json& j, LoadContext& ctx) {
-  if (j.is_null()) {
+  std::optional<std::string> named = codec::path(j, ctx);
+  if (!named) {
     v = Ref<T>();
     return;
   }
-  if (!j.is_string()) ctx.fail("expected an object path or null");
-  std::string path = j.get<std::string>();
-  ctx.later([&v, path](LoadContext& c) {
+  ctx.later([&v, path = *named](LoadContext& c) {
     SceneObject* o = c.resolve(path);
     T* t = nullptr;
     for (auto& candidate : o->components())

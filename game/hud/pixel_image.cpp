@@ -1,5 +1,7 @@
 #include "game/hud/pixel_image.h"
 
+#include <nlohmann/json.hpp>
+
 void eng::FieldCodec<PixelImage>::read(PixelImage& v, const Json& j, LoadContext& ctx) {
   v = PixelImage();
   if (j.is_null()) return;

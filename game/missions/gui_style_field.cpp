@@ -1,5 +1,7 @@
 #include "game/missions/gui_style_field.h"
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 
 void FieldCodec<GuiStyle>::read(GuiStyle& v, const Json& j, LoadContext& ctx) {
