@@ -293,7 +293,7 @@ std::optional<eng::Vec3> Bot::escapeFrom(const std::vector<Sighting>& seen, cons
   away = flat(away);
   // The eight ways the joystick can push, around where the view looks.
   float viewYaw = headingOf(player_->aimDirection()).yaw;
-  std::vector<Keepout> keepouts = notesToAvoid(nullptr);
+  std::vector<kit::Keepout> keepouts = notesToAvoid(nullptr);
   std::optional<eng::Vec3> best;
   float bestScore = -0.2f;
   for (int octant = 0; octant < 8; ++octant) {
@@ -353,7 +353,7 @@ bool Bot::fetchNote() {
   for (eng::SceneObject* note : objective_.notesToTake(rt_.scene())) {
     if (unreachable(*note)) continue;
     eng::Vec3 at = note->worldPosition();
-    std::vector<Keepout> keepouts = notesToAvoid(note);
+    std::vector<kit::Keepout> keepouts = notesToAvoid(note);
     std::optional<eng::Vec3> way = follow(at, 0.3f, keepouts);
     if (!way && !route_.found) {
       markUnreachable(*note, 10);
@@ -392,7 +392,7 @@ void Bot::explore() {
   if (explorePoints_.empty()) {
     for (attackcollider1* trigger : rt_.scene().findComponents<attackcollider1>())
       explorePoints_.push_back(trigger->object().worldPosition());
-    const NavGrid& grid = map_.grid();
+    const kit::NavGrid& grid = map_.grid();
     eng::Vec3 me = feet();
     for (float dx = -200; dx <= 200; dx += kExploreSpacing)
       for (float dz = -200; dz <= 200; dz += kExploreSpacing)
@@ -414,8 +414,8 @@ void Bot::explore() {
 }
 
 std::optional<eng::Vec3> Bot::follow(eng::Vec3 goal, float within,
-                                     std::span<const Keepout> keepouts) {
-  const NavGrid& grid = map_.grid();
+                                     std::span<const kit::Keepout> keepouts) {
+  const kit::NavGrid& grid = map_.grid();
   eng::Vec3 me = feet();
   bool stale =
       now() - route_.plannedAt > kReplanEvery || flatDistance(goal, route_.goal) > kReplanMoved;
@@ -445,8 +445,8 @@ std::optional<eng::Vec3> Bot::follow(eng::Vec3 goal, float within,
   return way;
 }
 
-std::vector<Keepout> Bot::notesToAvoid(const eng::SceneObject* except) const {
-  std::vector<Keepout> keepouts;
+std::vector<kit::Keepout> Bot::notesToAvoid(const eng::SceneObject* except) const {
+  std::vector<kit::Keepout> keepouts;
   for (eng::SceneObject* note : objective_.notesToTake(rt_.scene()))
     if (note != except) keepouts.push_back({note->worldPosition(), kNoteKeepout});
   return keepouts;

@@ -29,12 +29,12 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "kit/navigation/nav_grid.h"
+#include "kit/navigation/walk_map.h"
 #include "tools/autoplay/aim.h"
 #include "tools/autoplay/hands.h"
-#include "tools/autoplay/nav_grid.h"
 #include "tools/autoplay/objective.h"
 #include "tools/autoplay/tactics.h"
-#include "tools/autoplay/walk_map.h"
 
 class InputControl;
 class SmoothMouseLook;
@@ -96,12 +96,12 @@ class Bot {
 
   // The way to walk now towards `goal`, on the grid; none when there or when there is no way.
   std::optional<eng::Vec3> follow(eng::Vec3 goal, float within,
-                                  std::span<const Keepout> keepouts = {});
+                                  std::span<const kit::Keepout> keepouts = {});
   // The way to walk away from the zombies that noticed the player within `radius`, all but
   // `except`; none when there are none or no way is free.
   std::optional<eng::Vec3> escapeFrom(const std::vector<Sighting>& seen, const Sighting* except,
                                       float radius) const;
-  std::vector<Keepout> notesToAvoid(const eng::SceneObject* except) const;
+  std::vector<kit::Keepout> notesToAvoid(const eng::SceneObject* except) const;
   void face(eng::Vec3 point);
   void faceAlong(eng::Vec3 direction);
   void move(std::optional<eng::Vec3> direction);
@@ -127,7 +127,7 @@ class Bot {
   SmoothMouseLook* look_;
   kit::WeaponManager* weapons_;
   Hands hands_;
-  WalkMap map_;
+  kit::WalkMap map_;
   Objective objective_;
 
   Route route_;

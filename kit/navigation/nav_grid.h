@@ -1,4 +1,4 @@
-// Where the player can stand and walk, on a grid of square cells laid over the map, found with
+// Where a body can stand and walk, on a grid of square cells laid over the map, found with
 // the collision world's own queries; and the shortest ways across it.
 //
 //   Box          an axis-aligned box in world space
@@ -7,7 +7,7 @@
 //
 // Contracts:
 // - A cell is walkable when a surface under its centre, no steeper than 45 degrees, leaves room
-//   above it for the player's capsule (the clearance radius all round, the full height). Of
+//   above it for the body's capsule (the clearance radius all round, the full height). Of
 //   several such surfaces (a floor under a roof, say) the one nearest the floor the grid was
 //   built for is kept: a map is taken as one storey.
 // - Two neighbouring walkable cells are joined when their surfaces differ by no more than a
@@ -24,7 +24,7 @@
 #include "engine/core/math.h"
 #include "engine/physics/physics_world.h"
 
-namespace autoplay {
+namespace kit {
 
 struct Box {
   eng::Vec3 min{0}, max{0};
@@ -72,11 +72,31 @@ class NavGrid {
 
   float cellSize() const { return settings_.cell; }
 
+  // Cells, for fields laid over the grid (flow_field.h): a cell is its index below cellCount().
+  int cellCount() const { return columns_ * rows_; }
+  std::optional<int> cellAt(eng::Vec3 at) const;
+  // On its surface; at the grid's floor for a blocked cell.
+  eng::Vec3 centre(int cell) const;
+  bool passable(int cell) const { return height_[cell] != kBlocked; }
+  // Calls visit(next, cost) for every cell one move on from `cell`, with what crossing into it
+  // costs: its distance in cells, more near walls.
+  template <class Visit>
+  void eachMove(int cell, Visit visit) const;
+
  private:
   static constexpr float kBlocked = -1e30f;
+  struct Neighbour {
+    int dx, dz;
+    float length;
+  };
+  static constexpr float kDiagonal = 1.41421356f;
+  static constexpr Neighbour kNeighbours[] = {
+      {1, 0, 1},         {-1, 0, 1},         {0, 1, 1},          {0, -1, 1},
+      {1, 1, kDiagonal}, {1, -1, kDiagonal}, {-1, 1, kDiagonal}, {-1, -1, kDiagonal}};
+  static constexpr uint8_t kFarFromWalls = 4;
+  // Extra cost of crossing a cell, by how many cells away the nearest blocked one is.
+  static constexpr float kWallPenalty[kFarFromWalls + 1] = {0, 3, 1.5f, 0.4f, 0};
 
-  std::optional<int> cellAt(eng::Vec3 at) const;
-  eng::Vec3 centre(int cell) const;
   float readSurface(float x, float z) const;
   bool roomAbove(eng::Vec3 foot) const;
   bool joined(int a, int b) const;
@@ -92,4 +112,19 @@ class NavGrid {
   std::vector<uint8_t> nearWall_;  // per cell: cells to the nearest blocked one, capped
 };
 
-}  // namespace autoplay
+template <class Visit>
+void NavGrid::eachMove(int cell, Visit visit) const {
+  int column = cell % columns_, row = cell / columns_;
+  for (const Neighbour& n : kNeighbours) {
+    int c = column + n.dx, r = row + n.dz;
+    if (c < 0 || r < 0 || c >= columns_ || r >= rows_) continue;
+    int next = r * columns_ + c;
+    if (!joined(cell, next)) continue;
+    if (n.dx != 0 && n.dz != 0 &&
+        (!joined(cell, row * columns_ + c) || !joined(cell, r * columns_ + column)))
+      continue;
+    visit(next, n.length * (1 + kWallPenalty[nearWall_[next]]));
+  }
+}
+
+}  // namespace kit

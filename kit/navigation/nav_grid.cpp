@@ -1,4 +1,4 @@
-#include "tools/autoplay/nav_grid.h"
+#include "kit/navigation/nav_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,22 +6,10 @@
 #include <limits>
 #include <queue>
 
-namespace autoplay {
+namespace kit {
 namespace {
 
 constexpr float kWalkableNormalY = 0.7071f;  // 45 degrees
-constexpr uint8_t kFarFromWalls = 4;
-// Extra cost of crossing a cell, by how many cells away the nearest blocked one is.
-constexpr float kWallPenalty[kFarFromWalls + 1] = {0, 3, 1.5f, 0.4f, 0};
-
-struct Neighbour {
-  int dx, dz;
-  float length;
-};
-constexpr float kDiagonal = 1.41421356f;
-constexpr Neighbour kNeighbours[] = {{1, 0, 1},          {-1, 0, 1},         {0, 1, 1},
-                                     {0, -1, 1},         {1, 1, kDiagonal},  {1, -1, kDiagonal},
-                                     {-1, 1, kDiagonal}, {-1, -1, kDiagonal}};
 
 float flatDistance(eng::Vec3 a, eng::Vec3 b) {
   return std::hypot(a.x - b.x, a.z - b.z);
@@ -197,7 +185,9 @@ std::vector<eng::Vec3> NavGrid::way(eng::Vec3 from, eng::Vec3 to, float within,
   cost[first] = 0;
   open.push({estimate(first), first});
   while (!open.empty()) {
-    auto [guess, cell] = open.top();
+    // Named copies, not a structured binding: the lambda below captures them.
+    float guess = open.top().first;
+    int cell = open.top().second;
     open.pop();
     if (guess > cost[cell] + estimate(cell) + 1e-4f) continue;
     if (flatDistance(centre(cell), to) <= reach) {
@@ -206,23 +196,15 @@ std::vector<eng::Vec3> NavGrid::way(eng::Vec3 from, eng::Vec3 to, float within,
       std::reverse(points.begin(), points.end());
       return points;
     }
-    int column = cell % columns_, row = cell / columns_;
-    for (const Neighbour& n : kNeighbours) {
-      int c = column + n.dx, r = row + n.dz;
-      if (c < 0 || r < 0 || c >= columns_ || r >= rows_) continue;
-      int next = r * columns_ + c;
-      if (!joined(cell, next) || keptOut(centre(next), keepouts)) continue;
-      if (n.dx != 0 && n.dz != 0 &&
-          (!joined(cell, row * columns_ + c) || !joined(cell, r * columns_ + column)))
-        continue;
-      float step = cost[cell] + n.length * (1 + kWallPenalty[nearWall_[next]]);
-      if (step >= cost[next]) continue;
+    eachMove(cell, [&](int next, float crossing) {
+      float step = cost[cell] + crossing;
+      if (step >= cost[next] || keptOut(centre(next), keepouts)) return;
       cost[next] = step;
       came[next] = cell;
       open.push({step + estimate(next), next});
-    }
+    });
   }
   return {};
 }
 
-}  // namespace autoplay
+}  // namespace kit

@@ -1,14 +1,14 @@
-#include "tools/autoplay/nav_grid.h"
+#include "kit/navigation/nav_grid.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using autoplay::Box;
-using autoplay::Keepout;
-using autoplay::NavGrid;
-using autoplay::NavSettings;
 using eng::Vec3;
+using kit::Box;
+using kit::Keepout;
+using kit::NavGrid;
+using kit::NavSettings;
 
 // A 20 by 20 m yard at floor height 0, split at x = 0 by a wall from z = -10 to `gapFrom`,
 // leaving a gap to the far edge.

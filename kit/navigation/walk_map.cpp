@@ -1,11 +1,11 @@
-#include "tools/autoplay/walk_map.h"
+#include "kit/navigation/walk_map.h"
 
 #include <algorithm>
 
 #include "engine/physics/colliders.h"
 #include "kit/layers.h"
 
-namespace autoplay {
+namespace kit {
 namespace {
 
 // How often refresh() looks for changed colliders.
@@ -35,21 +35,20 @@ Box boundsOf(const eng::Collider& c) {
 
 }  // namespace
 
-WalkMap::WalkMap(eng::Runtime& rt, float floorY) : rt_(rt), known_(blockers()) {
+WalkMap::WalkMap(eng::Runtime& rt, float floorY, NavSettings body) : rt_(rt), known_(blockers()) {
   Box area;
   area.min = eng::Vec3(1e30f);
   area.max = eng::Vec3(-1e30f);
   for (const Blocker& b : known_) area = area.joined(b.bounds);
   if (area.empty()) area = Box{eng::Vec3(-1), eng::Vec3(1)};
-  NavSettings settings;
-  settings.blocking = kit::layer::bits(kit::layer::World);
-  grid_ = std::make_unique<NavGrid>(rt.physics(), area, floorY, settings);
+  body.blocking = layer::bits(layer::World);
+  grid_ = std::make_unique<NavGrid>(rt.physics(), area, floorY, body);
 }
 
 std::vector<WalkMap::Blocker> WalkMap::blockers() const {
   std::vector<Blocker> found;
   for (eng::Collider* c : rt_.scene().findComponents<eng::Collider>()) {
-    if (c->isTrigger || c->layer != kit::layer::World || c->object().removalPending()) continue;
+    if (c->isTrigger || c->layer != layer::World || c->object().removalPending()) continue;
     found.push_back({eng::ObjectRef(&c->object()), c, boundsOf(*c)});
   }
   return found;
@@ -69,7 +68,9 @@ void WalkMap::refresh() {
   for (const Blocker& b : now)
     if (missingFrom(known_, b)) changed = changed.joined(b.bounds);
   known_ = std::move(now);
-  if (!changed.empty()) grid_->rebuild(changed.grown(grid_->cellSize() * 2 + 0.5f));
+  if (changed.empty()) return;
+  grid_->rebuild(changed.grown(grid_->cellSize() * 2 + 0.5f));
+  ++rebuilds_;
 }
 
-}  // namespace autoplay
+}  // namespace kit

@@ -5,8 +5,8 @@
 // Contracts:
 // - Blocking colliders are the running, solid (not trigger) colliders on the world layer; the
 //   player, the zombies and the items they walk through are left out.
-// - The grid is built for the player's body at the floor the player stands on when the map is
-//   first read.
+// - The grid is built for the body in the settings given (their blocking layers aside), at the
+//   floor it is told, when the map is first read.
 // - refresh() looks for changes only every so many calls, and rebuilds only the cells near the
 //   colliders that changed.
 #pragma once
@@ -15,16 +15,18 @@
 #include <vector>
 
 #include "engine/runtime.h"
-#include "tools/autoplay/nav_grid.h"
+#include "kit/navigation/nav_grid.h"
 
-namespace autoplay {
+namespace kit {
 
 class WalkMap {
  public:
-  WalkMap(eng::Runtime& rt, float floorY);
+  WalkMap(eng::Runtime& rt, float floorY, NavSettings body = {});
 
   void refresh();
   const NavGrid& grid() const { return *grid_; }
+  // Counts the rebuilds, so that what was worked out on the grid knows when to work it again.
+  int rebuilds() const { return rebuilds_; }
 
  private:
   struct Blocker {
@@ -39,6 +41,7 @@ class WalkMap {
   std::vector<Blocker> known_;
   std::unique_ptr<NavGrid> grid_;
   int calls_ = 0;
+  int rebuilds_ = 0;
 };
 
-}  // namespace autoplay
+}  // namespace kit
