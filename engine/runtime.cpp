@@ -109,6 +109,7 @@ void Runtime::frame(float dt) {
   runFirstFrames();
   // 3. Fixed physics steps (none at time scale 0), each with its trigger contacts.
   for (int i = 0; i < physicsSteps; ++i) {
+    time_.beginPhysicsStep();
     walk(&Component::onPhysicsStep);
     stepPhysics();
   }

@@ -19,6 +19,21 @@ void CapsuleBody::step(eng::SceneObject& object, const eng::MoveInput& input,
   placed_ = true;
 }
 
+bool CapsuleBody::glide(eng::SceneObject& object, eng::Vec3 motion, float dt) {
+  if (!placed_ || !state_.grounded || object.worldPosition() != placedAt_ || !(dt > 0))
+    return false;
+  motion.y = 0;
+  state_.position += motion;
+  state_.velocity = motion / dt;
+  state_.groundNormal = eng::Vec3(0, 1, 0);
+  state_.landed = false;
+  state_.fallDistance = 0;
+  state_.fallStartY = state_.position.y;
+  object.setWorldPosition(state_.position);
+  placedAt_ = object.worldPosition();
+  return true;
+}
+
 float CapsuleBody::fallingDistance() const {
   if (state_.grounded) return 0;
   return std::max(0.0f, state_.fallStartY - state_.position.y);

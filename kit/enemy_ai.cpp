@@ -62,6 +62,9 @@ bool EnemyAI::sees(const Player& player) const {
 }
 
 void EnemyAI::onPhysicsStep() {
+  eng::Vec3 here = object().worldPosition();
+  crowd().report(this, here);
+  Crowd::Around around = crowd().around(this, here, kPersonalSpace);
   Player* player = findPlayer(object().scene());
   bool hunting = player && !player->dead();
   if (hunting && !alerted) alerted = hurt() || sees(*player);
@@ -69,61 +72,54 @@ void EnemyAI::onPhysicsStep() {
 
   float distance = 0;
   eng::MoveInput move;
-  move.desiredVelocity = hunting ? chase(*player, distance) : eng::Vec3(0);
-  bool fullSpeed = hunting && glm::length(move.desiredVelocity) >= chaseSpeed * 0.999f;
+  move.desiredVelocity = hunting ? chase(*player, around.push, distance) : eng::Vec3(0);
   move.gravity = gravity;
   move.dt = rt().time().fixedDeltaTime();
   move.radius = radius;
   move.height = height;
   move.self = ownBody();
-  eng::MoverSettings settings;
-  settings.mask = layer::bits(layer::World, layer::Player, layer::Enemy);
-  body_.step(object(), move, collisionWorld(*this), settings);
+  eng::Vec3 motion = move.desiredVelocity * move.dt;
+  if (!meetsNothing(motion, around, player) || !body_.glide(object(), motion, move.dt)) {
+    eng::MoverSettings settings;
+    settings.mask = layer::bits(layer::World, layer::Player, layer::Enemy);
+    body_.step(object(), move, collisionWorld(*this), settings);
+  }
 
   if (!hunting) return animate("idle");
-  watchProgress(fullSpeed, distance);
   strike(*player, distance);
-  animate(inStrikingRange(distance) && !strikeBlocked_ ? "attack" : "walk");
+  if (inStrikingRange(distance) && !strikeBlocked_) return animate("attack");
+  animate(waiting_ ? "idle" : "walk");
 }
 
-eng::Vec3 EnemyAI::chase(const Player& player, float& distance) {
-  eng::Vec3 to = player.object().worldPosition() - object().worldPosition();
+eng::Vec3 EnemyAI::chase(const Player& player, eng::Vec3 apart, float& distance) {
+  eng::Vec3 here = object().worldPosition(), there = player.object().worldPosition();
+  eng::Vec3 to = there - here;
   to.y = 0;
   distance = glm::length(to);
-  if (distance <= 0) return eng::Vec3(0);
-  eng::Vec3 way = to / distance;
-  if (rt().time().gameClock() < detourEnds_)
-    way = glm::angleAxis(glm::radians(kDetourDegrees * detourSide_), eng::Vec3(0, 1, 0)) * way;
-  object().setWorldRotation(glm::angleAxis(std::atan2(way.x, way.z), eng::Vec3(0, 1, 0)));
+  std::optional<eng::Vec3> way = crowd().way(here, there);
+  waiting_ = !way;
+  if (!way || distance <= 0) return eng::Vec3(0);
+  object().setWorldRotation(glm::angleAxis(std::atan2(way->x, way->z), eng::Vec3(0, 1, 0)));
   float dt = rt().time().fixedDeltaTime();
   float closing = std::clamp((distance - stopDistance) / dt, 0.0f, chaseSpeed);
-  return way * closing;
+  eng::Vec3 wanted = *way * closing + apart * chaseSpeed;
+  float speed = glm::length(wanted);
+  return speed > chaseSpeed ? wanted * (chaseSpeed / speed) : wanted;
+}
+
+bool EnemyAI::meetsNothing(eng::Vec3 motion, const Crowd::Around& around, const Player* player) {
+  float reach = radius + glm::length(motion) + kClearMargin;
+  if (around.anyone || 2 * reach + kClearMargin > kPersonalSpace) return false;
+  eng::Vec3 here = object().worldPosition();
+  if (player) {
+    eng::Vec3 to = player->object().worldPosition() - here;
+    if (std::hypot(to.x, to.z) <= reach + kPlayerClearance) return false;
+  }
+  return crowd().bareFloor(here, reach);
 }
 
 bool EnemyAI::inStrikingRange(float distance) const {
   return distance <= std::min(attackRange, reach);
-}
-
-void EnemyAI::watchProgress(bool fullSpeed, float distance) {
-  double now = rt().time().gameClock();
-  eng::Vec3 here = object().worldPosition();
-  bool detouring = now < detourEnds_;
-  if (detouring && distance < detourFrom_ - 1) detourEnds_ = now;  // round it: straight on
-  if (!fullSpeed || distance <= kCrowdReach || detouring) {
-    windowEnds_ = now + kProgressWindow;
-    windowFrom_ = here;
-    return;
-  }
-  if (now < windowEnds_) return;
-  eng::Vec3 made = here - windowFrom_;
-  made.y = 0;
-  if (glm::length(made) < 0.25f * chaseSpeed * kProgressWindow) {
-    detourEnds_ = now + detourTime;
-    detourFrom_ = distance;
-    detourSide_ = -detourSide_;
-  }
-  windowEnds_ = now + kProgressWindow;
-  windowFrom_ = here;
 }
 
 void EnemyAI::strike(Player& player, float distance) {
@@ -148,6 +144,11 @@ eng::Animator* EnemyAI::animator() {
   return animator_;
 }
 
+Crowd& EnemyAI::crowd() {
+  if (!crowd_) crowd_ = &object().scene().shared<Crowd>();
+  return *crowd_;
+}
+
 eng::BodyId EnemyAI::ownBody() {
   if (!collider_) collider_ = object().get<eng::Collider>();
   return collider_ ? collider_->body() : eng::BodyId{};
@@ -166,7 +167,6 @@ void EnemyAI::describe(eng::Describe<EnemyAI>& d) {
       .field("radius", &EnemyAI::radius)
       .field("height", &EnemyAI::height)
       .field("gravity", &EnemyAI::gravity)
-      .field("detourTime", &EnemyAI::detourTime)
       .field("alerted", &EnemyAI::alerted);
 }
 

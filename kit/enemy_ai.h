@@ -1,19 +1,22 @@
 // An enemy's behaviour: it notices the player by sight or when it is hurt, then chases the
-// player in a straight line on the capsule mover (sliding along walls), turning aside for a
-// while when something holds it up, and strikes while the player is within its attack range
-// and its reach, with nothing solid between them, once per attack interval.
+// player on the capsule mover, round walls by the way its scene's crowd finds (kit/navigation),
+// keeping clear of the others, and strikes while the player is within its attack range and its
+// reach, with nothing solid between them, once per attack interval.
 //
 // Scene keys: "chaseSpeed" (m/s), "sightRange" (metres), "fieldOfView" (degrees, centred on
 // its forward), "attackRange" (metres), "reach" (metres), "stopDistance" (how close it closes
 // in), "attackInterval" (seconds of game time), "attackDamage" (per strike), "attackSound" (clip
-// name), "radius", "height", "gravity", "detourTime" (the longest it turns aside once held up,
-// seconds).
+// name), "radius", "height", "gravity".
 // Read by others: "alerted" (it has noticed the player; it does not forget).
 //
 // Contracts:
 // - Sight needs the player within sightRange and fieldOfView, with no world collider between
 //   their eyes.
 // - A dead player is neither chased nor struck.
+// - It walks the crowd's way at chaseSpeed, slowing to stop at stopDistance from the player. It
+//   turns from others standing within kPersonalSpace, however many there are: it looks only at
+//   those beside it. Where no way leads to the player (a roof, a fenced yard) it waits where it
+//   is rather than press into a wall, and may still strike what comes within its reach.
 // - Every blow it takes widens attackRange threefold (the game's damage hook), but a strike
 //   still needs the player within reach: a zombie's hands are no longer after two shots, so
 //   it never bites from across the street.
@@ -21,19 +24,19 @@
 //   a crate that stops neither arm nor sight. The line is cast only when a strike is due; a
 //   blocked one tries again kBlockedRetry later, so a crowd pressed against a wall costs a ray
 //   per zombie a few times a second, not every step.
-// - Held up: chasing at full speed yet more than kCrowdReach from the player, it covered less
-//   than a quarter of its way over the last kProgressWindow seconds (a wall, a crate, others in
-//   front). It then runs kDetourDegrees off the straight line, to the other side than the time
-//   before, until it is a metre nearer the player than when it turned or detourTime has passed;
-//   near the player it never turns aside, so a crowd closes in.
+// - Its step queries nothing where it can meet nothing: on the crowd's bare floor, with no
+//   other member within kPersonalSpace at the last step (members alike: none much wider or
+//   faster) and the player further than kPlayerClearance past its reach, it glides; anywhere
+//   else the capsule mover sweeps the world.
 // - With an Animator on its object it plays "walk" while it closes in, "attack" while in range
-//   with its last strike unblocked, and "idle" otherwise.
+//   with its last strike unblocked, and "idle" otherwise (waiting for a way included).
 #pragma once
 
 #include <string>
 
 #include "engine/scene/component.h"
 #include "kit/capsule_body.h"
+#include "kit/navigation/crowd.h"
 
 namespace eng {
 class Animator;
@@ -58,14 +61,15 @@ class EnemyAI : public eng::Component {
   float radius = 0.35f;
   float height = 1.8f;
   float gravity = 18;
-  float detourTime = 3;
   bool alerted = false;
 
   static constexpr float kEyeHeight = 1.6f;
-  static constexpr float kProgressWindow = 0.5f;
-  static constexpr float kCrowdReach = 3;
-  static constexpr float kDetourDegrees = 70;
   static constexpr float kBlockedRetry = 0.25f;
+  static constexpr float kPersonalSpace = 1;
+  // Room kept round its reach in a step that queries nothing.
+  static constexpr float kClearMargin = 0.05f;
+  // The player's capsule and its stride in a step, with room to spare.
+  static constexpr float kPlayerClearance = 1;
 
   bool sees(const Player& player) const;
 
@@ -75,32 +79,31 @@ class EnemyAI : public eng::Component {
 
  private:
   bool hurt();
-  // The way to the player on the ground, and whether to move along it.
-  eng::Vec3 chase(const Player& player, float& distance);
+  // The velocity it wants toward the player, turned by `apart` from the others, and the distance
+  // to the player on the ground.
+  eng::Vec3 chase(const Player& player, eng::Vec3 apart, float& distance);
+  // Whether this step's motion can meet nothing but bare floor.
+  bool meetsNothing(eng::Vec3 motion, const Crowd::Around& around, const Player* player);
   bool inStrikingRange(float distance) const;
   // Whether no world collider crosses the straight line from `from` to `to`.
   bool clearLine(eng::Vec3 from, eng::Vec3 to) const;
   eng::Vec3 eye() const;
   void strike(Player& player, float distance);
-  // Watches the way made while chasing at full speed, and starts a detour when it stalls.
-  void watchProgress(bool fullSpeed, float distance);
   void animate(const char* clip);
   // The first of its kind on this object. A component stays on its object for good, so one
   // found is kept; a crowd asks every step.
   eng::Animator* animator();
   eng::BodyId ownBody();
+  Crowd& crowd();
 
   CapsuleBody body_;
   eng::Animator* animator_ = nullptr;
   eng::Collider* collider_ = nullptr;
+  Crowd* crowd_ = nullptr;
   float lastHitPoints_ = 0;
   double nextAttack_ = 0;
   bool strikeBlocked_ = false;  // the last strike due met a wall
-  double windowEnds_ = 0;
-  eng::Vec3 windowFrom_{0};
-  double detourEnds_ = 0;
-  float detourFrom_ = 0;  // the distance to the player when it turned aside
-  float detourSide_ = 1;
+  bool waiting_ = false;        // no way leads to the player
 };
 
 }  // namespace kit

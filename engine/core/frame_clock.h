@@ -27,6 +27,10 @@ class FrameClock {
   long frameCount() const { return frames_; }
   // Inside a physics step, the step's length; elsewhere the frame's.
   float fixedDeltaTime() const { return kPhysicsStep; }
+  // Physics steps begun since the clock started, the current one included: what is worked out
+  // once per step for many components keys on it.
+  long physicsStepCount() const { return physicsSteps_; }
+  void beginPhysicsStep() { ++physicsSteps_; }
 
   // Starts a frame of `dt` real seconds; returns how many physics steps it owes.
   int advance(float dt) {
@@ -55,6 +59,7 @@ class FrameClock {
   float sinceLoad_ = 0;
   float physicsDebt_ = 0;
   long frames_ = 0;
+  long physicsSteps_ = 0;
 };
 
 }  // namespace eng

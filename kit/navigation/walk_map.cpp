@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
 #include "kit/layers.h"
 
 namespace kit {
@@ -33,9 +35,21 @@ Box boundsOf(const eng::Collider& c) {
   return {centre - reach, centre + reach};
 }
 
+bool squareBox(const eng::Collider& c) {
+  if (!dynamic_cast<const eng::BoxCollider*>(&c)) return false;
+  eng::Mat4 m = c.object().worldMatrix();
+  for (int axis = 0; axis < 3; ++axis) {
+    eng::Vec3 column = glm::abs(eng::Vec3(m[axis]));
+    float longest = std::max({column.x, column.y, column.z});
+    if (column.x + column.y + column.z > longest * (1 + 1e-5f)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-WalkMap::WalkMap(eng::Runtime& rt, float floorY, NavSettings body) : rt_(rt), known_(blockers()) {
+WalkMap::WalkMap(eng::Services& rt, float floorY, NavSettings body)
+    : rt_(rt), known_(currentBlockers()) {
   Box area;
   area.min = eng::Vec3(1e30f);
   area.max = eng::Vec3(-1e30f);
@@ -45,18 +59,18 @@ WalkMap::WalkMap(eng::Runtime& rt, float floorY, NavSettings body) : rt_(rt), kn
   grid_ = std::make_unique<NavGrid>(rt.physics(), area, floorY, body);
 }
 
-std::vector<WalkMap::Blocker> WalkMap::blockers() const {
+std::vector<WalkMap::Blocker> WalkMap::currentBlockers() const {
   std::vector<Blocker> found;
   for (eng::Collider* c : rt_.scene().findComponents<eng::Collider>()) {
     if (c->isTrigger || c->layer != layer::World || c->object().removalPending()) continue;
-    found.push_back({eng::ObjectRef(&c->object()), c, boundsOf(*c)});
+    found.push_back({eng::ObjectRef(&c->object()), c, boundsOf(*c), squareBox(*c)});
   }
   return found;
 }
 
 void WalkMap::refresh() {
   if (++calls_ % kRefreshEvery != 0) return;
-  std::vector<Blocker> now = blockers();
+  std::vector<Blocker> now = currentBlockers();
   Box changed;
   changed.min = eng::Vec3(1e30f);
   changed.max = eng::Vec3(-1e30f);

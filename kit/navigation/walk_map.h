@@ -14,30 +14,36 @@
 #include <memory>
 #include <vector>
 
-#include "engine/runtime.h"
+#include "engine/scene/handle.h"
+#include "engine/services.h"
 #include "kit/navigation/nav_grid.h"
 
 namespace kit {
 
 class WalkMap {
  public:
-  WalkMap(eng::Runtime& rt, float floorY, NavSettings body = {});
+  WalkMap(eng::Services& rt, float floorY, NavSettings body = {});
+
+  struct Blocker {
+    eng::ObjectRef object;
+    const void* collider;
+    Box bounds;
+    // A box collider square to the world's axes: its bounds are the box itself.
+    bool boxOfItsBounds = false;
+    bool operator==(const Blocker& o) const { return object == o.object && collider == o.collider; }
+  };
 
   void refresh();
   const NavGrid& grid() const { return *grid_; }
   // Counts the rebuilds, so that what was worked out on the grid knows when to work it again.
   int rebuilds() const { return rebuilds_; }
+  // The blocking colliders as the last build or rebuild saw them.
+  const std::vector<Blocker>& blockers() const { return known_; }
 
  private:
-  struct Blocker {
-    eng::ObjectRef object;
-    const void* collider;
-    Box bounds;
-    bool operator==(const Blocker& o) const { return object == o.object && collider == o.collider; }
-  };
-  std::vector<Blocker> blockers() const;
+  std::vector<Blocker> currentBlockers() const;
 
-  eng::Runtime& rt_;
+  eng::Services& rt_;
   std::vector<Blocker> known_;
   std::unique_ptr<NavGrid> grid_;
   int calls_ = 0;

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <variant>
+#include <vector>
 
+#include "engine/physics/call_recording.h"
 #include "engine/render/animator.h"
 #include "kit/body_removal.h"
+#include "kit/collision.h"
 #include "kit/dead_body.h"
 #include "tests/kit/kit_fixture.h"
 
@@ -224,55 +229,136 @@ TEST_F(EnemyBehaviour, AWidenedAttackRangeStillNeedsTheReachToStrike) {
 
 struct Between {
   const char* name;
-  eng::Vec3 centre, size;
+  float height;  // of the pen round the player; 0 for none
   bool bites;
 };
 void PrintTo(const Between& between, std::ostream* out) {
   *out << between.name;
 }
 
-class StrikeLine : public EnemyBehaviour, public ::testing::WithParamInterface<Between> {};
+class StrikeLine : public EnemyBehaviour, public ::testing::WithParamInterface<Between> {
+ protected:
+  // Thin walls all round the player, 0.7 m out: no way in, whatever reaches over them.
+  std::vector<eng::SceneObject*> pen(float height) {
+    std::vector<eng::SceneObject*> walls;
+    for (eng::Vec3 side : {eng::Vec3(0, 0, 0.7f), eng::Vec3(0, 0, -0.7f)})
+      walls.push_back(&k.wall(side + eng::Vec3(0, height / 2, 0), {1.5f, height, 0.1f}));
+    for (eng::Vec3 side : {eng::Vec3(0.7f, 0, 0), eng::Vec3(-0.7f, 0, 0)})
+      walls.push_back(&k.wall(side + eng::Vec3(0, height / 2, 0), {0.1f, height, 1.5f}));
+    return walls;
+  }
+};
 
-// The zombie presses up to whatever stands between, the player's capsule within its reach.
+// The zombie stands within its reach of the player, on the far side of whatever is between.
 TEST_P(StrikeLine, StrikesOnlyWithAClearLineToThePlayer) {
   const Between& between = GetParam();
-  eng::SceneObject* wall = between.size.x > 0 ? &k.wall(between.centre, between.size) : nullptr;
-  kit::EnemyAI& ai = enemyAt({0, 0, 3});
+  std::vector<eng::SceneObject*> walls =
+      between.height > 0 ? pen(between.height) : std::vector<eng::SceneObject*>{};
+  kit::EnemyAI& ai = enemyAt({0, 0, 1.3f});
   ai.chaseSpeed = 3;
   ai.attackRange = ai.reach = 1.6f;
   ai.alerted = true;
   auto* animator = ai.object().add<eng::Animator>();
   k.seconds(3);
-  EXPECT_LT(ai.object().worldPosition().z, 1.25f) << "within reach";
+  EXPECT_LT(ai.object().worldPosition().z, 1.35f) << "within reach";
   float hitPoints = playerHitPoints();
   EXPECT_EQ(hitPoints < 80, between.bites);
-  EXPECT_EQ(animator->currentClip(), between.bites ? "attack" : "walk");
+  EXPECT_EQ(animator->currentClip(), between.bites ? "attack" : "idle") << "no way in: it waits";
   if (between.bites) return;
-  wall->setActive(false);
+  for (eng::SceneObject* wall : walls) wall->setActive(false);
   k.seconds(0.3f);
   EXPECT_LT(playerHitPoints(), hitPoints) << "the way clear, it bites soon";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WhatStandsBetween, StrikeLine,
-    ::testing::Values(Between{"Nothing", {0, 0, 0}, {0, 0, 0}, true},
-                      Between{"AThinWall", {0, 1.5f, 0.7f}, {4, 3, 0.1f}, false},
-                      Between{"ACrateItReachesOver", {0, 0.4f, 0.7f}, {4, 0.8f, 0.1f}, true}),
-    [](const ::testing::TestParamInfo<Between>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WhatStandsBetween, StrikeLine,
+                         ::testing::Values(Between{"Nothing", 0, true},
+                                           Between{"AThinWall", 3, false},
+                                           Between{"ACrateItReachesOver", 0.8f, true}),
+                         [](const ::testing::TestParamInfo<Between>& info) {
+                           return std::string(info.param.name);
+                         });
 
-// A wall straight across its way: chasing in a straight line it would press against the wall
-// for good; held up, it turns aside and comes round the end.
-TEST_F(EnemyBehaviour, HeldUpByAWallItTurnsAsideAndComesRound) {
+// A wall straight across its way: it walks round the end, never into the wall, and bites.
+TEST_F(EnemyBehaviour, AWallBetweenItWalksRoundAndReachesThePlayer) {
   kit::EnemyAI& ai = enemyAt({0.3f, 0, 12});
   ai.chaseSpeed = 3;
   ai.attackRange = ai.reach = 1.6f;
   ai.alerted = true;  // it heard the shots: the wall hides the player
   k.wall({0, 1.5f, 6}, {6, 3, 0.5f});
   k.seconds(1.5f);
-  EXPECT_GT(ai.object().worldPosition().z, 6) << "still behind the wall";
-  k.seconds(8);
+  EXPECT_GT(std::fabs(ai.object().worldPosition().x), 2) << "bound for an end of the wall";
+  k.seconds(5);
   EXPECT_LT(ai.object().worldPosition().z, 5.5f) << "round the wall";
   EXPECT_LT(playerHitPoints(), 80);
+}
+
+// Fenced in with no gap, it stands still instead of pressing against the fence.
+TEST_F(EnemyBehaviour, WithNoWayToThePlayerItWaits) {
+  kit::EnemyAI& ai = enemyAt({0, 0, 8});
+  ai.chaseSpeed = 3;
+  ai.alerted = true;
+  auto* animator = ai.object().add<eng::Animator>();
+  k.wall({0, 1.5f, 6}, {4, 3, 0.2f});
+  k.wall({0, 1.5f, 10}, {4, 3, 0.2f});
+  k.wall({-2, 1.5f, 8}, {0.2f, 3, 4});
+  k.wall({2, 1.5f, 8}, {0.2f, 3, 4});
+  k.seconds(2);
+  EXPECT_NEAR(glm::distance(ai.object().worldPosition(), eng::Vec3(0, 0, 8)), 0, 1e-3);
+  EXPECT_EQ(animator->currentClip(), "idle");
+  EXPECT_FLOAT_EQ(playerHitPoints(), 80);
+}
+
+// Queued one behind another, they spread round the player instead of pushing in a line, and
+// never stand inside one another.
+TEST_F(EnemyBehaviour, ACrowdSpreadsRoundThePlayer) {
+  std::vector<kit::EnemyAI*> crowd;
+  for (int i = 0; i < 6; ++i) {
+    crowd.push_back(&enemyAt({0, 0, 5 + i * 0.8f}));
+    crowd.back()->chaseSpeed = 3;
+    crowd.back()->alerted = true;
+  }
+  k.seconds(6);
+  int close = 0;
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    eng::Vec3 at = crowd[i]->object().worldPosition();
+    close += glm::length(eng::Vec3(at.x, 0, at.z)) < 2.2f;
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_GT(glm::distance(at, crowd[j]->object().worldPosition()), 0.69f);
+  }
+  EXPECT_GE(close, 4) << "most of them round the player, not in a queue";
+}
+
+// Counts the capsule sweeps one body makes while it is installed.
+struct SweepCounter : eng::PhysicsCallSink {
+  explicit SweepCounter(eng::BodyId body) : body(body) { eng::installPhysicsCallSink(this); }
+  ~SweepCounter() override { eng::installPhysicsCallSink(nullptr); }
+  void worldMade(const eng::PhysicsWorld&) override {}
+  void called(const eng::PhysicsWorld&, const eng::PhysicsCall& call) override {
+    const auto* sweep = std::get_if<eng::call::SweepCapsule>(&call);
+    sweeps += sweep && sweep->ignore == body;
+  }
+  eng::BodyId body;
+  int sweeps = 0;
+};
+
+// Alone on bare ground, far from the player, its steps ask the collision world nothing; coming
+// up to a crate on its way, it sweeps the world again and stops against it.
+TEST_F(EnemyBehaviour, OnBareGroundItsStepsQueryNothing) {
+  kit::EnemyAI& ai = enemyAt({0, 0, 20});
+  ai.chaseSpeed = 3;
+  ai.alerted = true;
+  k.seconds(0.2f);
+  SweepCounter counter(kit::bodyOf(ai.object()));
+  float from = ai.object().worldPosition().z;
+  k.seconds(1);
+  EXPECT_EQ(counter.sweeps, 0);
+  EXPECT_NEAR(from - ai.object().worldPosition().z, 3, 0.1) << "at its full speed";
+  EXPECT_NEAR(ai.object().worldPosition().y, 0, 0.03) << "on the ground";
+
+  k.wall({0, 0.15f, 14}, {0.3f, 0.3f, 0.3f});  // below a step: the way leads over it
+  k.seconds(2);
+  EXPECT_GT(counter.sweeps, 0);
+  EXPECT_LT(ai.object().worldPosition().z, 13) << "over the crate";
 }
 
 TEST_F(EnemyBehaviour, LeavesADeadPlayerAlone) {
