@@ -12,6 +12,7 @@
 #include "kit/collision.h"
 #include "kit/enemy_damage.h"
 #include "kit/layers.h"
+#include "kit/navigation/crowd_world.h"
 #include "kit/player.h"
 
 namespace kit {
@@ -62,28 +63,24 @@ bool EnemyAI::sees(const Player& player) const {
 }
 
 void EnemyAI::onPhysicsStep() {
-  eng::Vec3 here = object().worldPosition();
-  crowd().report(this, here);
-  Crowd::Around around = crowd().around(this, here, kPersonalSpace);
   Player* player = findPlayer(object().scene());
   bool hunting = player && !player->dead();
   if (hunting && !alerted) alerted = hurt() || sees(*player);
   hunting = hunting && alerted;
 
+  float longestStep = radius + chaseSpeed * rt().time().fixedDeltaTime() + kClearMargin;
+  std::span<const SpatialGrid::Body> near = crowd().near(
+      this, object().worldPosition(), std::max(kPersonalSpace, longestStep + Crowd::kWidestMember));
   float distance = 0;
   eng::MoveInput move;
-  move.desiredVelocity = hunting ? chase(*player, around.push, distance) : eng::Vec3(0);
+  move.desiredVelocity = hunting ? chase(*player, near, distance) : eng::Vec3(0);
   move.gravity = gravity;
   move.dt = rt().time().fixedDeltaTime();
   move.radius = radius;
   move.height = height;
   move.self = ownBody();
-  eng::Vec3 motion = move.desiredVelocity * move.dt;
-  if (!meetsNothing(motion, around, player) || !body_.glide(object(), motion, move.dt)) {
-    eng::MoverSettings settings;
-    settings.mask = layer::bits(layer::World, layer::Player, layer::Enemy);
-    body_.step(object(), move, collisionWorld(*this), settings);
-  }
+  walk(move, player, near);
+  crowd().report(this, object().worldPosition(), radius, height);
 
   if (!hunting) return animate("idle");
   strike(*player, distance);
@@ -91,7 +88,8 @@ void EnemyAI::onPhysicsStep() {
   animate(waiting_ ? "idle" : "walk");
 }
 
-eng::Vec3 EnemyAI::chase(const Player& player, eng::Vec3 apart, float& distance) {
+eng::Vec3 EnemyAI::chase(const Player& player, std::span<const SpatialGrid::Body> near,
+                         float& distance) {
   eng::Vec3 here = object().worldPosition(), there = player.object().worldPosition();
   eng::Vec3 to = there - here;
   to.y = 0;
@@ -102,20 +100,27 @@ eng::Vec3 EnemyAI::chase(const Player& player, eng::Vec3 apart, float& distance)
   object().setWorldRotation(glm::angleAxis(std::atan2(way->x, way->z), eng::Vec3(0, 1, 0)));
   float dt = rt().time().fixedDeltaTime();
   float closing = std::clamp((distance - stopDistance) / dt, 0.0f, chaseSpeed);
-  eng::Vec3 wanted = *way * closing + apart * chaseSpeed;
+  eng::Vec3 wanted = *way * closing + Crowd::apart(near, here, kPersonalSpace) * chaseSpeed;
   float speed = glm::length(wanted);
   return speed > chaseSpeed ? wanted * (chaseSpeed / speed) : wanted;
 }
 
-bool EnemyAI::meetsNothing(eng::Vec3 motion, const Crowd::Around& around, const Player* player) {
+void EnemyAI::walk(const eng::MoveInput& move, const Player* player,
+                   std::span<const SpatialGrid::Body> near) {
+  eng::MoverSettings settings;
+  settings.mask = layer::bits(layer::World, layer::Player, layer::Enemy);
+  eng::Vec3 here = object().worldPosition(), motion = move.desiredVelocity * move.dt;
   float reach = radius + glm::length(motion) + kClearMargin;
-  if (around.anyone || 2 * reach + kClearMargin > kPersonalSpace) return false;
-  eng::Vec3 here = object().worldPosition();
+  bool playerNear = false;
   if (player) {
     eng::Vec3 to = player->object().worldPosition() - here;
-    if (std::hypot(to.x, to.z) <= reach + kPlayerClearance) return false;
+    playerNear = std::hypot(to.x, to.z) <= reach + kPlayerClearance;
   }
-  return crowd().bareFloor(here, reach);
+  std::optional<float> floor = playerNear ? std::nullopt : crowd().floorUnder(here, reach);
+  if (!floor) return body_.step(object(), move, collisionWorld(*this), settings);
+  CrowdWorld world(*floor, near, here, reach);
+  if (world.alone() && body_.glide(object(), motion, move.dt)) return;
+  body_.step(object(), move, world, settings);
 }
 
 bool EnemyAI::inStrikingRange(float distance) const {

@@ -24,14 +24,17 @@
 //   a crate that stops neither arm nor sight. The line is cast only when a strike is due; a
 //   blocked one tries again kBlockedRetry later, so a crowd pressed against a wall costs a ray
 //   per zombie a few times a second, not every step.
-// - Its step queries nothing where it can meet nothing: on the crowd's bare floor, with no
-//   other member within kPersonalSpace at the last step (members alike: none much wider or
-//   faster) and the player further than kPlayerClearance past its reach, it glides; anywhere
-//   else the capsule mover sweeps the world.
+// - On the crowd's bare floor, with the player further than kPlayerClearance past its reach,
+//   its step asks the crowd's world (the floor and the members round it, crowd_world.h) and
+//   not the scene's; with no member within its reach it asks nothing at all. Members are taken
+//   to be alike (none wider than Crowd::kWidestMember nor faster than it), and the only bodies
+//   on the enemy layer. Anywhere
+//   else the capsule mover sweeps the scene's collision world.
 // - With an Animator on its object it plays "walk" while it closes in, "attack" while in range
 //   with its last strike unblocked, and "idle" otherwise (waiting for a way included).
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -66,8 +69,8 @@ class EnemyAI : public eng::Component {
   static constexpr float kEyeHeight = 1.6f;
   static constexpr float kBlockedRetry = 0.25f;
   static constexpr float kPersonalSpace = 1;
-  // Room kept round its reach in a step that queries nothing.
-  static constexpr float kClearMargin = 0.05f;
+  // Room kept round its reach in a step on the crowd's world.
+  static constexpr float kClearMargin = 0.1f;
   // The player's capsule and its stride in a step, with room to spare.
   static constexpr float kPlayerClearance = 1;
 
@@ -79,11 +82,13 @@ class EnemyAI : public eng::Component {
 
  private:
   bool hurt();
-  // The velocity it wants toward the player, turned by `apart` from the others, and the distance
+  // The velocity it wants toward the player, turned from the others near it, and the distance
   // to the player on the ground.
-  eng::Vec3 chase(const Player& player, eng::Vec3 apart, float& distance);
-  // Whether this step's motion can meet nothing but bare floor.
-  bool meetsNothing(eng::Vec3 motion, const Crowd::Around& around, const Player* player);
+  eng::Vec3 chase(const Player& player, std::span<const SpatialGrid::Body> near, float& distance);
+  // One step of its capsule, on the world it needs.
+  // `near`: the members near it, from the crowd.
+  void walk(const eng::MoveInput& move, const Player* player,
+            std::span<const SpatialGrid::Body> near);
   bool inStrikingRange(float distance) const;
   // Whether no world collider crosses the straight line from `from` to `to`.
   bool clearLine(eng::Vec3 from, eng::Vec3 to) const;

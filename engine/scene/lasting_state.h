@@ -7,10 +7,8 @@
 //              replaceable operations, the game's counters and chosen level).
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/scene/handle.h"
+#include "engine/scene/parts_by_type.h"
 
 namespace eng {
 
@@ -24,26 +22,12 @@ class LastingState {
 
   template <class T>
   T& get() {
-    const void* key = &Key<T>::id;
-    for (const Part& part : parts_)
-      if (part.key == key) return *static_cast<T*>(part.value.get());
-    parts_.push_back({key, std::make_shared<T>()});
-    return *static_cast<T*>(parts_.back().value.get());
+    return parts_.get<T>();
   }
 
  private:
-  // One address per type, compared without hashing: the kit looks its part up every step.
-  template <class T>
-  struct Key {
-    static constexpr char id = 0;
-  };
-  struct Part {
-    const void* key;
-    std::shared_ptr<void> value;  // keeps T's destructor
-  };
-
   ObjectSlots slots_;
-  std::vector<Part> parts_;
+  PartsByType parts_;
 };
 
 }  // namespace eng

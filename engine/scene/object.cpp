@@ -36,8 +36,9 @@ void SceneObject::refreshComponents() {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshComponents();
 }
 
+// The translation column of worldMatrix(), without making the matrix: a crowd asks every step.
 Vec3 SceneObject::worldPosition() const {
-  return Vec3(worldMatrix()[3]);
+  return parent_ ? Vec3(parent_->worldMatrix() * Vec4(local_.position, 1)) : local_.position;
 }
 
 Quat SceneObject::worldRotation() const {

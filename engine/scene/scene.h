@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/parts_by_type.h"
 #include "engine/scene/type_filter.h"
 
 namespace eng {
@@ -86,7 +87,9 @@ class Scene {
   // say): made from the scene the first time it is asked for, and dropped with the scene after
   // its objects. T is constructed from a Scene&.
   template <class T>
-  T& shared();
+  T& shared() {
+    return shared_.get<T>(*this);
+  }
 
   void scheduleRemoval(SceneObject* object);
   // End of frame: objects marked for removal leave, with their children.
@@ -104,21 +107,11 @@ class Scene {
   Marks marks() const { return {objects_.size(), roots_.size(), components_.size()}; }
   void discardSince(Marks marks);
 
-  // One address per type, compared without hashing: enemies look their crowd up by it.
-  template <class T>
-  struct SharedKey {
-    static constexpr char id = 0;
-  };
-  struct SharedPart {
-    const void* key;
-    std::shared_ptr<void> value;  // keeps T's destructor
-  };
-
   Services& services_;
   ObjectSlots& slots_;
   SceneCatalog& catalog_;
   // Before objects_, so that it outlives them.
-  std::vector<SharedPart> shared_;
+  PartsByType shared_;
   bool live_ = false;
   int holds_ = 0;
   std::string name_;
@@ -129,14 +122,5 @@ class Scene {
   std::vector<SceneObject*> pendingRemoval_;
   std::set<std::string> failedSpawns_;
 };
-
-template <class T>
-T& Scene::shared() {
-  const void* key = &SharedKey<T>::id;
-  for (const SharedPart& part : shared_)
-    if (part.key == key) return *static_cast<T*>(part.value.get());
-  shared_.push_back({key, std::make_shared<T>(*this)});
-  return *static_cast<T*>(shared_.back().value.get());
-}
 
 }  // namespace eng

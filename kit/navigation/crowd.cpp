@@ -67,22 +67,28 @@ std::optional<eng::Vec3> Crowd::way(eng::Vec3 from, eng::Vec3 target) {
   return unitLevel(heading.point - from).value_or(straight.value_or(eng::Vec3(0)));
 }
 
-Crowd::Around Crowd::around(const void* self, eng::Vec3 at, float space) {
+std::span<const SpatialGrid::Body> Crowd::near(const void* self, eng::Vec3 foot, float within) {
   catchUp();
-  Around found;
-  standing_.near(at, space, [&](const void* who, eng::Vec3 there) {
-    if (who == self) return;
-    found.anyone = true;
-    eng::Vec3 away = level(at - there);
-    float distance = glm::length(away);
-    if (distance > 1e-4f) found.push += away / distance * (1 - distance / space);
+  near_.clear();
+  standing_.near(foot, within, [&](const SpatialGrid::Body& other) {
+    if (other.who != self) near_.push_back(other);
   });
-  return found;
+  return near_;
 }
 
-void Crowd::report(const void* self, eng::Vec3 at) {
+eng::Vec3 Crowd::apart(std::span<const SpatialGrid::Body> near, eng::Vec3 at, float space) {
+  eng::Vec3 push(0);
+  for (const SpatialGrid::Body& other : near) {
+    eng::Vec3 away = level(at - other.foot);
+    float distance = glm::length(away);
+    if (distance > 1e-4f && distance < space) push += away / distance * (1 - distance / space);
+  }
+  return push;
+}
+
+void Crowd::report(const void* self, eng::Vec3 foot, float radius, float height) {
   catchUp();
-  standing_.add(self, at);
+  standing_.add(self, foot, radius, height);
 }
 
 }  // namespace kit

@@ -1,17 +1,21 @@
 #include "kit/navigation/flow_field.h"
 
 #include <algorithm>
-#include <functional>
-#include <queue>
+#include <cmath>
 #include <utility>
 
 namespace kit {
 
+std::pair<int, int> FlowField::goalCellOf(eng::Vec3 goal) {
+  auto column = [](float coordinate) {
+    return static_cast<int>(std::clamp(std::floor(coordinate / kGoalCell), -1e8f, 1e8f));
+  };
+  return {column(goal.x), column(goal.z)};
+}
+
 void FlowField::aim(const NavGrid& grid, eng::Vec3 goal, int rebuilds) {
-  std::optional<int> cell = grid.cellAt(goal);
-  if (aimed_ && cell == aimedCell_ && rebuilds == rebuilds_ &&
-      static_cast<int>(cost_.size()) == grid.cellCount())
-    return;
+  std::pair<int, int> cell = goalCellOf(goal);
+  if (aimed_ && cell == aimedCell_ && rebuilds == rebuilds_ && grid_ == &grid) return;
   aimed_ = true;
   aimedCell_ = cell;
   rebuilds_ = rebuilds;
@@ -23,28 +27,46 @@ void FlowField::aim(const NavGrid& grid, eng::Vec3 goal, int rebuilds) {
 // the way out from the goal and the walk back along it differ only at their two ends.
 void FlowField::search(const NavGrid& grid, int goal) {
   ++searches_;
+  grid_ = &grid;
   goalCell_ = goal;
   size_t cells = static_cast<size_t>(grid.cellCount());
   cost_.assign(cells, kUnreached);
   next_.assign(cells, -1);
+  settled_.assign(cells, 0);
   ahead_.assign(cells, kUnknown);
+  open_.clear();
   if (goal < 0) return;
-  using Entry = std::pair<float, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   cost_[goal] = 0;
-  open.push({0.0f, goal});
-  while (!open.empty()) {
-    auto [cost, cell] = open.top();
-    open.pop();
-    if (cost > cost_[cell]) continue;
-    grid.eachMove(cell, [&](int from, float crossing) {
+  open_.push_back({0.0f, goal});
+}
+
+void FlowField::settle(int target) {
+  auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) {
+    return a.first > b.first;
+  };
+  while (!settled_[target] && !open_.empty()) {
+    std::pop_heap(open_.begin(), open_.end(), later);
+    // Named copies, not a structured binding: the lambda below captures them.
+    float cost = open_.back().first;
+    int cell = open_.back().second;
+    open_.pop_back();
+    if (settled_[cell]) continue;
+    settled_[cell] = 1;
+    grid_->eachMove(cell, [&](int from, float crossing) {
       float through = cost + crossing;
-      if (through >= cost_[from]) return;
+      if (settled_[from] || through >= cost_[from]) return;
       cost_[from] = through;
       next_[from] = cell;
-      open.push({through, from});
+      open_.push_back({through, from});
+      std::push_heap(open_.begin(), open_.end(), later);
     });
   }
+}
+
+bool FlowField::reaches(int cell) {
+  if (!aimed_ || goalCell_ < 0) return false;
+  settle(cell);
+  return settled_[cell] && cost_[cell] < kUnreached;
 }
 
 FlowField::Heading FlowField::heading(const NavGrid& grid, int cell) {

@@ -123,11 +123,6 @@ std::optional<float> NavGrid::surface(eng::Vec3 at) const {
   return height_[*cell];
 }
 
-bool NavGrid::joined(int a, int b) const {
-  return height_[a] != kBlocked && height_[b] != kBlocked &&
-         std::fabs(height_[a] - height_[b]) <= settings_.step;
-}
-
 bool NavGrid::straight(eng::Vec3 a, eng::Vec3 b, std::span<const Keepout> keepouts) const {
   std::optional<int> previous = cellAt(a);
   if (!previous || height_[*previous] == kBlocked) return false;

@@ -16,6 +16,7 @@
 // - The grid reads the world only while it is built or rebuilt; it never changes it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -99,7 +100,10 @@ class NavGrid {
 
   float readSurface(float x, float z) const;
   bool roomAbove(eng::Vec3 foot) const;
-  bool joined(int a, int b) const;
+  bool joined(int a, int b) const {
+    return height_[a] != kBlocked && height_[b] != kBlocked &&
+           std::fabs(height_[a] - height_[b]) <= settings_.step;
+  }
   void measureWallDistance();
 
   const eng::PhysicsWorld& world_;

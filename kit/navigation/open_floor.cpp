@@ -42,17 +42,18 @@ void OpenFloor::build(std::span<const WalkMap::Blocker> blockers) {
     if (highest[cell] > floor_[cell] + kFlush) floor_[cell] = kNone;
 }
 
-bool OpenFloor::bare(eng::Vec3 foot, float reach) const {
+std::optional<float> OpenFloor::floorUnder(eng::Vec3 foot, float reach) const {
   int c0 = column(foot.x - reach), c1 = column(foot.x + reach);
   int r0 = row(foot.z - reach), r1 = row(foot.z + reach);
-  if (c0 < 0 || r0 < 0 || c1 >= columns_ || r1 >= rows_) return false;
+  if (c0 < 0 || r0 < 0 || c1 >= columns_ || r1 >= rows_) return std::nullopt;
   float height = floor_[static_cast<size_t>(r0) * columns_ + c0];
-  if (height == kNone || foot.y < height - kFlush || foot.y > height + kStandingGap) return false;
+  if (height == kNone || foot.y < height - kFlush || foot.y > height + kStandingGap)
+    return std::nullopt;
   for (int r = r0; r <= r1; ++r) {
     for (int c = c0; c <= c1; ++c)
-      if (floor_[static_cast<size_t>(r) * columns_ + c] != height) return false;
+      if (floor_[static_cast<size_t>(r) * columns_ + c] != height) return std::nullopt;
   }
-  return true;
+  return height;
 }
 
 }  // namespace kit

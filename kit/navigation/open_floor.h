@@ -6,10 +6,11 @@
 // Contracts:
 // - Built from a walk map's blockers (their bounds, which are exact for square boxes and
 //   reach further than the collider for everything else), so it errs only towards "not bare".
-// - bare() holds only when every cell within `reach` of the feet is bare at one floor height,
-//   and the feet stand on it (within kStandingGap above it).
+// - floorUnder() is the floor's height only when every cell within `reach` of the feet is bare
+//   at that one height and the feet stand on it (within kStandingGap above it).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,7 @@ class OpenFloor {
   static constexpr float kFlush = 1e-3f;
 
   void build(std::span<const WalkMap::Blocker> blockers);
-  bool bare(eng::Vec3 foot, float reach) const;
+  std::optional<float> floorUnder(eng::Vec3 foot, float reach) const;
 
  private:
   static constexpr float kNone = -1e30f;

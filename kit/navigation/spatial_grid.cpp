@@ -9,11 +9,11 @@ void SpatialGrid::file() {
   while (buckets < 2 * adding_.size()) buckets *= 2;
   mask_ = buckets - 1;
   first_.assign(buckets + 1, 0);
-  for (const Point& p : adding_) ++first_[bucketOf(p.column, p.row) + 1];
+  for (const Body& b : adding_) ++first_[bucketOf(b.column, b.row) + 1];
   for (uint32_t b = 0; b < buckets; ++b) first_[b + 1] += first_[b];
   filed_.resize(adding_.size());
   std::vector<uint32_t> next(first_.begin(), first_.end() - 1);
-  for (const Point& p : adding_) filed_[next[bucketOf(p.column, p.row)]++] = p;
+  for (const Body& b : adding_) filed_[next[bucketOf(b.column, b.row)]++] = b;
   adding_.clear();
 }
 

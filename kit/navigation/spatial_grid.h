@@ -1,9 +1,10 @@
-// Points on the ground filed by square cells, for finding the few near a place among many:
-// the points of a step are added one by one, filed at once, then asked for by neighbourhood.
+// Upright bodies on the ground filed by square cells of the ground, for finding the few near a
+// place among many: the bodies of a step are added one by one, filed at once, then asked for by
+// neighbourhood.
 //
 // Contracts:
-// - near() sees what was added before the last file(), each point once, and only those within
-//   the distance asked (measured on the ground, heights aside).
+// - near() sees what was added before the last file(), each body once, and only those whose
+//   feet are within the distance asked (measured on the ground, heights aside).
 // - Cells are hashed into buckets, so the grid has no bounds; two cells that share a bucket cost
 //   a comparison, never a wrong answer.
 // - Filing sorts by bucket and keeps the order of adding within one, so answers are the same
@@ -21,26 +22,26 @@ namespace kit {
 
 class SpatialGrid {
  public:
+  struct Body {
+    const void* who;
+    eng::Vec3 foot;
+    float radius, height;
+    int column, row;
+  };
+
   explicit SpatialGrid(float cell) : cell_(cell) {}
 
-  void clear() { adding_.clear(); }
-  void add(const void* who, eng::Vec3 at) {
-    adding_.push_back({who, at, columnOf(at.x), columnOf(at.z)});
+  void add(const void* who, eng::Vec3 foot, float radius = 0, float height = 0) {
+    adding_.push_back({who, foot, radius, height, columnOf(foot.x), columnOf(foot.z)});
   }
   // Files what was added, in place of what was filed before, and starts adding afresh.
   void file();
 
-  // Calls visit(who, at) for every filed point within `within` of `at`.
+  // Calls visit(body) for every filed body whose feet are within `within` of `at`.
   template <class Visit>
   void near(eng::Vec3 at, float within, Visit visit) const;
 
  private:
-  struct Point {
-    const void* who;
-    eng::Vec3 at;
-    int column, row;
-  };
-
   int columnOf(float coordinate) const {
     float column = std::floor(coordinate / cell_);
     return static_cast<int>(std::clamp(column, -1e8f, 1e8f));
@@ -52,8 +53,8 @@ class SpatialGrid {
   }
 
   float cell_;
-  std::vector<Point> adding_;
-  std::vector<Point> filed_;
+  std::vector<Body> adding_;
+  std::vector<Body> filed_;
   std::vector<uint32_t> first_;  // bucket b holds filed_[first_[b] .. first_[b + 1])
   uint32_t mask_ = 0;
 };
@@ -68,10 +69,10 @@ void SpatialGrid::near(eng::Vec3 at, float within, Visit visit) const {
     for (int row = loRow; row <= hiRow; ++row) {
       uint32_t bucket = bucketOf(column, row);
       for (uint32_t i = first_[bucket]; i < first_[bucket + 1]; ++i) {
-        const Point& p = filed_[i];
-        if (p.column != column || p.row != row) continue;
-        float dx = p.at.x - at.x, dz = p.at.z - at.z;
-        if (dx * dx + dz * dz <= reach) visit(p.who, p.at);
+        const Body& b = filed_[i];
+        if (b.column != column || b.row != row) continue;
+        float dx = b.foot.x - at.x, dz = b.foot.z - at.z;
+        if (dx * dx + dz * dz <= reach) visit(b);
       }
     }
   }

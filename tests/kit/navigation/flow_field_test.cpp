@@ -53,15 +53,15 @@ TEST_F(SplitYard, TheWayFromAcrossTheWallGoesThroughTheGap) {
   EXPECT_LT(glm::distance(at, goal), 4.5f) << "the goal in sight at the end";
 }
 
-TEST_F(SplitYard, SearchesOnlyWhenTheGoalEntersAnotherCellOrTheGridIsRebuilt) {
+TEST_F(SplitYard, SearchesOnlyWhenTheGoalEntersAnotherGoalCellOrTheGridIsRebuilt) {
   kit::NavGrid grid(world, area, 0, {});
   kit::FlowField field;
-  field.aim(grid, {5.1f, 0, -5.1f}, 0);
-  field.aim(grid, {5.2f, 0, -5.2f}, 0);
-  EXPECT_EQ(field.searches(), 1) << "the same cell";
-  field.aim(grid, {6.2f, 0, -5.2f}, 0);
+  field.aim(grid, {4.1f, 0, -5.9f}, 0);
+  field.aim(grid, {5.9f, 0, -4.1f}, 0);
+  EXPECT_EQ(field.searches(), 1) << "the same goal cell";
+  field.aim(grid, {6.1f, 0, -4.1f}, 0);
   EXPECT_EQ(field.searches(), 2);
-  field.aim(grid, {6.2f, 0, -5.2f}, 1);
+  field.aim(grid, {6.1f, 0, -4.1f}, 1);
   EXPECT_EQ(field.searches(), 3) << "the grid was rebuilt";
 }
 
@@ -87,7 +87,7 @@ TEST(SpatialGrid, FindsExactlyThePointsWithinTheDistanceEachOnce) {
   for (float within : {0.5f, 1.0f, 2.5f}) {
     for (const Vec3& p : points) {
       std::multiset<const void*> found;
-      grid.near(p, within, [&](const void* who, Vec3) { found.insert(who); });
+      grid.near(p, within, [&](const kit::SpatialGrid::Body& b) { found.insert(b.who); });
       std::multiset<const void*> expected;
       for (const Vec3& q : points)
         if (std::hypot(p.x - q.x, p.z - q.z) <= within) expected.insert(&q);
@@ -96,7 +96,7 @@ TEST(SpatialGrid, FindsExactlyThePointsWithinTheDistanceEachOnce) {
   }
   grid.file();
   int left = 0;
-  grid.near({0, 0, 0}, 100, [&](const void*, Vec3) { ++left; });
+  grid.near({0, 0, 0}, 100, [&](const kit::SpatialGrid::Body&) { ++left; });
   EXPECT_EQ(left, 0) << "filing anew drops what was filed before";
 }
 

@@ -1,0 +1,46 @@
+// The collision world as a crowd member sees it on bare floor (open_floor.h), away from the
+// player: the floor as a level plane, and the other members as the upright capsules they walk
+// in, where they stood at the end of the last step (where the scene's collision world holds
+// them too). A member's step is answered from these few, and nothing else of the scene is asked.
+//
+// Contracts:
+// - Made for one member's step reaching `reach` round its feet, from the members near it
+//   (Crowd::near); those whose capsules come no nearer than that cost one comparison a sweep.
+// - sweepCapsule keeps CollisionQueries' contracts. The floor counts when the mask has the world
+//   layer, the members when it has the enemy layer; `ignore` is not looked at, as the member
+//   itself is never gathered. A member's hit reports user 0.
+// - Two upright capsules whose straight parts stand side by side all along a sweep meet as two
+//   circles on the ground, which is exact; any other pair is cast by shape_queries.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/physics/collision_queries.h"
+#include "kit/navigation/spatial_grid.h"
+
+namespace kit {
+
+class CrowdWorld final : public eng::CollisionQueries {
+ public:
+  CrowdWorld(float floorY, std::span<const SpatialGrid::Body> others, eng::Vec3 foot, float reach);
+
+  // No member within its reach: nothing but the floor to meet.
+  bool alone() const { return alone_; }
+
+  std::optional<eng::SweepHit> sweepCapsule(const eng::CapsuleShape& shape, eng::Vec3 from,
+                                            eng::Vec3 to, uint32_t mask,
+                                            eng::BodyId ignore) const override;
+
+ private:
+  std::optional<eng::SweepHit> floorHit(const eng::CapsuleShape& shape, eng::Vec3 from,
+                                        eng::Vec3 motion) const;
+  std::optional<eng::SweepHit> memberHit(const eng::CapsuleShape& shape, eng::Vec3 from,
+                                         eng::Vec3 motion, const SpatialGrid::Body& other) const;
+
+  float floorY_;
+  std::span<const SpatialGrid::Body> others_;
+  bool alone_ = true;
+};
+
+}  // namespace kit
