@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/gui/control_finder.h"
+#include "engine/gui/controls.h"
 #include "engine/gui/screen_image.h"
 #include "engine/gui/widgets.h"
 #include "engine/physics/colliders.h"

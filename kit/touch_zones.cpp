@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
 #include "engine/input/input.h"
+#include "engine/scene/load_context.h"
 #include "engine/services.h"
 
 namespace kit {

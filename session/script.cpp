@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/core/format.h"
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/store/progress_store.h"
 #include "game/state/selectionLevel.h"

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gui/alignment.h"
 
 namespace eng {
-
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight };
 
 struct GuiStyle {
   float fontSize = 16;

@@ -1,28 +1,11 @@
 #include "engine/gui/layout.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
 namespace eng {
 namespace {
-
-constexpr std::array<std::pair<Anchor, const char*>, 11> kNames{{
-    {Anchor::TopLeft, "top left"},
-    {Anchor::Top, "top"},
-    {Anchor::TopRight, "top right"},
-    {Anchor::Left, "left"},
-    {Anchor::Centre, "centre"},
-    {Anchor::Right, "right"},
-    {Anchor::BottomLeft, "bottom left"},
-    {Anchor::Bottom, "bottom"},
-    {Anchor::BottomRight, "bottom right"},
-    {Anchor::Cover, "cover"},
-    {Anchor::View, "view"},
-}};
 
 // Where on its frame an anchor pins: 0 the left or top, 0.5 the middle, 1 the right or bottom.
 Vec2 pin(Anchor a) {
@@ -61,25 +44,6 @@ std::pair<float, float> fitted(float low, float high, float size) {
 
 }  // namespace
 
-Anchor mirrored(Anchor a) {
-  switch (a) {
-    case Anchor::TopLeft:
-      return Anchor::TopRight;
-    case Anchor::TopRight:
-      return Anchor::TopLeft;
-    case Anchor::Left:
-      return Anchor::Right;
-    case Anchor::Right:
-      return Anchor::Left;
-    case Anchor::BottomLeft:
-      return Anchor::BottomRight;
-    case Anchor::BottomRight:
-      return Anchor::BottomLeft;
-    default:
-      return a;
-  }
-}
-
 ScreenLayout::ScreenLayout(Vec2 screen, Insets safe) : screen_(screen) {
   std::tie(safe_.left, safe_.right) = fitted(safe.left, safe.right, screen.x);
   std::tie(safe_.top, safe_.bottom) = fitted(safe.top, safe.bottom, screen.y);
@@ -116,24 +80,6 @@ Mat4 ScreenLayout::matrix(Anchor a) const {
   Vec2 origin = place(Vec2{0, 0}, a);
   float k = scale(a);
   return glm::scale(glm::translate(Mat4(1), Vec3(origin, 0)), Vec3(k, k, 1));
-}
-
-void FieldCodec<Anchor>::read(Anchor& v, const Json& j, LoadContext& ctx) {
-  std::string names;
-  for (const auto& [anchor, name] : kNames) {
-    if (j.is_string() && j.get<std::string>() == name) {
-      v = anchor;
-      return;
-    }
-    names += std::string(names.empty() ? "" : ", ") + "\"" + name + "\"";
-  }
-  ctx.fail("an anchor is one of " + names);
-}
-
-std::string FieldCodec<Anchor>::print(const Anchor& v) {
-  for (const auto& [anchor, name] : kNames)
-    if (anchor == v) return name;
-  return "?";
 }
 
 }  // namespace eng

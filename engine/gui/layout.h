@@ -1,7 +1,7 @@
 // The one layout rule of the GUI: everything is designed on the 1280 x 800 reference layout and
 // drawn on any screen by one uniform factor, pinned to the edge, corner or middle it belongs to.
 //
-//   Anchor        where an element is pinned; a scene names it ("top left", "cover", ...)
+//   Anchor        where an element is pinned (engine/gui/alignment.h)
 //   Insets        the edges a display cutout or rounded corner takes, in screen pixels
 //   ScreenLayout  the screen, its safe area and the rule that places reference rectangles
 //
@@ -23,28 +23,11 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/scene/field_codecs.h"
+#include "engine/gui/alignment.h"
 
 namespace eng {
 
 constexpr Vec2 kReferenceLayout{1280, 800};
-
-enum class Anchor {
-  TopLeft,
-  Top,
-  TopRight,
-  Left,
-  Centre,
-  Right,
-  BottomLeft,
-  Bottom,
-  BottomRight,
-  Cover,
-  View,
-};
-
-// The anchor across the screen's vertical middle (left and right trade places).
-Anchor mirrored(Anchor a);
 
 struct Insets {
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -77,12 +60,6 @@ class ScreenLayout {
   Vec2 screen_;
   Insets safe_;
   float scale_ = 1;
-};
-
-template <>
-struct FieldCodec<Anchor> {
-  static void read(Anchor& v, const Json& j, LoadContext& ctx);
-  static std::string print(const Anchor& v);
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/gui/screen_image.h"
 
+#include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
 #include "engine/services.h"
 

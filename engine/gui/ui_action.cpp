@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/scene/load_context.h"
 #include "engine/scene/object.h"
 
 namespace eng {

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/load_context.h"
 #include "engine/scene/object.h"
 
 namespace eng {

@@ -87,6 +87,8 @@ Ref<T>::Ref(T* component)
 
 }  // namespace eng
 
-// Every component's describe() needs the field codecs; having them here spares each one the
-// include.
+// Every component's describe() needs the field codecs, and nearly every component its object;
+// having them here spares each one the includes. The loader's side (engine/scene/load_context.h)
+// is left out.
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/object.h"

@@ -1,66 +1,14 @@
 #include "engine/scene/field_codecs.h"
 
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/format.h"
+#include "engine/scene/component.h"
+#include "engine/scene/load_context.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_catalog.h"
 
 namespace eng {
-
-void LoadContext::at(std::string object, std::string component, std::string field) {
-  object_ = std::move(object);
-  component_ = std::move(component);
-  field_ = std::move(field);
-}
-
-void LoadContext::fail(const std::string& reason) const {
-  std::string where = file_;
-  if (!object_.empty()) where += ": object '" + object_ + "'";
-  if (!component_.empty()) where += ": component '" + component_ + "'";
-  if (!field_.empty()) where += ": field '" + field_ + "'";
-  throw SceneError(where + ": " + reason);
-}
-
-void LoadContext::later(std::function<void(LoadContext&)> fix) {
-  deferred_.push_back(
-      {object_, component_, field_, bases_.empty() ? nullptr : bases_.back(), std::move(fix)});
-}
-
-void LoadContext::runDeferred() {
-  for (size_t i = 0; i < deferred_.size(); ++i) {
-    at(deferred_[i].object, deferred_[i].component, deferred_[i].field);
-    base_ = deferred_[i].base;
-    deferred_[i].fix(*this);
-  }
-  deferred_.clear();
-  at({});
-}
-
-void LoadContext::requireTemplate(const std::string& name) {
-  if (!templates_) return;
-  try {
-    templates_->checkTemplate(name);
-  } catch (const SceneError& e) {
-    fail("no usable template '" + name + "': " + e.what());
-  }
-}
-
-SceneObject* LoadContext::resolve(const std::string& path) {
-  SceneObject* found = nullptr;
-  if ((path == "." || path.starts_with("./")) && base_) {
-    found = base_;
-    size_t start = 2;
-    while (found && start <= path.size() && path != ".") {
-      size_t slash = path.find('/', start);
-      found = found->child(path.substr(start, slash == std::string::npos ? slash : slash - start));
-      if (slash == std::string::npos) break;
-      start = slash + 1;
-    }
-  } else if (scene_) {
-    found = scene_->find(path);
-  }
-  if (!found) fail("no object at path '" + path + "'");
-  return found;
-}
 
 std::string printPath(const SceneObject* object) {
   return object ? object->path() : "none";
@@ -71,6 +19,13 @@ namespace {
 float readFloat(const Json& j, LoadContext& ctx) {
   if (!j.is_number()) ctx.fail("expected a number");
   return j.get<float>();
+}
+
+// An object path from the scene root, or none for null.
+std::optional<std::string> objectPath(const Json& j, LoadContext& ctx) {
+  if (j.is_null()) return std::nullopt;
+  if (!j.is_string()) ctx.fail("expected an object path or null");
+  return j.get<std::string>();
 }
 
 template <int N>
@@ -143,12 +98,34 @@ void FieldCodec<TemplateRef>::read(TemplateRef& v, const Json& j, LoadContext& c
 }
 
 void FieldCodec<ObjectRef>::read(ObjectRef& v, const Json& j, LoadContext& ctx) {
-  std::optional<std::string> named = codec::path(j, ctx);
+  std::optional<std::string> named = objectPath(j, ctx);
   if (!named) {
     v = {};
     return;
   }
   ctx.later([&v, path = *named](LoadContext& c) { v = ObjectRef(c.resolve(path)); });
+}
+
+std::string FieldCodec<int>::print(const int& v) {
+  return formatNumber(v);
+}
+std::string FieldCodec<float>::print(const float& v) {
+  return formatNumber(v);
+}
+std::string FieldCodec<Vec2>::print(const Vec2& v) {
+  return formatVec(v);
+}
+std::string FieldCodec<Vec3>::print(const Vec3& v) {
+  return formatVec(v);
+}
+std::string FieldCodec<Rect>::print(const Rect& v) {
+  return formatRect(v);
+}
+std::string FieldCodec<Quat>::print(const Quat& v) {
+  return formatVec(eulerDegreesFromQuat(v));
+}
+std::string FieldCodec<ObjectRef>::print(const ObjectRef& v) {
+  return printPath(v.get());
 }
 
 namespace codec {
@@ -167,10 +144,19 @@ const Json& item(const Json& array, size_t index) {
   return array[index];
 }
 
-std::optional<std::string> path(const Json& j, LoadContext& ctx) {
-  if (j.is_null()) return std::nullopt;
-  if (!j.is_string()) ctx.fail("expected an object path or null");
-  return j.get<std::string>();
+void reference(const Json& j, LoadContext& ctx, std::function<bool(const Component*)> wanted,
+               std::function<void(Component*)> found) {
+  std::optional<std::string> named = objectPath(j, ctx);
+  if (!named) return;
+  ctx.later([wanted = std::move(wanted), found = std::move(found), path = *named](LoadContext& c) {
+    for (auto& candidate : c.resolve(path)->components()) {
+      if (wanted(candidate.get())) {
+        found(candidate.get());
+        return;
+      }
+    }
+    c.fail("object '" + path + "' has no component of the referenced type");
+  });
 }
 
 }  // namespace codec

@@ -13,62 +13,17 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/format.h"
 #include "engine/core/math.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/reflect.h"
 
 namespace eng {
 
-class Scene;
-class SceneObject;
-class SceneCatalog;
-
-class LoadContext {
- public:
-  // `scene` is null while reading files that belong to no scene (the scene list, templates);
-  // `templates`, when given, is asked about every template name the file gives.
-  LoadContext(Scene* scene, std::string file, SceneCatalog* templates = nullptr)
-      : scene_(scene), templates_(templates), file_(std::move(file)) {}
-
-  const std::string& file() const { return file_; }
-
-  // Where the loader is, for error messages.
-  void at(std::string object, std::string component = {}, std::string field = {});
-  [[noreturn]] void fail(const std::string& reason) const;
-
-  // Runs `fix` once every object of the file exists, with the current location kept for errors.
-  void later(std::function<void(LoadContext&)> fix);
-  void runDeferred();
-
-  // The object at `path`, from the scene root; "./A/B" starts at the root of the template
-  // instance being read, so a template's parts can name each other. Fails the load if none.
-  SceneObject* resolve(const std::string& path);
-  // While a template instance is being read, its root is where "./" paths start.
-  void enterTemplate(SceneObject* root) { bases_.push_back(root); }
-  void leaveTemplate() { bases_.pop_back(); }
-  // Fails the load, saying why, unless `name` is a template that can be read.
-  void requireTemplate(const std::string& name);
-
- private:
-  struct Deferred {
-    std::string object, component, field;
-    SceneObject* base;
-    std::function<void(LoadContext&)> fix;
-  };
-  Scene* scene_;
-  SceneCatalog* templates_;
-  std::string file_;
-  std::string object_, component_, field_;
-  std::vector<Deferred> deferred_;
-  std::vector<SceneObject*> bases_;
-  SceneObject* base_ = nullptr;
-};
+class LoadContext;  // engine/scene/load_context.h: the loader's side
 
 // A template named in a scene file, instanced by code at a position and orientation.
 struct TemplateRef {
@@ -79,13 +34,16 @@ struct TemplateRef {
 std::string printPath(const SceneObject* object);  // "none" for null
 
 // The steps of the readers below that look into the JSON value, kept out of this header so
-// that a component's description does not bring the JSON library with it.
+// that a component's description brings neither the JSON library nor the loader with it.
 namespace codec {
 int integer(const Json& j, LoadContext& ctx);         // fails unless an integer
 size_t arrayLength(const Json& j, LoadContext& ctx);  // fails unless an array
 const Json& item(const Json& array, size_t index);
-std::optional<std::string> path(const Json& j,
-                                LoadContext& ctx);  // none for null; fails unless text
+// Reads an object path or null (anything else fails the load). A path is resolved once every
+// object of the file exists, and `found` is given its first component that is `wanted`; the
+// load fails if it has none. Null leaves `found` uncalled.
+void reference(const Json& j, LoadContext& ctx, std::function<bool(const Component*)> wanted,
+               std::function<void(Component*)> found);
 }  // namespace codec
 
 template <class T>
@@ -94,18 +52,18 @@ struct FieldCodec {
   static void read(T& v, const Json& j, LoadContext& ctx) {
     v = static_cast<T>(codec::integer(j, ctx));
   }
-  static std::string print(const T& v) { return formatNumber(static_cast<int>(v)); }
+  static std::string print(const T& v);
 };
 
 template <>
 struct FieldCodec<int> {
   static void read(int& v, const Json& j, LoadContext& ctx);
-  static std::string print(const int& v) { return formatNumber(v); }
+  static std::string print(const int& v);
 };
 template <>
 struct FieldCodec<float> {
   static void read(float& v, const Json& j, LoadContext& ctx);
-  static std::string print(const float& v) { return formatNumber(v); }
+  static std::string print(const float& v);
 };
 template <>
 struct FieldCodec<bool> {
@@ -120,12 +78,12 @@ struct FieldCodec<std::string> {
 template <>
 struct FieldCodec<Vec2> {
   static void read(Vec2& v, const Json& j, LoadContext& ctx);
-  static std::string print(const Vec2& v) { return formatVec(v); }
+  static std::string print(const Vec2& v);
 };
 template <>
 struct FieldCodec<Vec3> {
   static void read(Vec3& v, const Json& j, LoadContext& ctx);
-  static std::string print(const Vec3& v) { return formatVec(v); }
+  static std::string print(const Vec3& v);
 };
 template <>
 struct FieldCodec<Color> {
@@ -135,12 +93,12 @@ struct FieldCodec<Color> {
 template <>
 struct FieldCodec<Rect> {
   static void read(Rect& v, const Json& j, LoadContext& ctx);
-  static std::string print(const Rect& v) { return formatRect(v); }
+  static std::string print(const Rect& v);
 };
 template <>
 struct FieldCodec<Quat> {
   static void read(Quat& v, const Json& j, LoadContext& ctx);
-  static std::string print(const Quat& v) { return formatVec(eulerDegreesFromQuat(v)); }
+  static std::string print(const Quat& v);
 };
 template <>
 struct FieldCodec<TemplateRef> {
@@ -150,7 +108,7 @@ struct FieldCodec<TemplateRef> {
 template <>
 struct FieldCodec<ObjectRef> {
   static void read(ObjectRef& v, const Json& j, LoadContext& ctx);
-  static std::string print(const ObjectRef& v) { return printPath(v.get()); }
+  static std::string print(const ObjectRef& v);
 };
 
 template <class T>
@@ -174,30 +132,22 @@ struct FieldCodec<std::vector<V>> {
   }
 };
 
-}  // namespace eng
+template <class T>
+std::string FieldCodec<T>::print(const T& v) {
+  return FieldCodec<int>::print(static_cast<int>(v));
+}
 
-#include "engine/scene/object.h"
-
-namespace eng {
 template <class T>
 void FieldCodec<Ref<T>>::read(Ref<T>& v, const Json& j, LoadContext& ctx) {
-  std::optional<std::string> named = codec::path(j, ctx);
-  if (!named) {
-    v = Ref<T>();
-    return;
-  }
-  ctx.later([&v, path = *named](LoadContext& c) {
-    SceneObject* o = c.resolve(path);
-    T* t = nullptr;
-    for (auto& candidate : o->components())
-      if (!t) t = dynamic_cast<T*>(candidate.get());
-    if (!t) c.fail("object '" + path + "' has no component of the referenced type");
-    v = Ref<T>(t);
-  });
+  v = Ref<T>();
+  codec::reference(
+      j, ctx, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
+      [&v](Component* c) { v = Ref<T>(dynamic_cast<T*>(c)); });
 }
 
 template <class T>
 std::string FieldCodec<Ref<T>>::print(const Ref<T>& v) {
   return printPath(v ? &v->object() : nullptr);
 }
+
 }  // namespace eng

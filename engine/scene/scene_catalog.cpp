@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/load_context.h"
 #include "engine/scene/scene.h"
 
 namespace eng {

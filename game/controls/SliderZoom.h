@@ -14,6 +14,7 @@
 
 #include <optional>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 #include "game/controls/zoom_range.h"

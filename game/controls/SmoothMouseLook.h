@@ -29,6 +29,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 #include "game/controls/InputControl.h"

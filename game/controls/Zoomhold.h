@@ -7,6 +7,7 @@
 // "sliderCurrentValue", "slidernextvale".
 #pragma once
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 #include "kit/player.h"

@@ -1,6 +1,7 @@
 // What the two zoom sliders share: fitting a slider to a zoom range and reading it back.
 #pragma once
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 
 struct ZoomRange {

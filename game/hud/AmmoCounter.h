@@ -10,6 +10,7 @@
 // - The count keeps the colour the scene gives it while rounds are left.
 #pragma once
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 #include "game/hud/held_weapon.h"

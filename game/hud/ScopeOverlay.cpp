@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gui/gui.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "kit/player.h"

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/format.h"
+#include "engine/scene/load_context.h"
+
 void eng::FieldCodec<PixelImage>::read(PixelImage& v, const Json& j, LoadContext& ctx) {
   v = PixelImage();
   if (j.is_null()) return;

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"

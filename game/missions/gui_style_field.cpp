@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/format.h"
+#include "engine/scene/load_context.h"
+
 namespace eng {
 
 void FieldCodec<GuiStyle>::read(GuiStyle& v, const Json& j, LoadContext& ctx) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/gui/controls.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"

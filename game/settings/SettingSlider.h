@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 #include "game/settings/PlayerSettings.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/gui/controls.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"

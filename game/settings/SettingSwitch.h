@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 #include "game/settings/PlayerSettings.h"

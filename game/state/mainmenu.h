@@ -7,6 +7,7 @@
 // Operations: playy, click, reward, skipbtn, skip, no, yes, rateus, moregame, sliderValues.
 #pragma once
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 

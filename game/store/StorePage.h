@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/controls/ControllerGUIButton.h"
 #include "kit/touch_zones.h"

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/paths.h"
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "session/command_line.h"
 #include "session/session.h"

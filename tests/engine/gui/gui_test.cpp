@@ -1,6 +1,7 @@
 // The immediate-mode GUI's draw list and the retained controls.
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/screen_image.h"
 #include "engine/gui/widgets.h"
 #include "tests/support/probe.h"

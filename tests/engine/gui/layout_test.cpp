@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/screen_image.h"
+#include "engine/scene/load_context.h"
 #include "tests/support/test_runtime.h"
 
 namespace {

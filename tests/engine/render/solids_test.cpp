@@ -6,6 +6,7 @@
 #include "engine/render/figure_shape.h"
 #include "engine/render/primitive_mesh.h"
 #include "engine/render/solids.h"
+#include "engine/scene/load_context.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/ads/AndroidAdsBridge.h"
 #include "tests/support/test_runtime.h"

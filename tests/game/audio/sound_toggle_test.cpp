@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/audio/SoundMute.h"
 #include "game/audio/sounds.h"

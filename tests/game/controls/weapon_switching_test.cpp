@@ -1,6 +1,7 @@
 // The map's weapon switcher and the two zoom sliders, on small scenes built in code.
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/controls/SliderZoom.h"
 #include "game/controls/Zoomhold.h"

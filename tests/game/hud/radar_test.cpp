@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/scene/load_context.h"
 #include "game/hud/FollowHeading.h"
 #include "game/hud/RdarSystem.h"
 #include "tests/support/test_runtime.h"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/gui/controls.h"
 #include "game/hud/AmmoCounter.h"
 #include "game/hud/DamageDirection.h"
 #include "game/hud/ScopeOverlay.h"

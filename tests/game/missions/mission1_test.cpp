@@ -3,6 +3,7 @@
 // with their keys and ad markers, and the player's death handler.
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls.h"
 #include "engine/store/progress_store.h"
 #include "game/missions/PlayerPanels.h"
 #include "game/missions/mission1.h"

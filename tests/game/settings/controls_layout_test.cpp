@@ -1,5 +1,6 @@
 // The on-screen controls laid out by the settings: left-handed, sized, faded, and out of sight
 // while a game controller plays; the game's own touch-controls template, in the fixture's rig.
+#include "engine/gui/controls.h"
 #include "game/settings/ControlsLayout.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // The frame cap: from the store to the runtime value the window paces itself by.
+#include "engine/gui/controls.h"
 #include "game/settings/FrameCapSetting.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // The render scale: from the store to the runtime value the window draws the 3D view by.
+#include "engine/gui/controls.h"
 #include "game/settings/RenderScaleSetting.h"
 
 #include <gtest/gtest.h>

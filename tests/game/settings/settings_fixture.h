@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/screen_image.h"
 #include "engine/gui/widgets.h"
 #include "engine/runtime.h"

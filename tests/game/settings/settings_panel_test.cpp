@@ -1,5 +1,6 @@
 // The settings panel as the game's scenes carry it: opened from the main menu and from every
 // pause panel, each control writing its own key, and the sound row being the sound toggle.
+#include "engine/gui/controls.h"
 #include "game/settings/SettingsPanel.h"
 
 #include <gtest/gtest.h>

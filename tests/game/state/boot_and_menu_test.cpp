@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "tests/support/test_runtime.h"
 

@@ -3,6 +3,7 @@
 // belongs to one runtime: a second runtime in the same process starts with none of it.
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/ads/AndroidAdsBridge.h"
 #include "game/audio/SoundMute.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/state/selectionLevel.h"
 #include "tests/support/test_runtime.h"

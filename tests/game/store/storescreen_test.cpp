@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/store/StorePage.h"
 #include "tests/support/test_runtime.h"
