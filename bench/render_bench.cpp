@@ -62,9 +62,9 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
   eng::sdl::RenderStats frame;
   double scales = 0;
   for (auto _ : state) {
-    eng::sdl::renderStats() = {};
+    painter.stats() = {};
     draw();
-    frame = eng::sdl::renderStats();
+    frame = painter.stats();
     state.SetIterationTime(took);
     samples.push_back(took * 1e6);
     scales += governor.scale();

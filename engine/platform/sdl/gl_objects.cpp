@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/window.h"
 
 namespace eng::sdl {
@@ -118,10 +117,10 @@ void GlMesh::upload(const float* floats, size_t count, bool streaming) {
   vertices_ = GLsizei(count / stride_);
 }
 
-void GlMesh::draw() const {
+void GlMesh::draw(RenderStats& stats) const {
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, vertices_);
-  countDraw(vertices_ / 3);
+  stats.countDraw(vertices_ / 3);
 }
 
 void GlMesh::addInstanceAttributes(GLuint first, std::initializer_list<int> sizes) {
@@ -148,11 +147,11 @@ void GlMesh::uploadInstances(const float* floats, size_t count) {
   instances_ = GLsizei(count / instanceStride_);
 }
 
-void GlMesh::drawInstances() const {
+void GlMesh::drawInstances(RenderStats& stats) const {
   if (instances_ == 0) return;
   glBindVertexArray(vao_);
   glDrawArraysInstanced(GL_TRIANGLES, 0, vertices_, instances_);
-  countDraw(long(vertices_ / 3) * instances_);
+  stats.countDraw(long(vertices_ / 3) * instances_);
 }
 
 }  // namespace eng::sdl

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "engine/render/canvas.h"
 #include "engine/platform/sdl/gl_api.h"
+#include "engine/platform/sdl/render_stats.h"
+#include "engine/render/canvas.h"
 
 namespace eng::sdl {
 
@@ -56,7 +57,8 @@ class GlMesh {
 
   // Replaces the buffer's contents; `floats` holds whole vertices.
   void upload(const float* floats, size_t count, bool streaming);
-  void draw() const;
+  // Each draw is counted in `stats`.
+  void draw(RenderStats& stats) const;
 
   // Attributes from `first` on, sizes[i] floats each (a matrix is one attribute a column), read
   // once per instance from the instance buffer.
@@ -64,7 +66,7 @@ class GlMesh {
   // Replaces the instance buffer's contents; `floats` holds whole instances.
   void uploadInstances(const float* floats, size_t count);
   // Every vertex once for each of the instances uploaded.
-  void drawInstances() const;
+  void drawInstances(RenderStats& stats) const;
 
  private:
   GLuint vao_ = 0, vbo_ = 0, instanceVbo_ = 0;

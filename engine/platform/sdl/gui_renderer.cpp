@@ -36,9 +36,11 @@ constexpr size_t kLabelCapacity = 256;
 
 }  // namespace
 
-GuiRenderer::GuiRenderer(const DataReader& data, const PictureBook& pictures, Log& log)
+GuiRenderer::GuiRenderer(const DataReader& data, const PictureBook& pictures, Log& log,
+                         RenderStats& stats)
     : pictures_(pictures),
       log_(log),
+      stats_(stats),
       shader_(kVertex, kFragment),
       quad_({2, 2}),
       placeholder_(Canvas(4, 4, {0.55f, 0.55f, 0.55f, 1}).image()),
@@ -135,7 +137,7 @@ void GuiRenderer::quad(const DrawItem& item, Vec2 offset, Vec2 size, const GlTex
   glUniform4fv(tint_, 1, tint);
   glBindTexture(GL_TEXTURE_2D, texture.id());
   quad_.upload(vertices, std::size(vertices), true);
-  quad_.draw();
+  quad_.draw(stats_);
 }
 
 }  // namespace eng::sdl

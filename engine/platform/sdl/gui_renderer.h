@@ -28,8 +28,8 @@ namespace eng::sdl {
 
 class GuiRenderer {
  public:
-  // `pictures` must outlive the renderer.
-  GuiRenderer(const DataReader& data, const PictureBook& pictures, Log& log);
+  // `pictures` and `stats`, where its draws are counted, must outlive the renderer.
+  GuiRenderer(const DataReader& data, const PictureBook& pictures, Log& log, RenderStats& stats);
 
   void draw(const std::vector<DrawItem>& items, Vec2 screen);
   size_t cachedLabels() const { return labels_.size(); }
@@ -46,6 +46,7 @@ class GuiRenderer {
 
   const PictureBook& pictures_;
   Log& log_;
+  RenderStats& stats_;
   ShaderProgram shader_;
   GlMesh quad_;
   GLint screen_, tint_, sampler_;

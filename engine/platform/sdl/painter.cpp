@@ -15,8 +15,8 @@ const char* kClipFile = "assets/figure_clips.json";
 }  // namespace
 
 struct Painter::GlParts {
-  GlParts(const DataReader& data, const PictureBook& pictures, Log& log)
-      : gui(data, pictures, log) {}
+  GlParts(const DataReader& data, const PictureBook& pictures, Log& log, RenderStats& stats)
+      : scene(stats), gui(data, pictures, log, stats), target(stats) {}
 
   SceneRenderer scene;
   GuiRenderer gui;
@@ -28,12 +28,12 @@ Painter::Painter(const DataReader& data, const PictureBook& pictures, Log& log)
       pictures_(pictures),
       clips_(FigureClips::load(data, kClipFile)),
       log_(log),
-      gl_(std::make_unique<GlParts>(data, pictures, log)) {}
+      gl_(std::make_unique<GlParts>(data, pictures, log, stats_)) {}
 
 Painter::~Painter() = default;
 
 Painter::GlParts& Painter::gl() {
-  if (!gl_) gl_ = std::make_unique<GlParts>(data_, pictures_, log_);
+  if (!gl_) gl_ = std::make_unique<GlParts>(data_, pictures_, log_, stats_);
   return *gl_;
 }
 

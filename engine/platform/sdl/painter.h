@@ -53,6 +53,8 @@ class Painter {
   // Call it while the old context is still current when it is about to be replaced; after a
   // loss (`lost`), the old objects' names mean nothing in the new context and are forgotten.
   void dropGl(bool lost = false);
+  // What this painter has drawn since the counts were last reset (set to {} to reset them).
+  RenderStats& stats() { return stats_; }
 
  private:
   struct GlParts;
@@ -62,6 +64,7 @@ class Painter {
   const PictureBook& pictures_;
   FigureClips clips_;
   Log& log_;
+  RenderStats stats_;  // before gl_: the renderers count into it
   std::unique_ptr<GlParts> gl_;
   float sceneScale_ = 1;
   GlErrorSweep errors_;

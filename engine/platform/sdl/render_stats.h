@@ -1,5 +1,6 @@
-// What the GL renderers have asked of the GPU since the counts were last reset: draw calls and
-// the triangles they draw. Process-wide, as there is one GL context; the benches read it.
+// What one painter has asked of the GPU since its counts were last reset: draw calls and the
+// triangles they draw. The painter owns the counts and hands them to its renderers; the
+// benches reset and read them through the painter.
 #pragma once
 
 namespace eng::sdl {
@@ -7,15 +8,12 @@ namespace eng::sdl {
 struct RenderStats {
   long drawCalls = 0;
   long triangles = 0;
+
+  // One draw call of `count` triangles.
+  void countDraw(long count) {
+    ++drawCalls;
+    triangles += count;
+  }
 };
-
-RenderStats& renderStats();
-
-// One draw call of `triangles` triangles.
-inline void countDraw(long triangles) {
-  RenderStats& stats = renderStats();
-  ++stats.drawCalls;
-  stats.triangles += triangles;
-}
 
 }  // namespace eng::sdl

@@ -33,7 +33,7 @@ constexpr float kCorners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
 
 }  // namespace
 
-ScaledTarget::ScaledTarget() : shader_(kVertex, kFragment) {
+ScaledTarget::ScaledTarget(RenderStats& stats) : stats_(stats), shader_(kVertex, kFragment) {
   triangle_.upload(kCorners, std::size(kCorners), false);
   sampler_ = shader_.uniform("uView");
 }
@@ -95,7 +95,7 @@ void ScaledTarget::present(Vec2 screen) {
     filter_ = filter;
   }
   glUniform1i(sampler_, 0);
-  triangle_.draw();
+  triangle_.draw(stats_);
 }
 
 bool dividesExactly(Vec2 view, Vec2 screen) {

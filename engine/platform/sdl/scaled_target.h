@@ -19,7 +19,8 @@ namespace eng::sdl {
 
 class ScaledTarget {
  public:
-  ScaledTarget();
+  // Counts its draws in `stats`, which must outlive it.
+  explicit ScaledTarget(RenderStats& stats);
   ~ScaledTarget();
   ScaledTarget(const ScaledTarget&) = delete;
   ScaledTarget& operator=(const ScaledTarget&) = delete;
@@ -34,6 +35,7 @@ class ScaledTarget {
  private:
   void release();
 
+  RenderStats& stats_;
   ShaderProgram shader_;
   GlMesh triangle_{{2}};
   GLint sampler_;

@@ -193,7 +193,7 @@ SceneRenderer::Program::Program(SurfacePattern pattern, bool fog)
   fogDensity = shader.uniform("uFogDensity");
 }
 
-SceneRenderer::SceneRenderer() {
+SceneRenderer::SceneRenderer(RenderStats& stats) : stats_(stats), sky_(stats) {
   static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
   for (SurfacePattern p : {SurfacePattern::None, SurfacePattern::Checker, SurfacePattern::Windows})
     for (bool fog : {false, true}) programs_[int(p)][fog] = std::make_unique<Program>(p, fog);
@@ -254,7 +254,7 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
         useProgram(*programs_[pattern][fog], *camera, light, backdrop, screen.x / screen.y);
       inUse = true;
       meshes_[p]->uploadInstances(instances_.data(), instances_.size());
-      meshes_[p]->drawInstances();
+      meshes_[p]->drawInstances(stats_);
     }
   }
   glDisable(GL_CULL_FACE);

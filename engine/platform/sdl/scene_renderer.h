@@ -30,7 +30,8 @@ namespace eng::sdl {
 
 class SceneRenderer {
  public:
-  SceneRenderer();
+  // Counts its draws in `stats`, which must outlive it.
+  explicit SceneRenderer(RenderStats& stats);
 
   // Clears the whole drawable of `screen` pixels and draws into it, figures posed from `clips`.
   void draw(const Scene& scene, Vec2 screen, const FigureClips& clips);
@@ -47,6 +48,7 @@ class SceneRenderer {
                   const Backdrop& backdrop, float aspect) const;
 
   // By SurfacePattern, then without fog and with it.
+  RenderStats& stats_;
   std::array<std::array<std::unique_ptr<Program>, 2>, 3> programs_;
   std::array<std::unique_ptr<GlMesh>, 4> meshes_;  // by Primitive
   std::vector<float> instances_;  // one primitive's solids of one pattern, refilled each frame

@@ -44,7 +44,7 @@ constexpr float kCorners[] = {-1, -1, 3, -1, -1, 3};
 
 }  // namespace
 
-SkyRenderer::SkyRenderer() : shader_(kVertex, kFragment) {
+SkyRenderer::SkyRenderer(RenderStats& stats) : stats_(stats), shader_(kVertex, kFragment) {
   triangle_.upload(kCorners, 6, false);
   toWorld_ = shader_.uniform("uToWorld");
   horizon_ = shader_.uniform("uHorizon");
@@ -66,7 +66,7 @@ void SkyRenderer::draw(const Backdrop& backdrop, const Camera& camera, Vec2 scre
   glUniformMatrix4fv(toWorld_, 1, GL_FALSE, glm::value_ptr(toWorld));
   glUniform3fv(horizon_, 1, glm::value_ptr(backdrop.horizon));
   glUniform3fv(zenith_, 1, glm::value_ptr(backdrop.zenith));
-  triangle_.draw();
+  triangle_.draw(stats_);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }

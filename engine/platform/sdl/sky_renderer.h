@@ -17,7 +17,8 @@ namespace eng::sdl {
 
 class SkyRenderer {
  public:
-  SkyRenderer();
+  // Counts its draws in `stats`, which must outlive it.
+  explicit SkyRenderer(RenderStats& stats);
 
   // Draws `backdrop` (engine/render/sky.h) as `camera` sees it wherever the `screen`-pixel
   // drawable's depth is still clear; a flat backdrop is left to the clear colour and draws
@@ -25,6 +26,7 @@ class SkyRenderer {
   void draw(const Backdrop& backdrop, const Camera& camera, Vec2 screen);
 
  private:
+  RenderStats& stats_;
   ShaderProgram shader_;
   GlMesh triangle_{{2}};
   GLint toWorld_, horizon_, zenith_;

@@ -179,7 +179,8 @@ TEST_F(GlFrame, HiddenShapesAndAHiddenCameraAreNotDrawn) {
 }
 
 TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksTheSame) {
-  eng::sdl::GuiRenderer gui(eng::DataReader(testing_support::gameData()), book, t.log);
+  eng::sdl::RenderStats stats;
+  eng::sdl::GuiRenderer gui(eng::DataReader(testing_support::gameData()), book, t.log, stats);
   eng::DrawItem label;
   label.kind = eng::DrawItem::Kind::Label;
   label.rect = {10, 10, 200, 40};
