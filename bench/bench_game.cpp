@@ -47,13 +47,14 @@ std::vector<std::string> mapScenes() {
   return maps;
 }
 
-BenchGame::BenchGame(int zombies) {
+BenchGame::BenchGame(int zombies, eng::PhysicsCallSink* physicsCalls) {
   log_.setCapacity(1000);
   SessionParts parts{benchData(), scratchStore("bench_game"),
                      std::make_unique<eng::RecordingHost>(), std::make_unique<eng::SilentAudio>()};
   session_ = std::make_unique<Session>(std::move(parts), log_);
   rt().setScreen({1280, 800});
   rt().random().seed(1);
+  rt().reportPhysicsCallsTo(physicsCalls);
   rt().loadNow(std::string("bench_map"));
   placeZombies(zombies);
 }

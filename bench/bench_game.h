@@ -34,8 +34,9 @@ std::vector<std::string> mapScenes();
 
 class BenchGame {
  public:
-  // Loads the bench map and places `zombies` zombies; the screen is 1280 x 800.
-  explicit BenchGame(int zombies);
+  // Loads the bench map and places `zombies` zombies; the screen is 1280 x 800. `physicsCalls`,
+  // when given, hears every call on the bench map's collision world from its making on.
+  explicit BenchGame(int zombies, eng::PhysicsCallSink* physicsCalls = nullptr);
   ~BenchGame();
 
   eng::Runtime& rt();

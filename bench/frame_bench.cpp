@@ -44,23 +44,18 @@ class CallRecorder : public eng::PhysicsCallSink {
   std::vector<eng::PhysicsCall> calls_;
 };
 
-// The replica: the recorded calls are made on it, and taken from the recorder, with the
-// recorder out of the way so that the replica's own calls are neither kept nor slowed.
+// The replica: the recorded calls are made on it, and taken from the recorder; it reports to
+// no sink, so its own calls are neither kept nor slowed.
 class Replica {
  public:
-  explicit Replica(CallRecorder& recorder) : recorder_(recorder) {
-    eng::installPhysicsCallSink(nullptr);
-    world_ = std::make_unique<eng::PhysicsWorld>();
-    eng::installPhysicsCallSink(&recorder_);
-  }
+  explicit Replica(CallRecorder& recorder)
+      : recorder_(recorder), world_(std::make_unique<eng::PhysicsWorld>()) {}
   // Seconds it took to make the calls recorded since the last catch-up.
   double catchUp() {
-    eng::installPhysicsCallSink(nullptr);
     CpuTimer timer;
     for (const eng::PhysicsCall& call : recorder_.calls()) eng::replay(*world_, call);
     double took = timer.seconds();
     recorder_.clear();
-    eng::installPhysicsCallSink(&recorder_);
     return took;
   }
 
@@ -85,8 +80,7 @@ struct CallCounts {
 void BM_Frame(benchmark::State& state) {
   const int zombies = static_cast<int>(state.range(0));
   CallRecorder recorder;
-  eng::installPhysicsCallSink(&recorder);
-  auto game = std::make_unique<BenchGame>(zombies);
+  auto game = std::make_unique<BenchGame>(zombies, &recorder);
   Replica replica(recorder);
   replica.catchUp();
   for (int i = 0; i < kWarmupFrames; ++i) {
@@ -108,7 +102,7 @@ void BM_Frame(benchmark::State& state) {
     counts.add(recorder.calls());
     bullet.push_back(replica.catchUp() * 1e6);
   }
-  eng::installPhysicsCallSink(nullptr);
+  game->rt().reportPhysicsCallsTo(nullptr);
 
   const std::vector<std::string>& lines = game->log().lines();
   for (size_t i = logged; i < lines.size() && i < logged + 5; ++i)

@@ -52,6 +52,11 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
   input_.setMap(InputMap::load(DataReader(dataFolder), "assets/input.json"));
 }
 
+void Runtime::reportPhysicsCallsTo(PhysicsCallSink* calls) {
+  physicsCalls_ = calls;
+  physics_->reportCallsTo(calls);
+}
+
 Runtime::~Runtime() {
   scheduler_.clear();
   scene_.reset();
@@ -81,7 +86,7 @@ void Runtime::loadNow(SceneKey key) {
   // The old world goes first, with its calls and routines, so nothing of it runs in the new one.
   scheduler_.clear();
   scene_.reset();
-  physics_ = std::make_unique<PhysicsWorld>();
+  physics_ = std::make_unique<PhysicsWorld>(physicsCalls_);
   scene_ = std::make_unique<Scene>(*this, catalog_, catalog_.name(number), number);
   try {
     catalog_.populate(*scene_);

@@ -68,6 +68,10 @@ class Runtime : public Services {
   // One frame of `dt` real seconds.
   void frame(float dt);
 
+  // Every call on this runtime's collision worlds, the current one and those made for later
+  // scenes, is told to `calls` (null: to none); for benches.
+  void reportPhysicsCallsTo(PhysicsCallSink* calls);
+
  private:
   void deliverHostMessages();
   void runFirstFrames();
@@ -90,6 +94,7 @@ class Runtime : public Services {
   Scheduler scheduler_;
   AppLifecycle lifecycle_;
   SceneCatalog catalog_;
+  PhysicsCallSink* physicsCalls_ = nullptr;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Scene> scene_;
   ScreenLayout layout_;

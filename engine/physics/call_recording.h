@@ -4,17 +4,17 @@
 //
 //   PhysicsCall        one call on a world with its arguments: a body added, removed, moved,
 //                      enabled or disabled, a step, or a query
-//   PhysicsCallSink    hears every call on every world while it is installed
-//   installPhysicsCallSink()  one sink at a time, process-wide; null uninstalls
+//   PhysicsCallSink    hears every call on the worlds that report to it (PhysicsWorld's
+//                      constructor or reportCallsTo; a runtime's through reportPhysicsCallsTo)
 //   replay()           makes a recorded call again on another world
 //
 // Contracts:
-//  - A world made while a sink is installed announces itself (worldMade) before its first call.
+//  - A world announces itself to its sink (worldMade) before the first call the sink hears.
 //  - Queries are reported with their arguments only; their answers are not kept.
 //  - Replaying a world's calls in order on a fresh world gives it the same bodies under the same
 //    ids, so it answers every query as the first one did. replay() throws std::logic_error when
 //    an add gives a different id, which means the replica missed a call.
-//  - Nothing is reported while no sink is installed; the check is one load of a pointer.
+//  - A world without a sink reports nothing; the check is one load of a pointer.
 #pragma once
 
 #include <variant>
@@ -85,17 +85,6 @@ class PhysicsCallSink {
   virtual void worldMade(const PhysicsWorld& world) = 0;
   virtual void called(const PhysicsWorld& world, const PhysicsCall& call) = 0;
 };
-
-namespace detail {
-inline PhysicsCallSink* installedSink = nullptr;
-}  // namespace detail
-
-inline void installPhysicsCallSink(PhysicsCallSink* sink) {
-  detail::installedSink = sink;
-}
-inline PhysicsCallSink* physicsCallSink() {
-  return detail::installedSink;
-}
 
 void replay(PhysicsWorld& world, const PhysicsCall& call);
 

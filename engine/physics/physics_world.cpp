@@ -186,7 +186,7 @@ struct Candidates : btBroadphaseRayCallback, btDbvt::ICollide {
 
 template <class Call>
 void report(const PhysicsWorld& world, Call call) {
-  if (PhysicsCallSink* sink = physicsCallSink()) sink->called(world, PhysicsCall(std::move(call)));
+  if (PhysicsCallSink* sink = world.callSink()) sink->called(world, PhysicsCall(std::move(call)));
 }
 
 // One of Bullet's tree leaves, copied out of its proxy so that picking among many reads one
@@ -550,8 +550,13 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
-  if (PhysicsCallSink* sink = physicsCallSink()) sink->worldMade(*this);
+PhysicsWorld::PhysicsWorld(PhysicsCallSink* calls) : impl_(std::make_unique<Impl>()) {
+  reportCallsTo(calls);
+}
+
+void PhysicsWorld::reportCallsTo(PhysicsCallSink* calls) {
+  calls_ = calls;
+  if (calls_) calls_->worldMade(*this);
 }
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -76,6 +76,8 @@ struct TriggerEntry {
   bool operator==(const TriggerEntry&) const = default;
 };
 
+class PhysicsCallSink;  // engine/physics/call_recording.h
+
 class PhysicsWorld final : public CollisionQueries {
  public:
   struct Pose {
@@ -83,7 +85,8 @@ class PhysicsWorld final : public CollisionQueries {
     Quat rotation{1, 0, 0, 0};
   };
 
-  PhysicsWorld();
+  // `calls`, when given, hears that the world was made and then every call made on it.
+  explicit PhysicsWorld(PhysicsCallSink* calls = nullptr);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -129,9 +132,15 @@ class PhysicsWorld final : public CollisionQueries {
   std::optional<SweepHit> sweepCapsule(const CapsuleShape& shape, Vec3 from, Vec3 to, uint32_t mask,
                                        BodyId ignore) const override;
 
+  // From now on every call on this world is told to `calls` (null: to none), which first hears
+  // that the world was made; what a bench or test records, never what a game needs.
+  void reportCallsTo(PhysicsCallSink* calls);
+  PhysicsCallSink* callSink() const { return calls_; }
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  PhysicsCallSink* calls_ = nullptr;
 };
 
 }  // namespace eng

@@ -22,12 +22,6 @@ struct Heard : PhysicsCallSink {
   std::vector<PhysicsCall> calls;
 };
 
-// Installs a sink for the length of a test.
-struct Installed {
-  explicit Installed(PhysicsCallSink& sink) { installPhysicsCallSink(&sink); }
-  ~Installed() { installPhysicsCallSink(nullptr); }
-};
-
 BodyDef body(Shape shape, Vec3 position, uint64_t user, bool trigger = false) {
   BodyDef def;
   def.shape = shape;
@@ -63,8 +57,7 @@ void playSomeFrames(PhysicsWorld& world) {
 
 TEST(Recording, AWorldAnnouncesItselfAndEveryCallOnItIsHeardInOrder) {
   Heard heard;
-  Installed installed(heard);
-  PhysicsWorld world;
+  PhysicsWorld world(&heard);
   ASSERT_EQ(heard.worlds, std::vector<const PhysicsWorld*>{&world});
   BodyId id = world.add(body(SphereShape{1}, {1, 2, 3}, 7));
   world.setPose(id, {4, 5, 6}, Quat(1, 0, 0, 0));
@@ -87,14 +80,18 @@ TEST(Recording, AWorldAnnouncesItselfAndEveryCallOnItIsHeardInOrder) {
   EXPECT_TRUE(std::holds_alternative<call::Step>(heard.calls[3]));
 }
 
-TEST(Recording, NothingIsHeardWhileNoSinkIsInstalled) {
+// A sink hears its own world only, and nothing once the world stops reporting to it.
+TEST(Recording, NothingIsHeardFromAnotherWorldOrAfterTheWorldStopsReporting) {
   Heard heard;
-  PhysicsWorld before;
-  { Installed installed(heard); }
-  PhysicsWorld after;
-  after.add(body(SphereShape{1}, {0, 0, 0}, 1));
-  after.step();
-  EXPECT_TRUE(heard.worlds.empty());
+  PhysicsWorld other;
+  PhysicsWorld world;
+  world.reportCallsTo(&heard);
+  other.add(body(SphereShape{1}, {0, 0, 0}, 1));
+  other.step();
+  world.reportCallsTo(nullptr);
+  world.add(body(SphereShape{1}, {0, 0, 0}, 1));
+  world.step();
+  EXPECT_EQ(heard.worlds, std::vector<const PhysicsWorld*>{&world});
   EXPECT_TRUE(heard.calls.empty());
 }
 
@@ -102,8 +99,7 @@ TEST(Replay, AFreshWorldGivenTheRecordedCallsAnswersAsTheFirstDid) {
   Heard heard;
   PhysicsWorld first;
   {
-    Installed installed(heard);
-    PhysicsWorld recorded;
+    PhysicsWorld recorded(&heard);
     playSomeFrames(recorded);
   }
   playSomeFrames(first);
@@ -133,8 +129,7 @@ TEST(Replay, AFreshWorldGivenTheRecordedCallsAnswersAsTheFirstDid) {
 TEST(Replay, AReplicaThatMissedACallIsRefused) {
   Heard heard;
   {
-    Installed installed(heard);
-    PhysicsWorld recorded;
+    PhysicsWorld recorded(&heard);
     recorded.add(body(SphereShape{1}, {0, 0, 0}, 1));
     recorded.add(body(SphereShape{1}, {3, 0, 0}, 2));
   }

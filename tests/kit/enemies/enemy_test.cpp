@@ -328,15 +328,18 @@ TEST_F(EnemyBehaviour, ACrowdSpreadsRoundThePlayer) {
   EXPECT_GE(close, 4) << "most of them round the player, not in a queue";
 }
 
-// Counts the capsule sweeps one body makes while it is installed.
+// Counts the capsule sweeps one body makes on `world` while the counter lives.
 struct SweepCounter : eng::PhysicsCallSink {
-  explicit SweepCounter(eng::BodyId body) : body(body) { eng::installPhysicsCallSink(this); }
-  ~SweepCounter() override { eng::installPhysicsCallSink(nullptr); }
+  SweepCounter(eng::PhysicsWorld& world, eng::BodyId body) : world(world), body(body) {
+    world.reportCallsTo(this);
+  }
+  ~SweepCounter() override { world.reportCallsTo(nullptr); }
   void worldMade(const eng::PhysicsWorld&) override {}
   void called(const eng::PhysicsWorld&, const eng::PhysicsCall& call) override {
     const auto* sweep = std::get_if<eng::call::SweepCapsule>(&call);
     sweeps += sweep && sweep->ignore == body;
   }
+  eng::PhysicsWorld& world;
   eng::BodyId body;
   int sweeps = 0;
 };
@@ -348,7 +351,7 @@ TEST_F(EnemyBehaviour, OnBareGroundItsStepsQueryNothing) {
   ai.chaseSpeed = 3;
   ai.alerted = true;
   k.seconds(0.2f);
-  SweepCounter counter(kit::bodyOf(ai.object()));
+  SweepCounter counter(k.rt().physics(), kit::bodyOf(ai.object()));
   float from = ai.object().worldPosition().z;
   k.seconds(1);
   EXPECT_EQ(counter.sweeps, 0);
