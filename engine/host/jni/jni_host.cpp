@@ -124,6 +124,8 @@ std::mutex& hostsMutex() {
   return mutex;
 }
 
+// The one table of the process, on purpose: the JVM calls the natives as static methods with
+// only the class in hand, so the class is the only key that leads from a call to its host.
 std::vector<LiveHost>& hosts() {
   static std::vector<LiveHost> live;
   return live;
