@@ -6,8 +6,11 @@ namespace kit {
 
 void SpatialGrid::file() {
   uint32_t buckets = 16;
-  while (buckets < 2 * adding_.size()) buckets *= 2;
-  mask_ = buckets - 1;
+  shift_ = 60;
+  while (buckets < 2 * adding_.size()) {
+    buckets *= 2;
+    --shift_;
+  }
   first_.assign(buckets + 1, 0);
   for (const Body& b : adding_) ++first_[bucketOf(b.column, b.row) + 1];
   for (uint32_t b = 0; b < buckets; ++b) first_[b + 1] += first_[b];

@@ -46,17 +46,19 @@ class SpatialGrid {
     float column = std::floor(coordinate / cell_);
     return static_cast<int>(std::clamp(column, -1e8f, 1e8f));
   }
+  // Multiplicative hashing, taking the product's top bits: neighbouring cells, which a lattice
+  // of small coordinates is made of, land in buckets spread evenly over the table.
   uint32_t bucketOf(int column, int row) const {
-    return ((static_cast<uint32_t>(column) * 73856093u) ^
-            (static_cast<uint32_t>(row) * 19349663u)) &
-           mask_;
+    uint64_t cell =
+        static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32 | static_cast<uint32_t>(row);
+    return static_cast<uint32_t>((cell * 0x9E3779B97F4A7C15ull) >> shift_);
   }
 
   float cell_;
   std::vector<Body> adding_;
   std::vector<Body> filed_;
   std::vector<uint32_t> first_;  // bucket b holds filed_[first_[b] .. first_[b + 1])
-  uint32_t mask_ = 0;
+  int shift_ = 64;               // 64 less the bits of the bucket count
 };
 
 template <class Visit>
