@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/lasting_state.h"
 #include "engine/services.h"
-#include "engine/store/progress_store.h"
+#include "game/store/point_total.h"
 
 namespace {
 
@@ -105,8 +105,7 @@ void AndroidAdsBridge::Quit() {
 
 // No flush: the store writes each key through as it changes.
 void AndroidAdsBridge::VideoHandleAds(std::string) {
-  eng::ProgressStore& store = rt().store();
-  store.setInt("totalpoints", store.getInt("totalpoints") + kRewardPoints);
+  payIntoTotal(rt().store(), kRewardPoints);
 }
 
 void AndroidAdsBridge::VideoHandleAds1(std::string _id) {

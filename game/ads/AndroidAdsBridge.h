@@ -53,7 +53,8 @@ class AndroidAdsBridge : public eng::Component {
   void HuTui();
   void SetHuTui();
   void Quit();
-  // The host: a rewarded video has finished. Pays 200 points; the argument is not read.
+  // The host: a rewarded video has finished. Pays 200 points into the total (which stops at the
+  // largest storable one); the argument is not read.
   void VideoHandleAds(std::string _id);
   // The host reports its promotion flag: "0" or "1"; anything else leaves the flag as it is.
   void VideoHandleAds1(std::string _id);

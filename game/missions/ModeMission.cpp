@@ -9,7 +9,6 @@
 #include "engine/store/progress_store.h"
 #include "game/missions/PlayerPanels.h"
 #include "game/missions/ad_counter.h"
-#include "game/missions/map_points.h"
 #include "game/state/selectionLevel.h"
 #include "kit/player.h"
 
@@ -184,6 +183,7 @@ void ModeMission::resumed() {
 }
 
 void ModeMission::leave(eng::Services::SceneKey scene) {
+  if (!exit_.leave()) return;
   rt().store().setInt("showpoints", 0);
   addPointsToTotal(rt().store());
   if (!showPlay()) return;
@@ -199,12 +199,20 @@ void ModeMission::nextt() {
 }
 
 void ModeMission::restart() {
+  if (!exit_.leave()) return;
   rt().store().setInt("showpoints", 0);
   if (!showPlay()) return;
   rt().requestLoad(rt().scene().number());
 }
 
 void ModeMission::Failedads() {
+  if (failing_) return;
+  failing_ = true;
+  fail();
+  failing_ = false;
+}
+
+void ModeMission::fail() {
   kit::Player* hero = kitPlayer();
   PlayerPanels* panels = hero ? PlayerPanels::of(*hero) : nullptr;
   if (!panels || !panels->setShown(panels->gameControls, "gameControls", false) ||

@@ -22,6 +22,10 @@
 //   left unassigned counts as gone instead.
 // - The per-frame steps run at time scale 0 too; the shown win panel is what keeps the win
 //   from running twice.
+// - A map is left once: after home, nextt or the restart operation, a later one of them in the
+//   same map does nothing (map_points.h).
+// - Failedads counts one failure per call. The lose panel's shown event may be bound to it, so
+//   showing the panel calls it again from inside itself; that inner call does nothing.
 // - The level is selectionLevel::currentlvl; a level outside 1 to 5 releases nothing, places
 //   no one and unlocks nothing.
 // - The spawn tick that finds the player dead cancels every call this controller scheduled,
@@ -44,6 +48,7 @@
 #include "engine/services.h"
 #include "game/missions/MissionGoal.h"
 #include "game/missions/gui_style_field.h"
+#include "game/missions/map_points.h"
 
 namespace kit {
 class Player;
@@ -159,4 +164,8 @@ class ModeMission : public eng::Component, public GoalKeeper {
   kit::Player* kitPlayer() const;
   void spawn(const eng::TemplateRef& what, const char* field);
   void leave(eng::Services::SceneKey scene);
+  void fail();
+
+  MapExit exit_;
+  bool failing_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/gui/layout.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"
+#include "game/store/point_total.h"
 
 void drawOnReferenceLayout(eng::Services& rt, const eng::Rect& where, const eng::GuiStyle& style,
                            eng::Vec2 layout, eng::Anchor anchor, const std::string& text) {
@@ -17,5 +18,5 @@ void drawOnReferenceLayout(eng::Services& rt, const eng::Rect& where, const eng:
 }
 
 void addPointsToTotal(eng::ProgressStore& store) {
-  store.setInt("totalpoints", store.getInt("totalpoints") + store.getInt("points"));
+  payIntoTotal(store, store.getInt("points"));
 }

@@ -1,5 +1,6 @@
 // The map's points as every map controller shows and banks them: a label drawn on the 1280 by
-// 800 reference layout, and the fold of the map's "points" into the persistent "totalpoints".
+// 800 reference layout, the fold of the map's "points" into the persistent "totalpoints", and
+// the one-way door out of a map run that makes sure the fold happens once.
 //
 // Contracts:
 // - A point (x, y) of a `layout`-sized reference screen is drawn at (1 + x * screen width /
@@ -7,10 +8,15 @@
 //   a scale to the screen, then a shift of one pixel right and down, no rotation. On other
 //   shapes the scale is the GUI's one factor and the label keeps to its anchor's edge
 //   (engine/gui/layout.h). The transform stays set for the rest of the pass.
-// - addPointsToTotal reads both keys and writes "totalpoints" = "totalpoints" + "points".
+// - addPointsToTotal reads both keys and writes "totalpoints" = "totalpoints" + "points", held
+//   to the int range (game/store/point_total.h).
+// - MapExit::leave is true once per map run: the first of the run's leaves (home, next,
+//   restart) goes ahead, and every later one does nothing. Two buttons lifted in one frame, or
+//   two host messages, thus neither bank the points twice nor swap the scene the first asked for.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/gui/gui.h"
@@ -24,3 +30,11 @@ class Services;
 void drawOnReferenceLayout(eng::Services& rt, const eng::Rect& where, const eng::GuiStyle& style,
                            eng::Vec2 layout, eng::Anchor anchor, const std::string& text);
 void addPointsToTotal(eng::ProgressStore& store);
+
+class MapExit {
+ public:
+  bool leave() { return !std::exchange(left_, true); }
+
+ private:
+  bool left_ = false;
+};

@@ -4,7 +4,6 @@
 #include "engine/core/frame_clock.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"
-#include "game/missions/map_points.h"
 
 bool mission7::show(const eng::ObjectRef& ref, const char* field, bool shown) {
   if (!present(ref, field)) return false;
@@ -47,15 +46,18 @@ void mission7::resumed() {
 }
 
 void mission7::home() {
+  if (!exit_.leave()) return;
   addPointsToTotal(rt().store());
   rt().requestLoad("MainMenu");
 }
 
 void mission7::nextt() {
+  if (!exit_.leave()) return;
   rt().requestLoad("Level8");
 }
 
 void mission7::restart() {
+  if (!exit_.leave()) return;
   rt().requestLoad("Level7");
 }
 

@@ -22,6 +22,8 @@
 //   fourth note rather than be it: the note hides itself when taken and stays hidden.
 // - Neither the win panel nor anything else here touches the time scale except paused
 //   (0) and resumed (1). Only home adds "points" to "totalpoints".
+// - The map is left once: after home, nextt or restart, a later one of them does nothing
+//   (map_points.h).
 #pragma once
 
 #include "engine/gui/gui.h"
@@ -29,6 +31,7 @@
 #include "engine/scene/component.h"
 #include "game/missions/MissionGoal.h"
 #include "game/missions/gui_style_field.h"
+#include "game/missions/map_points.h"
 
 class mission7 : public eng::Component, public GoalKeeper {
  public:
@@ -66,4 +69,6 @@ class mission7 : public eng::Component, public GoalKeeper {
 
  private:
   bool show(const eng::ObjectRef& ref, const char* field, bool shown = true);
+
+  MapExit exit_;
 };

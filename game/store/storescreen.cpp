@@ -1,12 +1,9 @@
 #include "game/store/storescreen.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 #include "engine/core/format.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"
+#include "game/store/point_total.h"
 
 // One row per page, in browsing order: the dearest weapon comes first.
 struct storescreen::Weapon {
@@ -28,22 +25,11 @@ const storescreen::Weapon storescreen::kWeapons[4] = {
      "buysniperr"},
 };
 
-namespace {
-
-// Totals are stored as int; adding to one stops at the ends of the range rather than wrapping
-// round into a negative total.
-int addClamped(int a, int b) {
-  int64_t sum = static_cast<int64_t>(a) + b;
-  return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
-}
-
-}  // namespace
-
 void storescreen::onFrame() {
   eng::ProgressStore& store = rt().store();
   // A total never written shows the points of the last mission played; a stored one, itself.
-  int shownTotal =
-      store.getInt("totalpoints", addClamped(store.getInt("totalpoints"), store.getInt("points")));
+  int shownTotal = store.getInt("totalpoints",
+                                addSaturated(store.getInt("totalpoints"), store.getInt("points")));
   if (present(totalScore, "totalScore")) totalScore->text = ": " + eng::formatNumber(shownTotal);
 }
 
@@ -114,8 +100,7 @@ void storescreen::tellPage(int page, const char* what) {
 
 void storescreen::Freecoins() {
   eng::ProgressStore& store = rt().store();
-  int total = addClamped(store.getInt("totalpoints"), 50);
-  store.setInt("totalpoints", total);
+  int total = payIntoTotal(store, 50);
   // Shown bare for one frame; the next frame's display puts the prefix back.
   if (!present(totalScore, "totalScore")) return;
   totalScore->text = eng::formatNumber(total);

@@ -2,6 +2,8 @@
 // menu's reward button and the selection scene's interstitial.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/store/progress_store.h"
 #include "game/state/mainmenu.h"
 #include "tests/game/ads/ad_fixture.h"
@@ -34,6 +36,15 @@ TEST_F(Bridge, EveryFinishedVideoPaysTwoHundredPointsWhateverTheHostSays) {
   EXPECT_EQ(t.store->getInt("totalpoints"), 250);
   fromHost("VideoHandleAds", "");
   EXPECT_EQ(t.store->getInt("totalpoints"), 450);
+}
+
+TEST_F(Bridge, AFinishedVideoStopsTheTotalAtTheLargestInsteadOfTurningNegative) {
+  for (int before : {INT_MAX - 150, INT_MAX}) {
+    t.store->setInt("totalpoints", before);
+    start("menu");
+    fromHost("VideoHandleAds", "x");
+    EXPECT_EQ(t.store->getInt("totalpoints"), INT_MAX) << "from " << before;
+  }
 }
 
 TEST_F(Bridge, TheBackKeyTellsTheHostEachTimeAndQuitSaysToLeave) {

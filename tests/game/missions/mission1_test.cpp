@@ -3,6 +3,8 @@
 // with their keys and ad markers, and the player's death handler.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/gui/controls.h"
 #include "engine/store/progress_store.h"
 #include "game/missions/PlayerPanels.h"
@@ -255,6 +257,51 @@ TEST_F(MissionTest, HomeAndNextFoldThePointsIntoTheTotal) {
   k.frames(1);
   EXPECT_EQ(k.rt().scene().name(), "mymainmenu");
   EXPECT_EQ(key("totalpoints"), 160);
+}
+
+// Two buttons lifted in one frame, or two host messages: the first leave is the one that counts.
+struct TwoLeaves {
+  const char* name;
+  void (mission1::*first)();
+  void (mission1::*second)();
+  const char* scene;
+  int total;
+};
+
+void PrintTo(const TwoLeaves& leaves, std::ostream* out) {
+  *out << leaves.name;
+}
+
+class MissionLeavesOnce : public MissionTest, public ::testing::WithParamInterface<TwoLeaves> {};
+
+TEST_P(MissionLeavesOnce, TheSecondLeaveInOneMapPaysNothingAndKeepsTheFirstScene) {
+  start(1);
+  k.store->setInt("totalpoints", 100);
+  k.store->setInt("points", 40);
+  (mission().*GetParam().first)();
+  (mission().*GetParam().second)();
+  k.frames(1);
+  EXPECT_EQ(k.rt().scene().name(), GetParam().scene);
+  EXPECT_EQ(key("totalpoints"), GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, MissionLeavesOnce,
+    ::testing::Values(
+        TwoLeaves{"HomeTwice", &mission1::home, &mission1::home, "splash", 140},
+        TwoLeaves{"NextThenHome", &mission1::nextt, &mission1::home, "mymainmenu", 140},
+        TwoLeaves{"HomeThenNext", &mission1::home, &mission1::nextt, "splash", 140},
+        TwoLeaves{"HomeThenRestart", &mission1::home, &mission1::restart, "splash", 140},
+        TwoLeaves{"RestartThenHome", &mission1::restart, &mission1::home, "map", 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MissionTest, TheFoldStopsTheTotalAtTheLargestInsteadOfTurningNegative) {
+  start(1);
+  k.store->setInt("totalpoints", INT_MAX - 30);
+  k.store->setInt("points", 40);
+  mission().nextt();
+  k.frames(1);
+  EXPECT_EQ(key("totalpoints"), INT_MAX);
 }
 
 TEST_F(MissionTest, RestartReplaysTheSameLevelAndAddsNothing) {

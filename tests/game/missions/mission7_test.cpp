@@ -3,6 +3,7 @@
 // that pauses nothing, the points label that is always drawn, and the panels' operations.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 
 #include "engine/store/progress_store.h"
@@ -220,6 +221,48 @@ INSTANTIATE_TEST_SUITE_P(Operations, EpisodeLeaving,
                                            Leaving{&mission7::nextt, "Level8", 100},
                                            Leaving{&mission7::restart, "Level7", 100}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+struct TwoLeaves {
+  const char* name;
+  void (mission7::*first)();
+  void (mission7::*second)();
+  const char* scene;
+  int total;
+};
+
+void PrintTo(const TwoLeaves& leaves, std::ostream* out) {
+  *out << leaves.name;
+}
+
+class EpisodeLeavesOnce : public EpisodeTest, public ::testing::WithParamInterface<TwoLeaves> {};
+
+TEST_P(EpisodeLeavesOnce, TheSecondLeaveInOneMapPaysNothingAndKeepsTheFirstScene) {
+  start();
+  k.store->setInt("totalpoints", 100);
+  k.store->setInt("points", 40);
+  (mission().*GetParam().first)();
+  (mission().*GetParam().second)();
+  k.frames(1);
+  EXPECT_EQ(k.rt().scene().name(), GetParam().scene);
+  EXPECT_EQ(key("totalpoints"), GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, EpisodeLeavesOnce,
+    ::testing::Values(TwoLeaves{"HomeTwice", &mission7::home, &mission7::home, "MainMenu", 140},
+                      TwoLeaves{"HomeThenNext", &mission7::home, &mission7::nextt, "MainMenu", 140},
+                      TwoLeaves{"NextThenHome", &mission7::nextt, &mission7::home, "Level8", 100},
+                      TwoLeaves{"RestartThenHome", &mission7::restart, &mission7::home, "Level7",
+                                100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EpisodeTest, HomeStopsTheTotalAtTheLargestInsteadOfTurningNegative) {
+  start();
+  k.store->setInt("totalpoints", INT_MAX - 30);
+  k.store->setInt("points", 40);
+  mission().home();
+  EXPECT_EQ(key("totalpoints"), INT_MAX);
+}
 
 TEST_F(EpisodeTest, ARestartedEpisodeStartsAgainFromNoNotes) {
   start();
