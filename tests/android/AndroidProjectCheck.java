@@ -9,6 +9,8 @@
 //              Java from the SDL release the native side builds; the SDK and NDK the README
 //              tells to install
 //   java       every Java file of the app that uses no Android class compiles here
+//   host       the activity field the native host reads from the game thread is volatile and
+//              of the type the host looks it up by
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -44,12 +46,13 @@ public class AndroidProjectCheck {
   }
 
   private static final Map<String, Check> CHECKS = Map.of("manifest", AndroidProjectCheck::manifest,
-      "gradle", AndroidProjectCheck::gradle, "java", AndroidProjectCheck::java);
+      "gradle", AndroidProjectCheck::gradle, "java", AndroidProjectCheck::java, "host",
+      AndroidProjectCheck::host);
 
   public static void main(String[] args) throws Exception {
     Check run = args.length == 2 ? CHECKS.get(args[0]) : null;
     if (run == null) {
-      System.err.println("usage: java AndroidProjectCheck.java manifest|gradle|java REPOSITORY");
+      System.err.println("usage: java AndroidProjectCheck.java manifest|gradle|java|host REPOSITORY");
       System.exit(2);
     }
     AndroidProjectCheck check = new AndroidProjectCheck(Path.of(args[1]));
@@ -225,5 +228,18 @@ public class AndroidProjectCheck {
     try (Stream<Path> files = Files.walk(out)) {
       files.sorted((a, b) -> b.compareTo(a)).forEach(f -> f.toFile().delete());
     }
+  }
+
+  // The UI thread sets currentActivity and the game thread reads it through JNI: without
+  // volatile the game may keep calling an activity that is gone, or never see the new one.
+  void host() throws IOException {
+    String activity = read("android/app/src/main/java/com/studio/zombie/HostActivity.java");
+    String declaration =
+        find(activity, "(?m)^\\s*((?:\\w+\\s+)*)HostActivity\\s+currentActivity\\s*;");
+    expect(declaration != null, "HostActivity declares a field `HostActivity currentActivity`");
+    if (declaration == null) return;
+    List<String> modifiers = List.of(declaration.trim().split("\\s+"));
+    expect(modifiers.contains("static") && modifiers.contains("volatile"),
+        "HostActivity.currentActivity is static volatile (it is `" + declaration.trim() + "`)");
   }
 }

@@ -233,29 +233,35 @@ void JniHost::call(const std::string& method, int argument) {
 }
 
 void JniHost::invoke(const std::string& method, const int* argument) {
+  const char* signature = argument ? "(I)V" : "()V";
   const std::string label = method + "(" + (argument ? std::to_string(*argument) : "") + ")";
-  const auto fail = [&](const std::string& reason) { write("jni host: " + label + ": " + reason); };
-  if (!class_) return fail("class " + hostClass_ + " was not found");
-  if (!activityField_) return fail("class " + hostClass_ + " has no currentActivity");
+  // A call the game makes every frame fails every frame: the kind of failure, not its text,
+  // decides what is repeated (an exception's message may carry the argument).
+  const auto fail = [&](const char* step, const std::string& reason) {
+    if (auto line =
+            repeats_.pass(method + signature + " " + step, "jni host: " + label + ": " + reason))
+      write(*line);
+  };
+  if (!class_) return fail("class", "class " + hostClass_ + " was not found");
+  if (!activityField_) return fail("field", "class " + hostClass_ + " has no currentActivity");
   JNIEnv* env = attachedEnv(vm_);
-  if (!env) return fail("cannot attach this thread to the JVM");
+  if (!env) return fail("attach", "cannot attach this thread to the JVM");
 
   jobject activity = env->GetStaticObjectField(class_, activityField_);
   if (std::string thrown = takeException(env); !thrown.empty()) {
-    return fail("reading currentActivity threw " + thrown);
+    return fail("read", "reading currentActivity threw " + thrown);
   }
-  if (!activity) return fail("currentActivity is null");
+  if (!activity) return fail("null", "currentActivity is null");
 
-  const char* signature = argument ? "(I)V" : "()V";
   if (jmethodID id = methodId(env, method, signature); !id) {
-    fail("no method " + method + signature + " on " + hostClass_);
+    fail("method", "no method " + method + signature + " on " + hostClass_);
   } else {
     if (argument) {
       env->CallVoidMethod(activity, id, static_cast<jint>(*argument));
     } else {
       env->CallVoidMethod(activity, id);
     }
-    if (std::string thrown = takeException(env); !thrown.empty()) fail("threw " + thrown);
+    if (std::string thrown = takeException(env); !thrown.empty()) fail("threw", "threw " + thrown);
   }
   // Native threads have no Java frame to free local refs on return.
   env->DeleteLocalRef(activity);

@@ -7,7 +7,7 @@
 //
 //   package com.studio.zombie;
 //   public class HostActivity ... implements AdHost {
-//     static HostActivity currentActivity;  // field type is the class itself
+//     static volatile HostActivity currentActivity;  // of the class itself; the UI thread sets it
 //     static native void sendToGame(String object, String operation, String argument);
 //     static native void setSafeArea(int left, int top, int right, int bottom);  // pixels
 //     static void sendSafeArea() { ... }  // optional: calls setSafeArea with the latest area
@@ -25,7 +25,9 @@
 //   call(name, n) invokes "name(I)V" on currentActivity as it is at the time of the call.
 // - Nothing a call does on the Java side can crash the game: a missing class, field or method,
 //   a null currentActivity or a thrown exception ends that call, is cleared, and writes one log
-//   line naming the method and the reason. The log callback runs on the calling thread.
+//   line naming the method and the reason. A failure that repeats (a call made on every frame)
+//   is written in full the first 3 times, then once in every 100 with its count (RepeatLimiter,
+//   per method and kind of failure). The log callback runs on the calling thread.
 // - Java's sendToGame(object, operation, argument) posts HostMessage{object, operation,
 //   argument} to the newest live JniHost built on that class, from any Java thread; null
 //   strings arrive empty, text arrives as UTF-8. With no live host the message is dropped.
@@ -46,6 +48,7 @@
 #include <string>
 
 #include "engine/host/host.h"
+#include "engine/host/repeat_limiter.h"
 
 namespace eng {
 
@@ -83,6 +86,7 @@ class JniHost : public Host {
 
   std::mutex methodsMutex_;
   std::map<std::string, jmethodID> methods_;  // "name(I)V" -> id, null for a known miss
+  RepeatLimiter repeats_;                     // the failed calls' log lines
 };
 
 }  // namespace eng

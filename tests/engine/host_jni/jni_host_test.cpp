@@ -219,6 +219,31 @@ TEST_F(JniHostTest, NullCurrentActivityIsLoggedAndCallsResumeOnceItIsSetAgain) {
   EXPECT_EQ(logged.size(), 1u);
 }
 
+// A call the game makes on every frame fails on every frame: a few lines, then a count.
+TEST_F(JniHostTest, ACallThatKeepsFailingIsLoggedAFewTimesThenCounted) {
+  const auto failEveryFrame = [&](const char* method) {
+    logged.clear();
+    for (int frame = 1; frame <= 250; ++frame) host->call(method, frame);
+    return logged;
+  };
+  // The exception's text changes with the argument; the kind of failure does not.
+  EXPECT_EQ(failEveryFrame("Fail"),
+            (std::vector<std::string>{
+                "jni host: Fail(1): threw java.lang.IllegalStateException: ad network down 1",
+                "jni host: Fail(2): threw java.lang.IllegalStateException: ad network down 2",
+                "jni host: Fail(3): threw java.lang.IllegalStateException: ad network down 3 "
+                "(repeats of this are logged once every 100)",
+                "jni host: Fail(103): threw java.lang.IllegalStateException: ad network down 103 "
+                "(100 more since it was last logged, 103 in all)",
+                "jni host: Fail(203): threw java.lang.IllegalStateException: ad network down 203 "
+                "(100 more since it was last logged, 203 in all)"}));
+  // Another kind of failure of the same method is counted afresh.
+  runStatic("uninstall");
+  const std::vector<std::string> missing = failEveryFrame("Fail");
+  ASSERT_EQ(missing.size(), 5u);
+  EXPECT_EQ(missing[0], "jni host: Fail(1): currentActivity is null");
+}
+
 TEST_F(JniHostTest, HostOnAClassWithoutTheActivityLogsEveryCallInsteadOfCrashing) {
   struct Broken {
     const char* hostClass;

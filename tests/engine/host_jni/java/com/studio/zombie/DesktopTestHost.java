@@ -13,7 +13,7 @@ import java.util.ArrayList;
 import java.util.List;
 
 public class DesktopTestHost implements AdHost {
-  static DesktopTestHost currentActivity;
+  static volatile DesktopTestHost currentActivity;
 
   static native void sendToGame(String object, String operation, String argument);
 

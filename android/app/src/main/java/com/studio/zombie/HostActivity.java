@@ -24,8 +24,9 @@ public class HostActivity extends SDLActivity implements AdHost {
   // The game object that carries the ad bridge.
   private static final String BRIDGE = "AndroidAdsBridge";
 
-  // Its type must stay HostActivity: JniHost looks the field up by that signature.
-  static HostActivity currentActivity;
+  // Its type must stay HostActivity: JniHost looks the field up by that signature. Written on
+  // the UI thread and read on the game thread: volatile, so the game sees the new activity.
+  static volatile HostActivity currentActivity;
 
   // Left, top, right, bottom, as the window last reported them.
   private static int[] safeArea = {0, 0, 0, 0};
