@@ -24,6 +24,7 @@ bool EnemyDamage::takeHit(const Attack& attack) {
 }
 
 void EnemyDamage::ApplyDamage(float amount) {
+  if (!(amount >= 0)) return;  // a heal does not come in through damage
   eng::Vec3 here = object().worldPosition();
   const Player* player = findPlayer(object().scene());
   eng::Vec3 from = player ? player->object().worldPosition() : here;

@@ -8,7 +8,8 @@
 // leaves the scene), "EnemyCount" (a UI text a game may count deaths on), "dieSound" (clip name).
 // Read by others: "attackDirection", "attackerPosition" (of the last blow), "bodyRemoval" (the
 // body-removal component of the body left behind, once there is one).
-// Operations: "ApplyDamage" (amount; the blow comes from the player's position), "Die".
+// Operations: "ApplyDamage" (amount; the blow comes from the player's position; a negative
+// amount is no blow and changes nothing), "Die".
 //
 // The kit's damage and death run in steps that a game's own versions reuse:
 //   takeHit()             nothing for a dead enemy; else records the blow, takes the hit points

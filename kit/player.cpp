@@ -15,19 +15,21 @@
 
 namespace kit {
 
+// Neither a heal nor a blow may be negative (or NaN): a blow does not heal and a heal does not
+// hurt, whatever amount a message or a script names.
 void Player::heal(float amount) {
-  if (dead()) return;
+  if (dead() || !(amount >= 0)) return;
   hitPoints = std::min(hitPoints + amount, maximumHitPoints);
 }
 
 void Player::damage(float amount) {
-  if (dead()) return;
+  if (dead() || !(amount >= 0)) return;
   hitPoints = std::max(0.0f, hitPoints - amount);
   if (dead()) hooks(rt()).playerDied(*this);
 }
 
 void Player::damageFrom(float amount, eng::Vec3 from) {
-  if (dead()) return;
+  if (dead() || !(amount >= 0)) return;
   ++blowsFromPlaces_;
   lastBlowFrom_ = from;
   damage(amount);

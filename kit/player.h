@@ -10,6 +10,7 @@
 // - heal() caps at the maximum and does nothing while the hit points are below 1.
 // - damage() does nothing while they are below 1; when a blow leaves them below 1 the death
 //   hook (kit/hooks.h) runs, once. Hit points never go below 0.
+// - A negative amount heals or damages nothing.
 // - damageFrom() is damage() from a known place (a bite): each such blow that lands is counted
 //   and its place kept, so that the HUD can point where it came from.
 // - When it starts, the player sets the time scale to 1. Its own time effect (bullet time on

@@ -153,6 +153,15 @@ TEST_F(EnemyDamageTest, ApplyDamageStrikesFromThePlayersPosition) {
   EXPECT_NEAR(glm::length(record->attackDirection - eng::Vec3(-1, 0, 0)), 0, 1e-5);
 }
 
+TEST_F(EnemyDamageTest, ANegativeApplyDamageChangesNothing) {
+  k.player({3, 0, 5});
+  float range = ai->attackRange;
+  enemy->callOperation("ApplyDamage", -40.0f);
+  EXPECT_FLOAT_EQ(record->hitPoints, 100);
+  EXPECT_FLOAT_EQ(ai->attackRange, range);
+  EXPECT_EQ(record->attackerPosition, eng::Vec3(0, 0, 0)) << "no blow was recorded";
+}
+
 class EnemyBehaviour : public ::testing::Test {
  protected:
   void SetUp() override { player = &k.player(); }

@@ -25,7 +25,8 @@ TEST_P(PlayerHealing, IsCappedAtTheMaximumAndDoesNothingBelowOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerHealing,
                          ::testing::Values(HealCase{50, 25, 75}, HealCase{70, 25, 80},
                                            HealCase{80, 25, 80}, HealCase{1, 5, 6},
-                                           HealCase{0.9f, 25, 0.9f}, HealCase{0, 25, 0}));
+                                           HealCase{0.9f, 25, 0.9f}, HealCase{0, 25, 0},
+                                           HealCase{50, -30, 50}));
 
 struct DeathWatch {
   int deaths = 0;
@@ -74,6 +75,20 @@ TEST(PlayerDamage, NeverTakesHitPointsBelowZero) {
   player.ApplyDamage(500);
   EXPECT_FLOAT_EQ(player.hitPoints, 0);
   EXPECT_EQ(watch.deaths, 1);
+}
+
+TEST(PlayerDamage, ANegativeBlowHealsNothingAndIsNotCounted) {
+  KitRuntime k;
+  DeathWatch watch(k);
+  eng::SceneObject& object = k.player();
+  auto& player = *object.get<kit::Player>();
+  player.hitPoints = 30;
+  object.callOperation("ApplyDamage", -1000000.0f);
+  player.damage(-5);
+  player.damageFrom(-5, {1, 0, 0});
+  EXPECT_FLOAT_EQ(player.hitPoints, 30);
+  EXPECT_EQ(player.blowsFromPlaces(), 0);
+  EXPECT_EQ(watch.deaths, 0);
 }
 
 TEST(PlayerStart, SetsTheTimeScaleToOne) {
