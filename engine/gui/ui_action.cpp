@@ -1,7 +1,9 @@
 #include "engine/gui/ui_action.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/load_context.h"
 #include "engine/scene/object.h"
@@ -50,10 +52,13 @@ void FieldCodec<UiAction>::read(UiAction& v, const Json& j, LoadContext& ctx) {
     path = &j["target"];
     if (j.contains("arg")) {
       const Json& a = j["arg"];
+      if (a.is_number() && !isArgNumber(a.get<double>()))
+        ctx.fail("\"arg\" is a number from " + formatNumber(int(kLeastArgNumber)) + " to " +
+                 formatNumber(int(kMostArgNumber)) + ", not " + a.dump());
       if (a.is_number_integer())
-        v.arg = a.get<int>();
+        v.arg = static_cast<int>(a.get<int64_t>());
       else if (a.is_number())
-        v.arg = a.get<float>();
+        v.arg = static_cast<float>(a.get<double>());
       else if (a.is_string())
         v.arg = a.get<std::string>();
       else

@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "engine/core/format.h"
@@ -24,6 +26,18 @@ std::string describeArg(const Arg& arg) {
   if (auto* f = std::get_if<float>(&arg)) return formatNumber(*f);
   if (auto* s = std::get_if<std::string>(&arg)) return *s;
   return "";
+}
+
+bool isArgNumber(double value) {
+  return value >= kLeastArgNumber && value <= kMostArgNumber;  // false for NaN
+}
+
+int truncatedToInt(float value) {
+  if (std::isnan(value)) return 0;
+  // -2^31 and 2^31 are floats, and every float between them truncates into an int.
+  if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+  if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
 }
 
 const FieldInfo* TypeInfo::field(const std::string& n) const {

@@ -34,6 +34,14 @@ using Arg = std::variant<std::monostate, int, float, std::string>;
 
 std::string describeArg(const Arg& arg);
 
+// A number a scene file or the runner may give an operation: finite and within int's range, so
+// that an int operation gets the same number, truncated toward 0.
+inline constexpr double kLeastArgNumber = -2147483648.0, kMostArgNumber = 2147483647.0;
+bool isArgNumber(double value);
+// A float argument for an int operation: truncated toward 0, held at int's ends (NaN is 0), as
+// code may pass any float.
+int truncatedToInt(float value);
+
 // A scene file that cannot be used; the message names the file, the object and the field.
 class SceneError : public std::runtime_error {
  public:
@@ -163,7 +171,7 @@ class TypeRegistry {
 template <class T>
 int Describe<T>::argAsInt(const Arg& a) {
   if (auto* i = std::get_if<int>(&a)) return *i;
-  if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
+  if (auto* f = std::get_if<float>(&a)) return truncatedToInt(*f);
   return 0;
 }
 template <class T>

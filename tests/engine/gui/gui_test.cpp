@@ -1,9 +1,12 @@
 // The immediate-mode GUI's draw list and the retained controls.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/gui/controls.h"
 #include "engine/gui/screen_image.h"
 #include "engine/gui/widgets.h"
+#include "engine/scene/load_context.h"
 #include "tests/support/probe.h"
 #include "tests/support/test_runtime.h"
 
@@ -68,6 +71,47 @@ class Controls : public ::testing::Test {
   eng::SceneObject* target = nullptr;
   eng::UiButton* button = nullptr;
 };
+
+// An action's number reaches an int operation truncated, and a scene file's number outside
+// int's range is refused naming the file and the field.
+TEST_F(Controls, AnActionsNumberIsTakenWithinIntsRangeAndRefusedOutsideIt) {
+  eng::LoadContext ctx(&t.rt().scene(), "menu.json");
+  auto read = [&](const std::string& arg) {
+    ctx.at("Button", "UiButton", "onTap");
+    eng::UiAction action;
+    eng::FieldCodec<eng::UiAction>::read(
+        action, eng::Json::parse(R"({"target": "Root/Child", "call": "hit", "arg": )" + arg + "}"),
+        ctx);
+    ctx.runDeferred();
+    return action;
+  };
+  struct Taken {
+    const char* arg;
+    int hits;
+  } taken[] = {{"3", 3},
+               {"2.7", 2},
+               {"-2.7", -2},
+               {"2147483647", 2147483647},
+               {"-2147483648", -2147483647 - 1},
+               {"2147483600.5", 2147483647}};  // a float that rounds up to 2^31
+  for (const Taken& c : taken) {
+    target->get<testing_support::Probe>()->hits = 0;
+    read(c.arg).run(t.log);
+    EXPECT_EQ(hits(), c.hits) << c.arg;
+  }
+  for (const char* bad : {"1e30", "-1e30", "1e300", "10000000000", "2147483648", "-2147483649"}) {
+    try {
+      read(bad);
+      ADD_FAILURE() << bad << " was taken";
+    } catch (const eng::SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find(
+                    "menu.json: object 'Button': component 'UiButton': field 'onTap': \"arg\" is "
+                    "a number from -2147483648 to 2147483647, not "),
+                std::string::npos)
+          << e.what();
+    }
+  }
+}
 
 TEST_F(Controls, AButtonRunsItsActionsInOrderWhenTapped) {
   button->tap();
