@@ -14,6 +14,7 @@
 #include <SDL_main.h>
 
 #include "app/windowed.h"
+#include "engine/platform/sdl/event_pump.h"
 #endif
 
 namespace {
@@ -40,10 +41,11 @@ int main(int argc, char** argv) {
   }
   std::optional<std::string> data = dataFolder();
   if (!data) return 1;
-  if (options.headless) return runHeadless(options, *data);
 #ifdef ZOMBIE_HAS_WINDOW
+  if (options.headless) return runHeadless(options, *data, eng::sdl::isKeyName);
   return runWindowed(options, *data);
 #else
+  if (options.headless) return runHeadless(options, *data);
   std::cerr << "zombie: this build has no window; run it with --headless\n";
   return 2;
 #endif

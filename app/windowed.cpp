@@ -161,6 +161,7 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
 void runScript(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
                const Options& options) {
   ScriptRunner runner(rt, std::cout, options.dt);
+  runner.isKeyName = eng::sdl::isKeyName;
   eng::sdl::FrameTimer timer;
   runner.afterFrame = [&] {
     float raw = 0;

@@ -1,11 +1,13 @@
 #include "session/headless.h"
 
 #include <iostream>
+#include <utility>
 
 #include "session/script.h"
 #include "session/session.h"
 
-int runHeadless(const Options& options, const std::string& dataFolder) {
+int runHeadless(const Options& options, const std::string& dataFolder,
+                ScriptRunner::KeyNames isKeyName) {
   eng::Log log;
   log.setSink([](const std::string& line) { std::cout << line << "\n"; });
   auto print = [](const std::string& line) { std::cout << line << "\n"; };
@@ -18,6 +20,7 @@ int runHeadless(const Options& options, const std::string& dataFolder) {
     eng::Runtime& rt = session.runtime();
     startGame(rt, options, options.screen);
     ScriptRunner runner(rt, std::cout, options.dt);
+    runner.isKeyName = std::move(isKeyName);
     runScriptOf(options, runner);
   });
 }

@@ -1,28 +1,57 @@
 #include "session/options.h"
 
-#include <cstdio>
+#include <charconv>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/core/format.h"
 #include "session/command_line.h"
 
 namespace {
 
+// `text` as `count` whole numbers of pixels joined by `separator`, each from `least` to
+// kLargestScreenSide; nothing when it is anything else.
+std::optional<std::vector<float>> pixels(const std::string& text, char separator, size_t count,
+                                         unsigned least) {
+  std::vector<float> values;
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0 && (at == end || *at++ != separator)) return std::nullopt;
+    unsigned v = 0;
+    auto [next, error] = std::from_chars(at, end, v);
+    if (error != std::errc() || v < least || v > kLargestScreenSide) return std::nullopt;
+    values.push_back(static_cast<float>(v));
+    at = next;
+  }
+  if (at != end) return std::nullopt;
+  return values;
+}
+
 eng::Vec2 screenSize(const std::string& text) {
-  unsigned w = 0, h = 0;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%ux%u%c", &w, &h, &end) != 2 || w == 0 || h == 0)
-    throw std::invalid_argument("--screen wants WIDTHxHEIGHT, such as 1280x800");
-  return {float(w), float(h)};
+  std::optional<std::vector<float>> size = pixels(text, 'x', 2, 1);
+  if (!size)
+    throw std::invalid_argument("--screen wants WIDTHxHEIGHT, each from 1 to " +
+                                std::to_string(kLargestScreenSide) + " pixels, such as 1280x800");
+  return {(*size)[0], (*size)[1]};
 }
 
 eng::Insets safeArea(const std::string& text) {
-  unsigned l = 0, t = 0, r = 0, b = 0;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%u,%u,%u,%u%c", &l, &t, &r, &b, &end) != 4 ||
-      text.find_first_not_of("0123456789,") != std::string::npos)
-    throw std::invalid_argument(
-        "--safe-area wants LEFT,TOP,RIGHT,BOTTOM in whole pixels, such as 120,0,120,0");
-  return {float(l), float(t), float(r), float(b)};
+  std::optional<std::vector<float>> insets = pixels(text, ',', 4, 0);
+  if (!insets)
+    throw std::invalid_argument("--safe-area wants LEFT,TOP,RIGHT,BOTTOM in whole pixels up to " +
+                                std::to_string(kLargestScreenSide) + ", such as 120,0,120,0");
+  return {(*insets)[0], (*insets)[1], (*insets)[2], (*insets)[3]};
+}
+
+// A frame time from kShortestFrame to kLongestFrame seconds.
+float frameTime(CommandLine& words, const std::string& flag) {
+  double dt = words.positive(flag);
+  if (dt < kShortestFrame || dt > kLongestFrame)
+    throw std::invalid_argument(flag + " wants a number from " + eng::formatNumber(kShortestFrame) +
+                                " to " + eng::formatNumber(kLongestFrame) + " seconds");
+  return static_cast<float>(dt);
 }
 
 }  // namespace
@@ -45,7 +74,7 @@ Options parseOptions(int argc, char** argv) {
     } else if (flag == "--safe-area") {
       o.safeArea = safeArea(words.value(flag));
     } else if (flag == "--dt") {
-      o.dt = static_cast<float>(words.positive(flag));
+      o.dt = frameTime(words, flag);
     } else if (flag == "--seed") {
       o.seed = words.whole(flag);
     } else if (flag == "--screenshot") {

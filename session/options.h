@@ -22,6 +22,15 @@
 #include "engine/core/math.h"
 #include "engine/gui/layout.h"
 
+// A frame lasts from kShortestFrame to kLongestFrame seconds (--dt, and the script's `dt`): no
+// display shows ten thousand frames a second, and in a frame of more than a second the game's
+// timers and routines would jump past each other (the window holds its own frames to 0.1 s).
+inline constexpr double kShortestFrame = 0.0001, kLongestFrame = 1;
+// --screen and --safe-area: at most kLargestScreenSide pixels. Phones and tablets reach about
+// 3840 on the long side; 16384 leaves room for any monitor, and is the largest drawable that
+// GL hardware commonly allows, so the game's pixel arithmetic stays far inside int.
+inline constexpr unsigned kLargestScreenSide = 16384;
+
 struct Options {
   bool headless = false;
   std::optional<std::string> script;  // "-" reads standard input

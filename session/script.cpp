@@ -1,41 +1,69 @@
 #include "session/script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
+#include <type_traits>
 
 #include "engine/core/format.h"
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "engine/store/progress_store.h"
 #include "game/state/selectionLevel.h"
+#include "session/options.h"
 #include "session/session.h"
 
 namespace {
 
-int toInt(const std::string& s, const char* what) {
-  size_t used = 0;
-  int v = 0;
-  try {
-    v = std::stoi(s, &used);
-  } catch (const std::exception&) {
-  }
-  if (used != s.size() || s.empty())
-    throw ScriptError(std::string(what) + " wants a whole number, not '" + s + "'");
-  return v;
+// The longest `wait`: a day of game time.
+constexpr double kLongestWait = 86400;
+
+std::string shown(double limit) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", limit);
+  return text;
 }
 
-float toFloat(const std::string& s, const char* what) {
+// Every number a script line gives is read here: `text` as a T from `least` to `most`, all of
+// it a number, whole when T is, and finite; anything else is refused naming `what`.
+template <class T>
+T number(const std::string& text, const char* what, double least = std::numeric_limits<T>::lowest(),
+         double most = std::numeric_limits<T>::max()) {
+  constexpr bool whole = std::is_integral_v<T>;
   size_t used = 0;
-  float v = 0;
+  double v = 0;
   try {
-    v = std::stof(s, &used);
+    v = whole ? static_cast<double>(std::stoll(text, &used)) : std::stod(text, &used);
   } catch (const std::exception&) {
+    used = 0;
   }
-  if (used != s.size() || s.empty() || !std::isfinite(v))
-    throw ScriptError(std::string(what) + " wants a number, not '" + s + "'");
-  return v;
+  std::string wants = std::string(what) + (whole ? " wants a whole number" : " wants a number");
+  if (text.empty() || used != text.size() || !std::isfinite(v))
+    throw ScriptError(wants + ", not '" + text + "'");
+  if (v < least || v > most)
+    throw ScriptError(wants + " from " + shown(least) + " to " + shown(most) + ", not '" + text +
+                      "'");
+  return static_cast<T>(v);
+}
+
+// A frame of no time is allowed: it runs a frame with the clocks standing still.
+float frameTime(const std::string& text) {
+  double dt = number<double>(text, "dt");
+  if (dt != 0 && !(dt >= kShortestFrame && dt <= kLongestFrame))
+    throw ScriptError("dt wants 0 or a number from " + shown(kShortestFrame) + " to " +
+                      shown(kLongestFrame) + ", not '" + text + "'");
+  return static_cast<float>(dt);
+}
+
+// The NAME of a `button` or `axis` line, which the input map must have.
+template <class Table>
+std::string mapped(std::string name, const Table& table, const char* kind) {
+  if (!table.count(name))
+    throw ScriptError("no " + std::string(kind) + " '" + name + "' in the input map");
+  return name;
 }
 
 eng::TouchPhase toPhase(const std::string& s) {
@@ -111,23 +139,27 @@ bool ScriptRunner::execute(const std::string& line) {
 
   if (cmd == "run") {
     need(2, 2, "run N");
-    frames(toInt(w[1].text, "run"));
+    frames(number<int>(w[1].text, "run", 0));
   } else if (cmd == "wait") {
     need(2, 2, "wait SECONDS");
-    waitSeconds(toFloat(w[1].text, "wait"));
+    waitSeconds(number<float>(w[1].text, "wait", 0, kLongestWait));
   } else if (cmd == "dt") {
     need(2, 2, "dt SECONDS");
-    dt_ = toFloat(w[1].text, "dt");
-    if (dt_ < 0) throw ScriptError("dt cannot be negative");
+    dt_ = frameTime(w[1].text);
   } else if (cmd == "key") {
     need(3, 99, "key NAME down|up");
-    rt_.input().setKey(joinNames(w, 1, w.size() - 1), toUpDown(w.back().text));
+    std::string name = joinNames(w, 1, w.size() - 1);
+    if (isKeyName && !isKeyName(name)) throw ScriptError("unknown key '" + name + "'");
+    rt_.input().setKey(name, toUpDown(w.back().text));
   } else if (cmd == "button") {
     need(3, 99, "button NAME down|up");
-    rt_.input().setButton(joinNames(w, 1, w.size() - 1), toUpDown(w.back().text));
+    rt_.input().setButton(
+        mapped(joinNames(w, 1, w.size() - 1), rt_.input().map().buttons, "button"),
+        toUpDown(w.back().text));
   } else if (cmd == "axis") {
     need(3, 99, "axis NAME VALUE");
-    rt_.input().setAxis(joinNames(w, 1, w.size() - 1), toFloat(w.back().text, "axis"));
+    rt_.input().setAxis(mapped(joinNames(w, 1, w.size() - 1), rt_.input().map().axes, "axis"),
+                        number<float>(w.back().text, "axis"));
   } else if (cmd == "touch") {
     need(5, 5, "touch ID PHASE X Y");
     touch(w);
@@ -149,7 +181,7 @@ bool ScriptRunner::execute(const std::string& line) {
     rt_.loadNow(w[1].quoted ? eng::Runtime::SceneKey(w[1].text) : sceneKeyFromText(w[1].text));
   } else if (cmd == "level") {
     need(2, 2, "level N");
-    selectionLevel::currentlvl(rt_) = toInt(w[1].text, "level");
+    selectionLevel::currentlvl(rt_) = number<int>(w[1].text, "level");
   } else if (cmd == "store") {
     store(w);
   } else if (cmd == "scene") {
@@ -200,7 +232,6 @@ bool ScriptRunner::execute(const std::string& line) {
 }
 
 void ScriptRunner::frames(int count) {
-  if (count < 0) throw ScriptError("run wants a count of 0 or more");
   for (int i = 0; i < count; ++i) step();
 }
 
@@ -232,14 +263,15 @@ eng::SceneObject* ScriptRunner::object(const std::string& path, bool mustExist) 
 
 eng::Arg ScriptRunner::argument(const Word& w) const {
   if (w.quoted) return w.text;
-  if (w.text.find_first_of(".eE") == std::string::npos) return toInt(w.text, "the argument");
-  return toFloat(w.text, "the argument");
+  if (w.text.find_first_of(".eE") == std::string::npos) return number<int>(w.text, "the argument");
+  return number<float>(w.text, "the argument", eng::kLeastArgNumber, eng::kMostArgNumber);
 }
 
 void ScriptRunner::touch(const std::vector<Word>& w) {
-  int id = toInt(w[1].text, "touch ID");
+  int id = number<int>(w[1].text, "touch ID");
   eng::TouchPhase phase = toPhase(w[2].text);
-  rt_.input().touch(id, phase, {toFloat(w[3].text, "touch X"), toFloat(w[4].text, "touch Y")});
+  rt_.input().touch(id, phase,
+                    {number<float>(w[3].text, "touch X"), number<float>(w[4].text, "touch Y")});
 }
 
 void ScriptRunner::tap(const std::string& path) {
@@ -257,7 +289,7 @@ void ScriptRunner::store(const std::vector<Word>& w) {
     if (w[3].quoted)
       s.setString(w[2].text, w[3].text);
     else
-      s.setInt(w[2].text, toInt(w[3].text, "store set"));
+      s.setInt(w[2].text, number<int>(w[3].text, "store set"));
   } else if (w.size() == 3 && w[1].text == "get") {
     const std::string& key = w[2].text;
     out_ << "[store] " << key << "=";

@@ -12,6 +12,12 @@
 // PATH is names from the scene root joined by '/', or @TYPE for the first object in scene
 // order carrying a component of that type.
 //
+// A number must be all number, finite, whole where a count or id is wanted, and in range: run
+// N from 0; wait S from 0 to a day (86400); dt S 0 (a frame with the clocks standing still) or
+// within the frame times session/options.h allows; an ARG within int's range
+// (engine/scene/reflect.h). A button or axis NAME must be the input map's, a key NAME the
+// platform's (isKeyName).
+//
 // `screenshot FILE` writes the last frame as a PNG through onScreenshot, which only the window
 // build installs; without it the command is a script error.
 //
@@ -36,6 +42,8 @@ struct ScriptError : std::runtime_error {
 
 class ScriptRunner {
  public:
+  using KeyNames = std::function<bool(const std::string& name)>;
+
   ScriptRunner(eng::Runtime& runtime, std::ostream& out, float dt)
       : rt_(runtime), out_(out), dt_(dt) {}
 
@@ -51,6 +59,9 @@ class ScriptRunner {
   std::function<void(const std::string& file)> onScreenshot;
   // Carries out the loss of `app contextlost` before the event is raised.
   std::function<void()> onContextLost;
+  // Whether the platform has a key of that name (the window's, engine/platform/sdl); unset, as
+  // in a build without a window, `key` takes any name.
+  KeyNames isKeyName;
 
  private:
   struct Word {

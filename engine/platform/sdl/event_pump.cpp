@@ -60,6 +60,14 @@ float stick(Sint16 raw, bool upIsNegative) {
 
 }  // namespace
 
+bool isKeyName(const std::string& name) {
+  for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE})
+    if (name == mouseButtonName(button)) return true;
+  // SDL reads names without regard to case; the game compares them exactly.
+  SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  return key != SDLK_UNKNOWN && name == SDL_GetKeyName(key);
+}
+
 EventPump::~EventPump() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }

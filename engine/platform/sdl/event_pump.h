@@ -34,6 +34,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/platform/sdl/synthetic_fingers.h"
@@ -47,6 +48,9 @@ class Input;
 namespace eng::sdl {
 
 class Window;
+
+// Whether the pump gives some key this exact name: SDL's name of a key, or a mouse button's.
+bool isKeyName(const std::string& name);
 
 class EventPump {
  public:

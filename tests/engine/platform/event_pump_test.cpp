@@ -245,6 +245,18 @@ TEST_F(Pump, LosingFocusLetsGoPausesTheSoundAndTellsTheScene) {
   EXPECT_TRUE(t.rt().audio().paused()) << "a pause it did not set stays";
 }
 
+// A script may press exactly the keys the pump can give: SDL's names as SDL spells them, and
+// the mouse buttons'.
+TEST(KeyNames, AreThePumpsOwnSpelledExactly) {
+  for (SDL_Keycode key : {SDLK_a, SDLK_1, SDLK_ESCAPE, SDLK_SPACE, SDLK_LSHIFT, SDLK_F11, SDLK_KP_5,
+                          SDLK_LEFTBRACKET, SDLK_AC_BACK})
+    EXPECT_TRUE(eng::sdl::isKeyName(SDL_GetKeyName(key))) << SDL_GetKeyName(key);
+  for (const char* name : {"Mouse Left", "Mouse Right", "Mouse Middle", "Left Shift", "A", "]"})
+    EXPECT_TRUE(eng::sdl::isKeyName(name)) << name;
+  for (const char* name : {"Bogus", "escape", "a", "left shift", "", "Mouse X1", "Mouse"})
+    EXPECT_FALSE(eng::sdl::isKeyName(name)) << name;
+}
+
 TEST_F(Pump, APhonesBackKeyIsTheGamesEscape) {
   key(SDLK_AC_BACK, true);
   frame();

@@ -1,0 +1,81 @@
+// The runner refuses a line it cannot carry out as it was meant, naming the line: numbers out
+// of range or not numbers at all, and input names the game has no binding for.
+#include "session/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tests/support/test_runtime.h"
+
+using testing_support::TestRuntime;
+
+namespace {
+
+struct Line {
+  const char* text;
+  const char* refusal;  // "" when the line is taken
+};
+
+TEST(ScriptRunner, RefusesABadNumberOrInputNameNamingTheLine) {
+  const Line lines[] = {
+      {"run 0", ""},
+      {"run -5", "run wants a whole number from 0 to 2147483647, not '-5'"},
+      {"run 1.5", "run wants a whole number, not '1.5'"},
+      {"wait 0", ""},
+      {"wait -1", "wait wants a number from 0 to 86400, not '-1'"},
+      {"wait 1e30", "wait wants a number from 0 to 86400, not '1e30'"},
+      {"wait nan", "wait wants a number, not 'nan'"},
+      {"dt 0", ""},
+      {"dt 0.0001", ""},
+      {"dt 1", ""},
+      {"dt 1e-30", "dt wants 0 or a number from 0.0001 to 1, not '1e-30'"},
+      {"dt 1.5", "dt wants 0 or a number from 0.0001 to 1, not '1.5'"},
+      {"dt -0.1", "dt wants 0 or a number from 0.0001 to 1, not '-0.1'"},
+      {"button Jump down", ""},
+      {"button Bogus down", "no button 'Bogus' in the input map"},
+      {"axis \"Joystick Move X\" -1", ""},
+      {"axis Bogus 1", "no axis 'Bogus' in the input map"},
+      {"axis Mouse X inf", "axis wants a number, not 'inf'"},
+      {"touch 1 began nan 10", "touch X wants a number, not 'nan'"},
+      {"store set points 1e3", "store set wants a whole number, not '1e3'"},
+      {"call Selection levelpannel 2.5", ""},
+      {"call Selection levelpannel 1e30",
+       "the argument wants a number from -2147483648 to 2147483647, not '1e30'"},
+      {"call Selection levelpannel -3e9",
+       "the argument wants a number from -2147483648 to 2147483647, not '-3e9'"},
+      {"call Selection levelpannel 99999999999",
+       "the argument wants a whole number from -2147483648 to 2147483647, not '99999999999'"},
+  };
+  TestRuntime t;
+  for (const Line& line : lines) {
+    std::ostringstream out;
+    ScriptRunner runner(t.rt(), out, 1.0f / 60);
+    std::istringstream script("load mymainmenu\n" + std::string(line.text) + "\n");
+    std::string refusal;
+    try {
+      runner.run(script);
+    } catch (const ScriptError& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, *line.refusal ? "script line 2: " + std::string(line.refusal) : "")
+        << line.text;
+  }
+}
+
+TEST(ScriptRunner, AKeyThePlatformDoesNotHaveIsRefused) {
+  TestRuntime t;
+  std::ostringstream out;
+  ScriptRunner runner(t.rt(), out, 1.0f / 60);
+  runner.isKeyName = [](const std::string& name) { return name == "Escape"; };
+  EXPECT_NO_THROW(runner.execute("key Escape down"));
+  try {
+    runner.execute("key escape down");
+    ADD_FAILURE() << "a key the platform does not name was taken";
+  } catch (const ScriptError& e) {
+    EXPECT_STREQ(e.what(), "unknown key 'escape'");
+  }
+}
+
+}  // namespace
