@@ -5,6 +5,7 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
 #include "engine/input/input.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/scene/load_context.h"
 #include "engine/services.h"
 

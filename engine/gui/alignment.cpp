@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/scene/field_codecs.h"
 #include "engine/scene/load_context.h"
 
 namespace eng {
@@ -61,5 +62,9 @@ std::string FieldCodec<Anchor>::print(const Anchor& v) {
     if (anchor == v) return name;
   return "?";
 }
+
+// Here rather than where each control is described, which then needs no more than reflect.h.
+template FieldReader fieldReader<Anchor>();
+template FieldReader fieldReader<TextAlign>();
 
 }  // namespace eng

@@ -31,6 +31,8 @@ Anchor mirrored(Anchor a);
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight };
 
+// The readers of both are compiled in alignment.cpp, so describing a field of either needs only
+// this header.
 template <>
 struct FieldCodec<Anchor> {
   static void read(Anchor& v, const Json& j, LoadContext& ctx);

@@ -4,6 +4,7 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 
 namespace eng {

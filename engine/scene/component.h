@@ -87,8 +87,5 @@ Ref<T>::Ref(T* component)
 
 }  // namespace eng
 
-// Every component's describe() needs the field codecs, and nearly every component its object;
-// having them here spares each one the includes. The loader's side (engine/scene/load_context.h)
-// is left out.
-#include "engine/scene/field_codecs.h"
+// Nearly every component needs its object; having it here spares each one the include.
 #include "engine/scene/object.h"

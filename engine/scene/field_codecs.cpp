@@ -128,6 +128,18 @@ std::string FieldCodec<ObjectRef>::print(const ObjectRef& v) {
   return printPath(v.get());
 }
 
+template FieldReader fieldReader<int>();
+template FieldReader fieldReader<float>();
+template FieldReader fieldReader<bool>();
+template FieldReader fieldReader<std::string>();
+template FieldReader fieldReader<Vec2>();
+template FieldReader fieldReader<Vec3>();
+template FieldReader fieldReader<Color>();
+template FieldReader fieldReader<Rect>();
+template FieldReader fieldReader<Quat>();
+template FieldReader fieldReader<TemplateRef>();
+template FieldReader fieldReader<ObjectRef>();
+
 namespace codec {
 
 int integer(const Json& j, LoadContext& ctx) {

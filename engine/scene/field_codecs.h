@@ -10,6 +10,10 @@
 //
 // References are resolved after every object of the file exists, so a field may name an object
 // that comes later in the file. A missing object is a load error.
+//
+// fieldReader<V>() turns a codec into the FieldReader a description keeps (reflect.h). A file
+// that describes a field of a list, an enum without a codec of its own, or a Ref<T> includes
+// this header; the readers of the scalar and engine types above are compiled once here.
 #pragma once
 
 #include <functional>
@@ -136,6 +140,27 @@ template <class T>
 std::string FieldCodec<T>::print(const T& v) {
   return FieldCodec<int>::print(static_cast<int>(v));
 }
+
+template <class V>
+FieldReader fieldReader() {
+  return {[](void* field, const Json& j, LoadContext& ctx) {
+            FieldCodec<V>::read(*static_cast<V*>(field), j, ctx);
+          },
+          [](const void* field) { return FieldCodec<V>::print(*static_cast<const V*>(field)); }};
+}
+
+// Compiled once in field_codecs.cpp, so that a description needs only reflect.h for them.
+extern template FieldReader fieldReader<int>();
+extern template FieldReader fieldReader<float>();
+extern template FieldReader fieldReader<bool>();
+extern template FieldReader fieldReader<std::string>();
+extern template FieldReader fieldReader<Vec2>();
+extern template FieldReader fieldReader<Vec3>();
+extern template FieldReader fieldReader<Color>();
+extern template FieldReader fieldReader<Rect>();
+extern template FieldReader fieldReader<Quat>();
+extern template FieldReader fieldReader<TemplateRef>();
+extern template FieldReader fieldReader<ObjectRef>();
 
 template <class T>
 void FieldCodec<Ref<T>>::read(Ref<T>& v, const Json& j, LoadContext& ctx) {

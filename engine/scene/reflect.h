@@ -10,6 +10,7 @@
 //   TypeRegistry     the table from type name (and C++ type) to description
 //   Describe<T>      what a component's static describe() fills in
 //   FieldCodec<V>    how a field type reads from JSON and prints; specialise for new field types
+//   FieldReader      a field type's codec as plain functions, which is what a description keeps
 #pragma once
 
 #include <functional>
@@ -76,6 +77,20 @@ struct TypeInfo {
 template <class T>
 struct FieldCodec;  // specialised per field type in field_codecs.h
 
+// A field type's reader and printer as plain functions of the field's address, made from its
+// FieldCodec by fieldReader<V>() (engine/scene/field_codecs.h). The readers of the engine's own
+// field types are compiled once in the engine, and those of Anchor and TextAlign beside them
+// (engine/gui/alignment.h), so a description whose fields are of those types needs this header
+// alone. Any other field type's reader is made where its codec is seen: a link error naming
+// fieldReader<V> means the describing file must include V's codec header
+// (engine/scene/field_codecs.h for lists, enums and Ref<T>).
+struct FieldReader {
+  void (*read)(void* field, const Json& j, LoadContext& ctx);
+  std::string (*print)(const void* field);
+};
+template <class V>
+FieldReader fieldReader();
+
 template <class T>
 class Describe {
  public:
@@ -85,12 +100,13 @@ class Describe {
   template <class V, class C>
   Describe& field(const std::string& name, V C::*member) {
     static_assert(std::is_base_of_v<C, T>);
+    FieldReader codec = fieldReader<V>();
     info_.fields.push_back({name,
-                            [member](Component& c, const Json& j, LoadContext& ctx) {
-                              FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
+                            [member, codec](Component& c, const Json& j, LoadContext& ctx) {
+                              codec.read(&(static_cast<T&>(c).*member), j, ctx);
                             },
-                            [member](const Component& c) {
-                              return FieldCodec<V>::print(static_cast<const T&>(c).*member);
+                            [member, codec](const Component& c) {
+                              return codec.print(&(static_cast<const T&>(c).*member));
                             }});
     return *this;
   }

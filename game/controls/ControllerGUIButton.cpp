@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 
 void ControllerGUIButton::onFirstFrame() {

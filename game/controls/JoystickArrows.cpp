@@ -1,5 +1,6 @@
 #include "game/controls/JoystickArrows.h"
 
+#include "engine/scene/field_codecs.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/sched/scheduler.h"
 #include "engine/services.h"
 

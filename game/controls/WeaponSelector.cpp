@@ -1,6 +1,7 @@
 #include "game/controls/WeaponSelector.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 #include "kit/touch_zones.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/input/input.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "kit/weapon_manager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/frame_clock.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "kit/weapon.h"

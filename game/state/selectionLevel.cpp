@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/scene/lasting_state.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"

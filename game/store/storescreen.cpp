@@ -1,6 +1,7 @@
 #include "game/store/storescreen.h"
 
 #include "engine/core/format.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "game/store/point_total.h"
