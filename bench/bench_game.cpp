@@ -40,7 +40,8 @@ std::string scratchStore(const std::string& name) {
 }
 
 std::vector<std::string> mapScenes() {
-  eng::SceneCatalog catalog{eng::DataReader(gameData())};
+  eng::TypeRegistry types;
+  eng::SceneCatalog catalog{eng::DataReader(gameData()), types};
   std::vector<std::string> maps;
   for (int n = std::max(catalog.number("level1"), 0); n < catalog.count(); ++n)
     maps.push_back(catalog.name(n));

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-// Registers them; the runtime does so when it is made, and a game may before it.
-void registerEngineTypes();
+class TypeRegistry;
+
+// Registers them; every runtime does so in its own registry when it is made.
+void registerEngineTypes(TypeRegistry& types);
 
 }  // namespace eng

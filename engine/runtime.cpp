@@ -16,8 +16,7 @@
 
 namespace eng {
 
-void registerEngineTypes() {
-  TypeRegistry& r = TypeRegistry::global();
+void registerEngineTypes(TypeRegistry& r) {
   r.add<UiText>("UiText");
   r.add<UiImage>("UiImage");
   r.add<UiButton>("UiButton");
@@ -46,9 +45,9 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
       audio_(services.audio),
       scheduler_(services.log, time_),
       lifecycle_(*this),
-      catalog_(DataReader(dataFolder)),
+      catalog_(DataReader(dataFolder), types_),
       physics_(std::make_unique<PhysicsWorld>()) {
-  registerEngineTypes();
+  registerEngineTypes(types_);
   input_.setMap(InputMap::load(DataReader(dataFolder), "assets/input.json"));
 }
 

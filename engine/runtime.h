@@ -4,6 +4,8 @@
 //   frame(dt)         one frame; Runtime::frame() is the one place where its order is written
 //   loadNow(key)      loads a scene at once, between frames
 //   setScreen(size)   the screen's size in pixels; setSafeArea(insets) the edges it keeps clear
+//   types()           the component types its scenes may name: the engine's from the start;
+//                     the program adds its layers' (game::registerGameTypes) before loading
 //   catalog()         the numbered scene list
 //   keepingAwake(), frameCap(), renderScale()   what the game asked of the window
 //
@@ -52,6 +54,7 @@ class Runtime : public Services {
   ~Runtime();
 
   bool hasScene() const { return scene_ != nullptr; }
+  TypeRegistry& types() { return types_; }
   const SceneCatalog& catalog() const { return catalog_; }
 
   // Loads at once, between frames; throws SceneError when the scene is unknown or bad.
@@ -81,8 +84,10 @@ class Runtime : public Services {
   void draw();
   void applyRequestedLoad();
 
-  LastingState
-      lasting_;  // first in, last out: every handle and scene of this runtime resolves in it
+  // First in, last out: every handle and scene of this runtime resolves in it.
+  LastingState lasting_;
+  // Before the catalog and every component, which point into it.
+  TypeRegistry types_;
   Log& log_;
   ProgressStore& store_;
   Host& host_;

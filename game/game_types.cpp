@@ -1,6 +1,5 @@
 #include "game/game_types.h"
 
-#include "engine/engine_types.h"
 #include "engine/services.h"
 #include "game/ads/AndroidAdsBridge.h"
 #include "game/ads/interstitial_scripts.h"
@@ -62,10 +61,8 @@
 
 namespace game {
 
-void registerGameTypes() {
-  eng::registerEngineTypes();
-  kit::registerKitTypes();
-  eng::TypeRegistry& r = eng::TypeRegistry::global();
+void registerGameTypes(eng::TypeRegistry& r) {
+  kit::registerKitTypes(r);
   r.add<testsplash>("testsplash");
   r.add<mainmenu>("mainmenu");
   r.add<selectionLevel>("selectionLevel");

@@ -1,18 +1,20 @@
 // The game's place in the engine:
-//   registerGameTypes()    every component type of the game (and of the kit and engine below
-//                          it), by the name the scene files use; once per process is enough
-//   installGameHooks(rt)   the game's own versions of the kit's replaceable operations
-//                          (kit/hooks.h) in one runtime; every runtime that plays the game's
-//                          scenes gets them once, right after it is made
+//   registerGameTypes(types)  every component type of the game and of the kit below it, by
+//                             the name the scene files use, into one runtime's registry (which
+//                             holds the engine's own already)
+//   installGameHooks(rt)      the game's own versions of the kit's replaceable operations
+//                             (kit/hooks.h) in one runtime
+// Every runtime that plays the game's scenes gets both once, right after it is made.
 #pragma once
 
 namespace eng {
 class Services;
-}
+class TypeRegistry;
+}  // namespace eng
 
 namespace game {
 
-void registerGameTypes();
+void registerGameTypes(eng::TypeRegistry& types);
 void installGameHooks(eng::Services& rt);
 
 }  // namespace game

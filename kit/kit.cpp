@@ -15,8 +15,7 @@
 
 namespace kit {
 
-void registerKitTypes() {
-  eng::TypeRegistry& r = eng::TypeRegistry::global();
+void registerKitTypes(eng::TypeRegistry& r) {
   r.add<Player>("Player");
   r.add<MovementBody>("MovementBody");
   r.add<Sights>("Sights");

@@ -206,8 +206,7 @@ bool ScriptRunner::execute(const std::string& line) {
     field(w[1].text, w[2].text);
   } else if (cmd == "count") {
     need(2, 2, "count TYPE");
-    if (!eng::TypeRegistry::global().find(w[1].text))
-      throw ScriptError("unknown component type " + w[1].text);
+    if (!rt_.types().find(w[1].text)) throw ScriptError("unknown component type " + w[1].text);
     out_ << "[count] " << w[1].text << " " << rt_.scene().countActiveWithType(w[1].text) << "\n";
   } else if (cmd == "draw") {
     need(1, 2, "draw [TEXT]");
@@ -250,7 +249,7 @@ void ScriptRunner::waitSeconds(float seconds) {
 eng::SceneObject* ScriptRunner::object(const std::string& path, bool mustExist) {
   eng::SceneObject* o = nullptr;
   if (path.starts_with("@")) {
-    if (!eng::TypeRegistry::global().find(path.substr(1)))
+    if (!rt_.types().find(path.substr(1)))
       throw ScriptError("unknown component type " + path.substr(1));
     o = rt_.scene().findWithType(path.substr(1));
   } else {

@@ -95,6 +95,10 @@ SceneObject* SceneObject::root() {
   return o;
 }
 
+const TypeRegistry& SceneObject::types() const {
+  return scene_.types();
+}
+
 Component* SceneObject::add(const TypeInfo& type) {
   std::unique_ptr<Component> c = type.create();
   Component* raw = c.get();

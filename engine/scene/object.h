@@ -72,8 +72,10 @@ class SceneObject {
   Component* add(const TypeInfo& type);
   template <class T>
   T* add() {
-    return static_cast<T*>(add(TypeRegistry::global().of<T>()));
+    return static_cast<T*>(add(types().of<T>()));
   }
+  // The component types of this object's runtime.
+  const TypeRegistry& types() const;
   template <class T>
   T* get() const {
     for (auto& c : components_)

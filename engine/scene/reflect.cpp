@@ -52,11 +52,6 @@ const OperationInfo* TypeInfo::operation(const std::string& n) const {
   return nullptr;
 }
 
-TypeRegistry& TypeRegistry::global() {
-  static TypeRegistry registry;
-  return registry;
-}
-
 bool TypeRegistry::alreadyHas(const std::string& name, std::type_index type) const {
   auto named = byName_.find(name);
   if (named != byName_.end() && named->second->cppType != type)

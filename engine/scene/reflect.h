@@ -7,12 +7,15 @@
 //   FieldInfo        read from scene JSON, print as text
 //   OperationInfo    call with an Arg
 //   TypeInfo         the description of one component type
+//   KindAnswers      what componentAs<T> has learnt about one type (engine/scene/type_filter.h)
 //   TypeRegistry     the table from type name (and C++ type) to description
 //   Describe<T>      what a component's static describe() fills in
 //   FieldCodec<V>    how a field type reads from JSON and prints; specialise for new field types
 //   FieldReader      a field type's codec as plain functions, which is what a description keeps
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -63,12 +66,29 @@ struct OperationInfo {
   std::function<void(Component&, const Arg&)> call;
 };
 
+// For each T that componentAs<T> was asked about, whether a component of one type is a T: an
+// open-addressed table keyed by T's type_info, with room for far more kinds than a game asks
+// about. It belongs to the TypeInfo it describes, so no answer outlives its type.
+struct KindAnswers {
+  static constexpr int kBits = 6;
+  static constexpr size_t kSize = size_t{1} << kBits;
+  // Fibonacci hashing spreads type_infos that sit side by side in memory.
+  static size_t slotOf(const std::type_info* kind) {
+    uint64_t address = reinterpret_cast<uintptr_t>(kind);
+    return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  }
+  const std::type_info* kinds[kSize] = {};
+  bool isKind[kSize] = {};
+};
+
 struct TypeInfo {
   std::string name;
   std::type_index cppType = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // Filled as components of this type are asked about; main thread only, like every scene walk.
+  mutable KindAnswers kindAnswers;
 
   const FieldInfo* field(const std::string& n) const;
   const OperationInfo* operation(const std::string& n) const;
@@ -146,9 +166,13 @@ class Describe {
   TypeInfo& info_;
 };
 
+// Each runtime owns one, filled as it is made (engine/runtime.h); every TypeInfo lives as long as
+// its registry.
 class TypeRegistry {
  public:
-  static TypeRegistry& global();
+  TypeRegistry() = default;
+  TypeRegistry(const TypeRegistry&) = delete;
+  TypeRegistry& operator=(const TypeRegistry&) = delete;
 
   // T provides `static void describe(Describe<T>&)`; its base classes' descriptions come first
   // when T calls Base::describe itself. A name stands for one type and a type has one name:

@@ -16,6 +16,10 @@ Scene::Scene(Services& services, SceneCatalog& catalog, std::string name, int nu
       name_(std::move(name)),
       number_(number) {}
 
+const TypeRegistry& Scene::types() const {
+  return catalog_.types();
+}
+
 Scene::~Scene() {
   // Tear down quietly: callbacks of a dying scene must not reach into its half-destroyed
   // neighbours, so components only hear onRemoved.

@@ -32,6 +32,8 @@ class Scene {
   Services& services() const { return services_; }
   // The runtime's handle table, which outlives this scene (engine/scene/lasting_state.h).
   ObjectSlots& slots() const { return slots_; }
+  // The runtime's component types, which its scene files name (engine/scene/reflect.h).
+  const TypeRegistry& types() const;
   const std::string& name() const { return name_; }
   int number() const { return number_; }
 

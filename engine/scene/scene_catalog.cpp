@@ -18,7 +18,8 @@ const std::set<std::string> kEntryKeys = {"name",  "tag",        "active",   "po
 
 }  // namespace
 
-SceneCatalog::SceneCatalog(DataReader data) : data_(std::move(data)) {
+SceneCatalog::SceneCatalog(DataReader data, const TypeRegistry& types)
+    : data_(std::move(data)), types_(types) {
   const std::string file = "scenes/scenes.json";
   LoadContext ctx(nullptr, data_.locate(file));
   Json list = readJson(file, ctx);
@@ -158,7 +159,7 @@ void SceneCatalog::readComponent(SceneObject& object, const Json& json, LoadCont
   if (!json.is_object() || !json.contains("type") || !json["type"].is_string())
     ctx.fail("a component needs a \"type\"");
   std::string typeName = json["type"].get<std::string>();
-  const TypeInfo* type = TypeRegistry::global().find(typeName);
+  const TypeInfo* type = types_.find(typeName);
   if (!type) ctx.fail("unknown component type '" + typeName + "'");
   Component* component = object.add(*type);
   for (auto& [key, value] : json.items()) {

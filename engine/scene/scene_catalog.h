@@ -38,8 +38,11 @@ class LoadContext;
 
 class SceneCatalog {
  public:
-  // Reads the scene list at once; throws SceneError naming the file when it cannot.
-  explicit SceneCatalog(DataReader data);
+  // Reads the scene list at once; throws SceneError naming the file when it cannot. `types`
+  // are the component types its files may name; they outlive the catalog.
+  SceneCatalog(DataReader data, const TypeRegistry& types);
+
+  const TypeRegistry& types() const { return types_; }
 
   int count() const { return static_cast<int>(names_.size()); }
   // -1 when the list has no such scene.
@@ -64,6 +67,7 @@ class SceneCatalog {
   Json readJson(const std::string& relative, LoadContext& ctx) const;
 
   DataReader data_;
+  const TypeRegistry& types_;
   std::vector<std::string> names_;
   std::map<std::string, Json> templates_;
   std::set<std::string> usable_;  // templates checkTemplate found whole

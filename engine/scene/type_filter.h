@@ -3,8 +3,9 @@
 //
 // A dynamic_cast that fails (the usual answer in such a walk) climbs the component's whole
 // class hierarchy comparing type names, and a scene walk makes thousands of them. Whether a
-// component is a T depends only on its type, so the answer is kept once per component type
-// (TypeInfo) and the cast is made only for components that are T.
+// component is a T depends only on its type, so the answer is kept in that type's TypeInfo
+// (KindAnswers), which lives and dies with the registry that made it, and the cast is made only
+// for components that are T.
 //
 // Contracts:
 //  - The same answer as dynamic_cast<T*>, for every component.
@@ -12,7 +13,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <typeinfo>
 
 #include "engine/scene/component.h"
 
@@ -20,34 +21,30 @@ namespace eng {
 
 namespace detail {
 
-// The answers for one T: an open-addressed table from component type to "is a T".
+// Whether c is a T, asked of c's type: answered by dynamic_cast the first time and kept in the
+// type's KindAnswers after that.
 template <class T>
-struct TypeAnswers {
-  static constexpr size_t kSize = 128;  // far more types than a game registers
-  const TypeInfo* types[kSize] = {};
-  bool isT[kSize] = {};
-
-  bool of(Component* c) {
-    const TypeInfo* type = &c->type();
-    size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) % kSize;
-    for (size_t probes = 0; probes < kSize; ++probes, at = (at + 1) % kSize) {
-      if (types[at] == type) return isT[at];
-      if (!types[at]) {
-        types[at] = type;
-        isT[at] = dynamic_cast<T*>(c) != nullptr;
-        return isT[at];
-      }
+bool isA(Component* c) {
+  KindAnswers& answers = c->type().kindAnswers;
+  const std::type_info* kind = &typeid(T);
+  size_t at = KindAnswers::slotOf(kind);
+  for (size_t probes = 0; probes < KindAnswers::kSize;
+       ++probes, at = (at + 1) % KindAnswers::kSize) {
+    if (answers.kinds[at] == kind) return answers.isKind[at];
+    if (!answers.kinds[at]) {
+      answers.kinds[at] = kind;
+      answers.isKind[at] = dynamic_cast<T*>(c) != nullptr;
+      return answers.isKind[at];
     }
-    return dynamic_cast<T*>(c) != nullptr;  // full: answer without keeping it
   }
-};
+  return dynamic_cast<T*>(c) != nullptr;  // full: answer without keeping it
+}
 
 }  // namespace detail
 
 template <class T>
 T* componentAs(Component* c) {
-  static detail::TypeAnswers<T> answers;
-  return answers.of(c) ? dynamic_cast<T*>(c) : nullptr;
+  return detail::isA<T>(c) ? dynamic_cast<T*>(c) : nullptr;
 }
 
 template <class T>

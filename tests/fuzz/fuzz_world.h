@@ -22,7 +22,6 @@ inline std::string gameData() {
 
 struct World {
   explicit World(const std::string& data) : store(eng::ProgressStore::inMemory()), data(data) {
-    game::registerGameTypes();
     restart();
     log.setCapacity(1000);
   }
@@ -30,6 +29,7 @@ struct World {
   void restart() {
     runtime.reset();
     runtime = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, data);
+    game::registerGameTypes(runtime->types());
     game::installGameHooks(*runtime);
   }
   eng::Log log;

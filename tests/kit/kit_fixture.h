@@ -32,7 +32,7 @@ struct KitRuntime : testing_support::TestRuntime {
   KitRuntime()
       : TestRuntime(testing_support::gameData() + "/tests/kit/data", eng::ProgressStore::inMemory(),
                     testing_support::Operations::KitDefaults) {
-    eng::TypeRegistry::global().add<ScriptedInput>("ScriptedInput");
+    rt().types().add<ScriptedInput>("ScriptedInput");
     rt().loadNow("arena");
   }
 

@@ -75,7 +75,7 @@ class Probe : public eng::Component {
         .op("spawn", &Probe::spawn)
         .op("OnFocusLost", &Probe::OnFocusLost);
   }
-  static void registerType() { eng::TypeRegistry::global().add<Probe>("Probe"); }
+  static void registerType(eng::TypeRegistry& types) { types.add<Probe>("Probe"); }
 
  private:
   void note(const char* what) { journal().push_back(label + ":" + what); }

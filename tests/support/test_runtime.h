@@ -19,7 +19,7 @@ namespace testing_support {
 // the engine's own types, which every runtime registers (engine_types.cpp); in the others the
 // whole game's types and its versions of the kit's replaceable operations (game_types.cpp).
 // tests/CMakeLists.txt links the one that fits.
-void registerLayerTypes();
+void registerLayerTypes(eng::TypeRegistry& types);
 void installLayerOperations(eng::Runtime& rt);
 
 // The game's data folder, as CTest passes it.
@@ -41,9 +41,9 @@ struct TestRuntime {
       std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory(),
       Operations operations = Operations::Game)
       : store(std::move(progress)) {
-    registerLayerTypes();
     runtime =
         std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, dataFolder);
+    registerLayerTypes(runtime->types());
     if (operations == Operations::Game) installLayerOperations(*runtime);
   }
 

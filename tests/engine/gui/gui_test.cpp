@@ -49,7 +49,7 @@ TEST(Gui, TintAndRotationApplyToWhatIsDrawnAfterThem) {
 class Controls : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing_support::Probe::registerType();
+    testing_support::Probe::registerType(t.rt().types());
     t.rt().loadNow("probes");
     target = t.rt().scene().find("Root/Child");
     eng::SceneObject* o = t.rt().scene().create("Button");

@@ -32,7 +32,7 @@ struct Pauser : eng::Component {
 class AppLifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::TypeRegistry::global().add<Pauser>("Pauser");
+    t.rt().types().add<Pauser>("Pauser");
     t.rt().loadNow("empty");
     pauser = t.rt().scene().create("Map")->add<Pauser>();
     t.frames(1);

@@ -16,7 +16,7 @@ struct EntryLog : eng::Component {
 class Colliders : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::TypeRegistry::global().add<EntryLog>("EntryLog");
+    t.rt().types().add<EntryLog>("EntryLog");
     t.rt().loadNow("empty");
     eng::Scene& s = t.rt().scene();
     zone = s.create("Zone");

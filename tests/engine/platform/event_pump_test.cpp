@@ -27,7 +27,7 @@ struct FocusListener : eng::Component {
 class Pump : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::TypeRegistry::global().add<FocusListener>("FocusListener");
+    t.rt().types().add<FocusListener>("FocusListener");
     t.rt().loadNow("empty");
     t.rt().setScreen(kScreen);
     // Whatever SDL says about the new window first.

@@ -14,7 +14,7 @@ namespace {
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
-    Probe::registerType();
+    Probe::registerType(t.rt().types());
     Probe::journal().clear();
     t.rt().loadNow("probes");
   }
@@ -105,7 +105,7 @@ TEST_F(Lifecycle, AnObjectMadeDuringAFrameStartsInTheNextOne) {
     }
     eng::SceneObject* made = nullptr;
   };
-  eng::TypeRegistry::global().add<Spawner>("Spawner");
+  t.rt().types().add<Spawner>("Spawner");
   scene().find("Root")->add<Spawner>();
   t.frames(1);
   EXPECT_EQ(Probe::count("made:frame"), 0);

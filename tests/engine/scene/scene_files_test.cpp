@@ -11,7 +11,7 @@ namespace {
 
 class SceneFiles : public ::testing::Test {
  protected:
-  void SetUp() override { Probe::registerType(); }
+  void SetUp() override { Probe::registerType(t.rt().types()); }
   TestRuntime t{testing_support::fixtureData("engine")};
 };
 
@@ -194,7 +194,8 @@ TEST_F(SceneFiles, AnUnknownSceneIsRefusedByNameAndByNumber) {
 
 TEST(SceneList, AMissingListIsRefusedNamingItsFile) {
   try {
-    eng::SceneCatalog catalog{eng::DataReader("/nowhere")};
+    eng::TypeRegistry types;
+    eng::SceneCatalog catalog{eng::DataReader("/nowhere"), types};
     FAIL() << "a catalog without a scene list";
   } catch (const eng::SceneError& e) {
     EXPECT_NE(std::string(e.what()).find("/nowhere/scenes/scenes.json"), std::string::npos);

@@ -31,9 +31,9 @@ struct Walker : eng::Component {
 class Scheduling : public ::testing::Test {
  protected:
   void SetUp() override {
-    Probe::registerType();
+    Probe::registerType(t.rt().types());
     Probe::journal().clear();
-    eng::TypeRegistry::global().add<Walker>("Walker");
+    t.rt().types().add<Walker>("Walker");
     t.rt().loadNow("probes");
     t.frames(1);
     probe = t.rt().scene().find("Root")->get<Probe>();
@@ -104,7 +104,7 @@ TEST_F(Scheduling, WaitsStartedDuringAFrameCountFromThatFrame) {
       rt().scheduler().invoke(*this, "noSuchOperation", 1.0f / 60);
     }
   };
-  eng::TypeRegistry::global().add<StartsAtFirstFrame>("StartsAtFirstFrame");
+  t.rt().types().add<StartsAtFirstFrame>("StartsAtFirstFrame");
   auto* starter = t.rt().scene().find("Root")->add<StartsAtFirstFrame>();
   t.frames(1);
   EXPECT_EQ(starter->frameSteps, 1) << "a frame-wait begun in a frame ends in the next one";

@@ -33,7 +33,7 @@ inline std::string joined(const std::vector<std::string>& lines) {
 class AdScene {
  public:
   AdScene() {
-    eng::TypeRegistry::global().add<SelectionStart>("SelectionStart");
+    t.rt().types().add<SelectionStart>("SelectionStart");
     t.log.setSink([this](const std::string& line) {
       noteHostCalls();
       journal_.push_back("log " + line);

@@ -23,7 +23,7 @@ class SceneStartScripts : public ::testing::Test,
 
 TEST_P(SceneStartScripts, AskOnceBeforeTheFirstFrame) {
   t.rt().loadNow("plain");
-  const eng::TypeInfo* type = eng::TypeRegistry::global().find(GetParam().type);
+  const eng::TypeInfo* type = t.rt().types().find(GetParam().type);
   ASSERT_NE(type, nullptr);
   t.rt().scene().create("Script")->add(*type);
   EXPECT_TRUE(takeJournal().empty());

@@ -46,7 +46,7 @@ inline std::string dataFolder() {
 
 struct ControlsRuntime : testing_support::TestRuntime {
   explicit ControlsRuntime(const std::string& scene) : TestRuntime(dataFolder()) {
-    eng::TypeRegistry::global().add<MessageLog>("MessageLog");
+    rt().types().add<MessageLog>("MessageLog");
     rt().loadNow(scene);
   }
 

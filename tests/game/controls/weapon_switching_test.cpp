@@ -180,7 +180,7 @@ class ZoomHold : public ZoomSliders {
  protected:
   void SetUp() override {
     ZoomSliders::SetUp();
-    eng::TypeRegistry::global().add<ZoomInput>("ZoomInput");
+    t.rt().types().add<ZoomInput>("ZoomInput");
     eng::SceneObject* player = t.rt().scene().create("Player");
     hold = player->add<ZoomInput>();
     auto* hub = t.rt().scene().create("Hold")->add<Zoomhold>();

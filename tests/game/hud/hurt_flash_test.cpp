@@ -52,7 +52,7 @@ TEST_F(HurtFlashTest, ABlowCoversTheScreenAndFadesOverTheFadeTime) {
 }
 
 TEST_F(HurtFlashTest, ItCoversTheScreenWhateverTransformWasLeftBeforeIt) {
-  eng::TypeRegistry::global().add<MatrixLeaver>("MatrixLeaver");
+  t.rt().types().add<MatrixLeaver>("MatrixLeaver");
   flash->object().setActive(false);
   t.rt().scene().create("Shifter")->add<MatrixLeaver>();
   t.rt().scene().create("Later")->add<HurtFlash>();  // its pass comes after the shifter's

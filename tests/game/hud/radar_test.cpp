@@ -28,7 +28,7 @@ const PixelImage kCompass{"radar_compass", 32, 32};
 class Radar : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::TypeRegistry::global().add<Painter>("Painter");
+    t.rt().types().add<Painter>("Painter");
     t.rt().loadNow("empty");
     t.rt().setScreen({1280, 800});  // the reference layout: GUI pixels are screen pixels
     player = t.rt().scene().create("Player");

@@ -16,7 +16,7 @@ namespace {
 class CollectiblesTest : public ::testing::Test {
  protected:
   CollectiblesTest() : k(testing_support::gameData() + "/tests/game/world/pickups_data") {
-    eng::TypeRegistry::global().add<kit_testing::ScriptedInput>("ScriptedInput");
+    k.rt().types().add<kit_testing::ScriptedInput>("ScriptedInput");
     k.rt().loadNow("field");
     k.frames(2);
   }

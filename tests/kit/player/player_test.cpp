@@ -164,7 +164,7 @@ class UseLog : public eng::Component {
 class PlayerUse : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::TypeRegistry::global().add<UseLog>("UseLog");
+    k.rt().types().add<UseLog>("UseLog");
     k.player();
     k.frames(2);
   }

@@ -262,7 +262,7 @@ class FixedLook : public eng::Component, public kit::LookSensitivity {
 
 TEST(Sights, RecomputeTheWorkingSensitivityEveryFrameFromTheBase) {
   KitRuntime k;
-  eng::TypeRegistry::global().add<FixedLook>("FixedLook");
+  k.rt().types().add<FixedLook>("FixedLook");
   eng::SceneObject& player = k.player();
   player.add<kit::Sights>()->zoomSensitivity = 0.25f;
   auto* look = k.scene().create("View")->add<FixedLook>();
