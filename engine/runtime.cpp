@@ -13,6 +13,7 @@
 #include "engine/render/mesh_shape.h"
 #include "engine/render/sky.h"
 #include "engine/scene/type_filter.h"
+#include "engine/store/progress_store.h"
 
 namespace eng {
 
@@ -100,9 +101,10 @@ void Runtime::loadNow(SceneKey key) {
 // The order of one frame. Everything below runs on the main thread, in this order:
 void Runtime::frame(float dt) {
   // 1. App events (background, foreground, low memory, ...) before the clock moves, so a map
-  //    paused on going away does not advance; then host messages, the host's safe area and
-  //    this frame's input.
+  //    paused on going away does not advance; progress writes that wait for the disk, when
+  //    their retry is due; then host messages, the host's safe area and this frame's input.
   lifecycle_.deliver();
+  store_.retryWaiting();
   int physicsSteps = time_.advance(dt);
   deliverHostMessages();
   if (std::optional<Insets> safe = host_.takeSafeArea()) setSafeArea(*safe);

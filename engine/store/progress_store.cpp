@@ -1,22 +1,18 @@
 // ProgressStore, in the order a store lives:
-//   open / attach     checking a file, setting a damaged one aside, the in-memory fallback
+//   open / connect    reaching the file, setting a damaged one aside, waiting for an unusable one
 //   reads             straight from the in-memory copy
-//   put / writeRow    one autocommit upsert per write, unsaved keys retried later
-//   flush / ~dtor     checkpoint, then close
+//   writes            one autocommit upsert per write; unsaved keys kept and tried again
+//   flush / ~dtor     checkpoint; the last try, and what was lost
 #include "engine/store/progress_store.h"
-
-#include <sqlite3.h>
 
 #ifdef __ANDROID__
 #include <SDL_system.h>
 #endif
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -27,158 +23,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Long enough to ride out another process's checkpoint, short enough not to freeze a frame for
-// long if a second copy of the game holds the file.
-constexpr int kBusyTimeoutMs = 500;
+// How long opening and closing wait for another program's lock: long enough to ride out its
+// checkpoint. Neither happens inside a frame; every call in between waits for nothing.
+constexpr int kOpenAndCloseWaitMs = 500;
+// How many of the lost keys the closing line names.
+constexpr size_t kLostKeysNamed = 8;
 
-const char* const kCreateTable =
-    "CREATE TABLE IF NOT EXISTS progress("
-    "key TEXT NOT NULL PRIMARY KEY, int_value INTEGER, text_value TEXT, "
-    "CHECK ((int_value IS NULL) <> (text_value IS NULL)))";
-const char* const kUpsert =
-    "INSERT OR REPLACE INTO progress(key, int_value, text_value) VALUES (?1, ?2, ?3)";
-
-// One prepared statement for the length of a scope, so every early return finalises it.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) : rc_(sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr)) {}
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  int prepared() const { return rc_; }
-  int step() const { return sqlite3_step(stmt_); }
-  sqlite3_stmt* get() const { return stmt_; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;  // declared first: rc_'s initialiser fills it in
-  int rc_;
-};
-
-std::string columnText(sqlite3_stmt* stmt, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
-              : std::string();
-}
-
-bool sameWord(const std::string& a, const char* b) {
-  return std::equal(
-      a.begin(), a.end(), b, b + std::char_traits<char>::length(b),
-      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-// Only answers that mean the bytes themselves are bad count as damage. Anything else (locked,
-// disk full, I/O trouble) may pass, and moving a good file aside over it would lose the
-// player's progress.
-bool meansDamage(int rc, bool existed) {
-  switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-      return true;
-    case SQLITE_CANTOPEN:
-      return existed;
-    default:
-      return false;
-  }
-}
-
-// The table as kCreateTable makes it: "" when it matches (or is absent from an otherwise empty
-// database, ready to be made), else what is wrong. `hasTable` says whether it exists.
-std::string checkShape(sqlite3* db, bool& hasTable, int& rc) {
-  struct Column {
-    const char* name;
-    const char* type;
-    bool key;
-  };
-  static const Column kColumns[] = {
-      {"key", "TEXT", true}, {"int_value", "INTEGER", false}, {"text_value", "TEXT", false}};
-
-  Statement info(db, "PRAGMA table_info(progress)");
-  if ((rc = info.prepared()) != SQLITE_OK) return sqlite3_errmsg(db);
-  size_t count = 0;
-  bool matches = true;
-  while ((rc = info.step()) == SQLITE_ROW) {
-    if (count < std::size(kColumns)) {
-      const Column& want = kColumns[count];
-      matches = matches && columnText(info.get(), 1) == want.name &&
-                sameWord(columnText(info.get(), 2), want.type) &&
-                (sqlite3_column_int(info.get(), 5) != 0) == want.key;
-    }
-    ++count;
-  }
-  if (rc != SQLITE_DONE) return sqlite3_errmsg(db);
-  rc = SQLITE_OK;
-  hasTable = count > 0;
-  if (hasTable) {
-    return matches && count == std::size(kColumns) ? "" : "table progress has the wrong columns";
-  }
-
-  // No progress table: fine for a new file, but a database holding other tables is not ours.
-  Statement others(db,
-                   "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-  if ((rc = others.prepared()) != SQLITE_OK) return sqlite3_errmsg(db);
-  if ((rc = others.step()) != SQLITE_ROW) return sqlite3_errmsg(db);
-  rc = SQLITE_OK;
-  return sqlite3_column_int(others.get(), 0) == 0 ? "" : "holds other tables and no progress";
+// The folders `path` needs, made if missing.
+std::error_code makeFolders(const std::string& path) {
+  std::error_code ec;
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  return ec;
 }
 
 }  // namespace
 
-// --- open / attach --------------------------------------------------------------------------
+// --- open / connect ---------------------------------------------------------------------------
 
-std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log& log) {
+std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log& log,
+                                                   std::chrono::milliseconds retryInterval) {
   std::unique_ptr<ProgressStore> store(new ProgressStore());
   store->log_ = &log;
   store->path_ = path;
+  store->retryInterval_ = retryInterval;
   auto inMemoryOnly = [&](const std::string& why) {
     log.write("progress store: " + why + "; progress will not be kept this session");
     return std::move(store);
   };
   if (path.empty()) return inMemoryOnly("no file path given");
 
-  const fs::path file(path);
+  // A folder that cannot be made for now (no permission) shows up in connect() as a file that
+  // cannot be used yet; a file standing where a folder should be never goes away by itself.
+  if (const std::error_code ec = makeFolders(path); ec == std::errc::not_a_directory) {
+    return inMemoryOnly("cannot keep a file at " + path + " (" + ec.message() + ")");
+  }
   std::error_code ec;
-  // A folder that cannot be made shows up below as a file that cannot be created.
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  const fs::file_status status = fs::status(file, ec);
-  const bool existed = fs::exists(status);
+  const fs::file_status status = fs::status(path, ec);
   // A folder (or device) at the path is not ours to move aside.
-  if (existed && !fs::is_regular_file(status)) return inMemoryOnly(path + " is not a regular file");
-
-  const Attempt first = store->attach(path, existed);
-  if (first.verdict == Verdict::kReady) return store;
-  if (first.verdict == Verdict::kUnusable) {
-    return inMemoryOnly("cannot use " + path + " (" + first.reason + ")");
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    return inMemoryOnly(path + " is not a regular file");
   }
 
-  // Damaged. Its write-ahead log and log index move with it: they are part of what was damaged,
-  // and a fresh file would throw a stale log away or replay it.
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string aside = damagedFileName(path, local, [](const std::string& name) {
-    std::error_code taken;
-    return fs::exists(fs::symlink_status(name, taken));
-  });
-  for (const char* sidecar : {"-wal", "-shm", ""}) {
-    if (!fs::exists(fs::symlink_status(path + sidecar, ec))) continue;
-    fs::rename(path + sidecar, aside + sidecar, ec);
-    if (ec) {
-      return inMemoryOnly(path + " is damaged (" + first.reason + ") and could not be moved to " +
-                          aside + " (" + ec.message() + ")");
-    }
-  }
-
-  store->values_.clear();
-  const Attempt fresh = store->attach(path, false);
-  if (fresh.verdict != Verdict::kReady) {
-    return inMemoryOnly(path + " was damaged (" + first.reason + ") and moved to " + aside +
-                        ", but a fresh file could not be made (" + fresh.reason + ")");
-  }
-  log.write("progress store: " + path + " was damaged (" + first.reason + "); moved it to " +
-            aside + " and started a fresh store");
+  store->reachesForFile_ = true;
+  store->connect(kOpenAndCloseWaitMs, true);
+  store->nextRetry_ = Clock::now() + retryInterval;
   return store;
 }
 
@@ -202,72 +91,82 @@ std::string ProgressStore::defaultPath() {
 #endif
 }
 
-// Opens `path` and checks it, then loads it and readies the write statement. On success db_ and
-// upsert_ are set; on failure both stay null, though values_ may hold what a readable but
-// unwritable file contained, so the session still starts from the player's progress.
-ProgressStore::Attempt ProgressStore::attach(const std::string& path, bool existed) {
-  sqlite3* db = nullptr;
-  int rc =
-      sqlite3_open_v2(path.c_str(), &db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-  auto fail = [&](int code, std::string reason) {
-    // close_v2: a failure inside a scope still holds that scope's statement, and the plain close
-    // would refuse, leaving the file open while it is moved aside.
-    sqlite3_close_v2(db);
-    return Attempt{meansDamage(code, existed) ? Verdict::kDamaged : Verdict::kUnusable,
-                   std::move(reason)};
-  };
-  if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-  {
-    Statement check(db, "PRAGMA quick_check");
-    if ((rc = check.prepared()) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-    if ((rc = check.step()) != SQLITE_ROW) return fail(rc, sqlite3_errmsg(db));
-    const std::string verdict = columnText(check.get(), 0);
-    if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + verdict);
-  }
-
-  bool hasTable = false;
-  const std::string wrongShape = checkShape(db, hasTable, rc);
-  if (rc != SQLITE_OK) return fail(rc, wrongShape);
-  if (!wrongShape.empty()) return fail(SQLITE_CORRUPT, wrongShape);
-
-  if (hasTable) {
-    Statement rows(db, "SELECT key, int_value, text_value FROM progress");
-    if ((rc = rows.prepared()) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-    while ((rc = rows.step()) == SQLITE_ROW) {
-      sqlite3_stmt* row = rows.get();
-      // A hand-edited row we cannot read stays on disk untouched until the game writes its key.
-      if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
-        const sqlite3_int64 n = sqlite3_column_int64(row, 1);
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) continue;
-        values_[columnText(row, 0)] = static_cast<int>(n);
-      } else if (sqlite3_column_type(row, 2) == SQLITE_TEXT) {
-        values_[columnText(row, 0)] = columnText(row, 2);
-      }
+// Opens the file and takes in what it holds; true once writes reach it. Trouble is logged at
+// opening only: a retry every second would repeat the same line all session.
+bool ProgressStore::connect(int waitMs, bool opening) {
+  makeFolders(path_);
+  StoredValues disk;
+  ProgressFile::Opened opened = ProgressFile::open(path_, waitMs, disk);
+  if (opened.verdict == ProgressFile::Verdict::kDamaged) {
+    const std::string damage = opened.reason;
+    if (!setAside(damage, opening)) return false;
+    disk.clear();
+    opened = ProgressFile::open(path_, waitMs, disk);
+    if (!opened.file) {
+      return keepWaiting(opening, path_ + " was damaged (" + damage + ") and moved aside, but a " +
+                                      "fresh file could not be made (" + opened.reason + ")");
     }
-    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db));
+    // Everything in memory belongs in the fresh file: this session's writes, and what the file
+    // showed before it was found damaged.
+    for (const auto& entry : values_) unsaved_.insert(entry.first);
+  } else if (!opened.file) {
+    const bool shown = opened.read || ProgressFile::readOnly(path_, disk);
+    if (shown) adopt(std::move(disk));
+    return keepWaiting(opening, "cannot use " + path_ + " (" + opened.reason +
+                                    "); left it as it is, " +
+                                    (shown ? "showing the progress it holds"
+                                           : "and none of its progress could be read yet"));
+  } else if (!opening) {
+    log_->write("progress store: " + path_ + " can be used again; saving the changes that waited");
   }
-
-  if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
-  // WAL with synchronous=NORMAL: a commit is one append to the log, safe against a killed
-  // process (not a power cut), and cheap enough to do on every write.
-  for (const char* setup : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
-    if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
-      return fail(rc, sqlite3_errmsg(db));
-    }
-  }
-  sqlite3_stmt* upsert = nullptr;
-  rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-  db_ = db;
-  upsert_ = upsert;
-  return {Verdict::kReady, ""};
+  adopt(std::move(disk));
+  file_ = std::move(opened.file);
+  file_->setWait(0);
+  retryUnsaved();
+  return true;
 }
 
-// --- reads ----------------------------------------------------------------------------------
+// Renames a damaged file to a free "damaged" name and logs both paths. Its write-ahead log and
+// log index move with it: they are part of what was damaged, and a fresh file would throw a
+// stale log away or replay it.
+bool ProgressStore::setAside(const std::string& damage, bool opening) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string aside = damagedFileName(path_, local, [](const std::string& name) {
+    std::error_code taken;
+    return fs::exists(fs::symlink_status(name, taken));
+  });
+  std::error_code ec;
+  for (const char* sidecar : {"-wal", "-shm", ""}) {
+    if (!fs::exists(fs::symlink_status(path_ + sidecar, ec))) continue;
+    fs::rename(path_ + sidecar, aside + sidecar, ec);
+    if (ec) {
+      return keepWaiting(opening, path_ + " is damaged (" + damage +
+                                      ") and could not be moved to " + aside + " (" + ec.message() +
+                                      ")");
+    }
+  }
+  log_->write("progress store: " + path_ + " was damaged (" + damage + "); moved it to " + aside +
+              " and started a fresh store");
+  return true;
+}
+
+bool ProgressStore::keepWaiting(bool opening, const std::string& why) {
+  if (opening) {
+    log_->write("progress store: " + why + "; keeping changes in memory and trying again");
+  }
+  return false;
+}
+
+// What the file holds replaces the copy in memory, except the keys written since, which still
+// wait for the disk.
+void ProgressStore::adopt(StoredValues disk) {
+  for (const std::string& key : unsaved_) disk.insert_or_assign(key, std::move(values_.at(key)));
+  values_ = std::move(disk);
+}
+
+// --- reads ------------------------------------------------------------------------------------
 
 int ProgressStore::getInt(const std::string& key, int fallback) const {
   const auto it = values_.find(key);
@@ -303,7 +202,7 @@ std::vector<std::pair<std::string, std::string>> ProgressStore::entries() const 
   return out;
 }
 
-// --- writes ---------------------------------------------------------------------------------
+// --- writes -----------------------------------------------------------------------------------
 
 void ProgressStore::setInt(const std::string& key, int value) {
   put(key, value);
@@ -313,7 +212,7 @@ void ProgressStore::setString(const std::string& key, const std::string& value) 
   put(key, value);
 }
 
-void ProgressStore::put(const std::string& key, Value value) {
+void ProgressStore::put(const std::string& key, StoredValue value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value && !unsaved_.contains(key)) return;
   if (it == values_.end()) {
@@ -321,8 +220,12 @@ void ProgressStore::put(const std::string& key, Value value) {
   } else {
     it->second = std::move(value);
   }
-  if (!upsert_) return;
-  if (!writeRow(it->first, it->second)) {
+  if (!file_) {
+    unsaved_.insert(key);
+    retryWaiting();
+    return;
+  }
+  if (!file_->write(it->first, it->second)) {
     unsaved_.insert(key);
     reportDiskTrouble("could not save \"" + key + "\"");
     return;
@@ -333,28 +236,22 @@ void ProgressStore::put(const std::string& key, Value value) {
   retryUnsaved();
 }
 
-bool ProgressStore::writeRow(const std::string& key, const Value& value) {
-  // Lengths are passed explicitly so a key holding a NUL byte survives whole.
-  sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  if (const int* number = std::get_if<int>(&value)) {
-    sqlite3_bind_int(upsert_, 2, *number);
-    sqlite3_bind_null(upsert_, 3);
+void ProgressStore::retryWaiting() {
+  if (file_ ? unsaved_.empty() : !reachesForFile_) return;
+  const Clock::time_point now = Clock::now();
+  if (now < nextRetry_) return;
+  nextRetry_ = now + retryInterval_;
+  if (file_) {
+    retryUnsaved();
   } else {
-    const std::string& text = std::get<std::string>(value);
-    sqlite3_bind_null(upsert_, 2);
-    sqlite3_bind_text64(upsert_, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    connect(0, false);
   }
-  const int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  // The bound text points into the caller's strings; drop it before they go away.
-  sqlite3_clear_bindings(upsert_);
-  return rc == SQLITE_DONE;
 }
 
 void ProgressStore::retryUnsaved() {
   for (auto it = unsaved_.begin(); it != unsaved_.end();) {
     const auto value = values_.find(*it);
-    if (!writeRow(value->first, value->second)) return;  // still failing; keep the rest for later
+    if (!file_->write(value->first, value->second)) return;  // still failing; keep the rest
     it = unsaved_.erase(it);
   }
 }
@@ -363,27 +260,40 @@ void ProgressStore::reportDiskTrouble(const std::string& what) {
   // The game may write every frame; one line is enough to explain a lost save.
   if (reportedDiskTrouble_ || !log_) return;
   reportedDiskTrouble_ = true;
-  log_->write("progress store: " + what + " to " + path_ + " (" + sqlite3_errmsg(db_) +
-              "); keeping progress in memory and retrying on later saves");
+  log_->write("progress store: " + what + " to " + path_ + " (" + file_->lastError() +
+              "); keeping progress in memory and trying again");
 }
 
-// --- flush / close --------------------------------------------------------------------------
+// --- flush / close ----------------------------------------------------------------------------
 
 void ProgressStore::flush() {
-  if (!db_) return;
+  if (!file_ && (!reachesForFile_ || !connect(0, false))) return;
   retryUnsaved();
-  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
-      SQLITE_OK) {
-    reportDiskTrouble("could not checkpoint");
-  }
+  if (!file_->checkpoint()) reportDiskTrouble("could not checkpoint");
 }
 
 ProgressStore::~ProgressStore() {
-  if (!db_) return;
-  retryUnsaved();
-  sqlite3_finalize(upsert_);
-  // Closing the last connection checkpoints and removes the write-ahead log.
-  sqlite3_close(db_);
+  if (file_) {
+    file_->setWait(kOpenAndCloseWaitMs);
+    retryUnsaved();
+  } else if (reachesForFile_) {
+    connect(kOpenAndCloseWaitMs, false);
+  }
+  reportLost();
+}
+
+void ProgressStore::reportLost() const {
+  if (unsaved_.empty() || !log_) return;
+  std::vector<std::string> keys(unsaved_.begin(), unsaved_.end());
+  std::sort(keys.begin(), keys.end());
+  std::string named;
+  for (size_t i = 0; i < keys.size() && i < kLostKeysNamed; ++i) {
+    named += (i == 0 ? "\"" : ", \"") + keys[i] + "\"";
+  }
+  if (keys.size() > kLostKeysNamed) named += ", ...";
+  const std::string where = path_.empty() ? "" : " to " + path_;
+  log_->write("progress store: " + std::to_string(keys.size()) + " changed key(s) could not be " +
+              "saved" + where + " and are lost: " + named);
 }
 
 }  // namespace eng

@@ -1,12 +1,14 @@
 // The app's life as the engine answers it: events wait for the next frame and come in order,
 // going away pauses the map before its clock moves, the sound pause belongs to whoever set
-// it, the store's write-ahead log is folded into its main file, and low memory reaches the
-// sound backend.
+// it, the store's write-ahead log is folded into its main file, a frame gives the store's waiting
+// writes their retry, and low memory reaches the sound backend.
 #include "engine/lifecycle/app_lifecycle.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -192,5 +194,39 @@ INSTANTIATE_TEST_SUITE_P(AwayAndTerminating, StoreCheckpoint,
                          [](const auto& info) {
                            return std::string(eng::appEventName(info.param));
                          });
+
+// Another program holds the file while the game writes: the write waits in memory, and a frame
+// after the lock is gone saves it with no further write.
+TEST(StoreRetry, AFrameSavesAWriteThatWaitedForAnotherProgramsLock) {
+  const fs::path dir =
+      fs::path(::testing::TempDir()) / ("zombie-store-retry-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  const std::string path = (dir / "progress.db").string();
+  eng::Log log;
+  TestRuntime t(testing_support::fixtureData("engine"),
+                eng::ProgressStore::open(path, log, std::chrono::milliseconds(0)));
+  t.rt().loadNow("empty");
+  t.rt().store().setInt("points", 10);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  t.rt().store().setInt("points", 120);
+  auto pointsOnDisk = [&] {
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(other, "SELECT int_value FROM progress WHERE key = 'points'", -1, &read,
+                       nullptr);
+    const int points = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : -1;
+    sqlite3_finalize(read);
+    return points;
+  };
+  EXPECT_EQ(pointsOnDisk(), 10);
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  t.frames(1);
+  EXPECT_EQ(pointsOnDisk(), 120);
+  sqlite3_close(other);
+  fs::remove_all(dir);
+}
 
 }  // namespace

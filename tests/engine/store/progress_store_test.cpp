@@ -2,6 +2,8 @@
 //   reads and writes in memory     missing keys, fallbacks, a value of the other kind
 //   the file                       odd keys bound not spliced, reopening, a killed process, flush
 //   bad files and paths            damaged files set aside, unusable paths, failing disk writes
+//   files unusable for now         left in place, shown when readable, writes kept and retried,
+//                                  another program's lock never waited for, losses reported
 //   defaultPath                    the environment variables it follows
 // Every file test gets a folder of its own, removed afterwards.
 #include "engine/store/progress_store.h"
@@ -10,10 +12,12 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -96,6 +101,95 @@ int runInChild(const std::function<void()>& body) {
   int status = 0;
   waitpid(pid, &status, 0);
   return status;
+}
+
+// Runs `checks` in a forked child (so it may change the child's limits and identity) and
+// returns what it reported: "" when every check held.
+std::string failureInChild(const std::function<std::string()>& checks) {
+  int report[2];
+  if (pipe(report) != 0) return "no pipe";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(report[0]);
+    const std::string failure = checks();
+    const bool sent =
+        write(report[1], failure.data(), failure.size()) == static_cast<ssize_t>(failure.size());
+    _exit(sent ? 0 : 1);
+  }
+  close(report[1]);
+  std::string failure;
+  char buffer[256];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) failure.append(buffer, n);
+  close(report[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    failure += " (the child ended with status " + std::to_string(status) + ")";
+  }
+  return failure;
+}
+
+// Makes this process subject to file permissions: root passes every permission check, so root
+// takes the identity of "nobody" until it is given back. For forked children only.
+class PermissionsApply {
+ public:
+  PermissionsApply() : wasRoot_(geteuid() == 0) {
+    if (wasRoot_ && seteuid(65534) != 0) std::abort();
+  }
+  ~PermissionsApply() { giveBack(); }
+  void giveBack() {
+    if (wasRoot_ && geteuid() != 0 && seteuid(0) != 0) std::abort();
+  }
+
+ private:
+  bool wasRoot_;
+};
+
+// Counts the sleeps of every connection opened while it is the default file layer: SQLite's
+// busy handler sleeps through its connection's layer while it waits for another one's lock.
+struct SleepCounter {
+  sqlite3_vfs vfs;  // first, so SQLite's pointer to it is a pointer to the counter
+  sqlite3_vfs* base;
+  int sleeps = 0;
+
+  SleepCounter() : vfs(*sqlite3_vfs_find(nullptr)), base(sqlite3_vfs_find(nullptr)) {
+    vfs.zName = "sleep-counter";
+    vfs.xSleep = [](sqlite3_vfs* self, int microseconds) {
+      auto* counter = reinterpret_cast<SleepCounter*>(self);
+      ++counter->sleeps;
+      return counter->base->xSleep(counter->base, microseconds);
+    };
+    sqlite3_vfs_register(&vfs, 1);
+  }
+  ~SleepCounter() {
+    sqlite3_vfs_register(base, 1);
+    sqlite3_vfs_unregister(&vfs);
+  }
+  SleepCounter(const SleepCounter&) = delete;
+  SleepCounter& operator=(const SleepCounter&) = delete;
+};
+
+// Another program's connection, on the plain file layer.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& path) {
+    sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, "unix");
+  }
+  ~OtherProgram() { sqlite3_close(db_); }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  std::string run(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? ""
+                                                                          : sqlite3_errmsg(db_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+bool mentions(const std::string& line, const std::string& part) {
+  return line.find(part) != std::string::npos;
 }
 
 class ProgressStoreFile : public ::testing::Test {
@@ -444,6 +538,217 @@ TEST_F(ProgressStoreFile, AFailingDiskKeepsValuesInMemoryLogsOnceAndCatchesUpWhe
   Log log;
   EXPECT_EQ(ProgressStore::open(path, log)->entries(),
             (Entries{{"after", "3"}, {"before", "1"}, {"during", "60"}, {"name", "Ana"}}));
+}
+
+// --- files unusable for now -----------------------------------------------------------------
+
+// A store the player has earned progress in, closed cleanly: no write-ahead log beside it.
+void saveEarnedProgress(const std::string& path) {
+  Log log;
+  const auto store = ProgressStore::open(path, log);
+  store->setInt("totalpoints", 1234);
+  store->setInt("kills", 7);
+}
+
+TEST_F(ProgressStoreFile, AFileThatCannotBeOpenedIsLeftWhereItIsAndOpenedOnceItCan) {
+  struct Case {
+    const char* name;
+    std::function<std::function<void()>(const std::string&)> block;  // gives the undoing
+  };
+  const std::vector<Case> cases = {
+      {"no file handles left",
+       [](const std::string&) -> std::function<void()> {
+         rlimit normal{};
+         getrlimit(RLIMIT_NOFILE, &normal);
+         const int lowestFree = dup(0);
+         close(lowestFree);
+         rlimit none = normal;
+         none.rlim_cur = static_cast<rlim_t>(lowestFree);
+         setrlimit(RLIMIT_NOFILE, &none);
+         return [normal] { setrlimit(RLIMIT_NOFILE, &normal); };
+       }},
+      {"the player may not read it",
+       [](const std::string& path) -> std::function<void()> {
+         chmod(path.c_str(), 0);
+         auto permissions = std::make_shared<PermissionsApply>();
+         return [permissions, path] {
+           permissions->giveBack();
+           chmod(path.c_str(), 0644);
+         };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir_ / c.name / "progress.db").string();
+    saveEarnedProgress(path);
+    const std::string bytes = readBytes(path);
+    EXPECT_EQ(failureInChild([&]() -> std::string {
+                Log log;
+                std::function<void()> unblock = c.block(path);
+                const auto store = ProgressStore::open(path, log, std::chrono::milliseconds(0));
+                if (store->persistent()) return "opened while blocked";
+                if (!store->entries().empty()) return "shows values it cannot have read";
+                if (log.lines().size() != 1 || !mentions(log.lines()[0], path) ||
+                    !mentions(log.lines()[0], "left it as it is")) {
+                  return "logged: " + (log.lines().empty() ? "nothing" : log.lines()[0]);
+                }
+                store->setInt("kills", 9);  // tries again, and waits
+                if (store->persistent()) return "opened while blocked";
+                unblock();
+                store->setInt("wave", 2);
+                if (!store->persistent()) return "not opened once it could be";
+                if (store->getInt("totalpoints") != 1234) return "the file's values not shown";
+                if (store->getInt("kills") != 9) return "a write that waited was lost";
+                return "";
+              }),
+              "");
+    EXPECT_TRUE(filesNamedLike(dir_ / c.name, ".damaged-").empty());
+    EXPECT_EQ(readWithPlainSqlite(path),
+              (Entries{{"kills", "9"}, {"totalpoints", "1234"}, {"wave", "2"}}));
+  }
+}
+
+TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesThatWaited) {
+  struct Case {
+    const char* name;
+    bool readable;                                                   // while it cannot be written
+    std::function<std::function<void()>(const std::string&)> block;  // gives the undoing
+  };
+  const std::vector<Case> cases = {
+      {"a read-only folder", true,
+       [](const std::string& path) -> std::function<void()> {
+         const std::string folder = fs::path(path).parent_path().string();
+         chmod(folder.c_str(), 0555);
+         chmod(path.c_str(), 0444);
+         auto permissions = std::make_shared<PermissionsApply>();
+         return [permissions, path, folder] {
+           permissions->giveBack();
+           chmod(folder.c_str(), 0755);
+           chmod(path.c_str(), 0644);
+         };
+       }},
+      {"a full disk", true,
+       [](const std::string&) -> std::function<void()> {
+         signal(SIGXFSZ, SIG_IGN);
+         rlimit normal{};
+         getrlimit(RLIMIT_FSIZE, &normal);
+         rlimit full = normal;
+         full.rlim_cur = 0;
+         setrlimit(RLIMIT_FSIZE, &full);
+         return [normal] { setrlimit(RLIMIT_FSIZE, &normal); };
+       }},
+      {"another program holding it exclusively", false,
+       [](const std::string& path) -> std::function<void()> {
+         auto other = std::make_shared<OtherProgram>(path);
+         // Its first write takes the file for as long as it stays open; its log then holds
+         // what a reader of the main file alone would miss.
+         const char* kTakeIt =
+             "PRAGMA locking_mode=EXCLUSIVE; "
+             "INSERT INTO progress VALUES ('scratch', 1, NULL); "
+             "DELETE FROM progress WHERE key = 'scratch';";
+         if (!other->run(kTakeIt).empty()) std::abort();
+         return [other]() mutable { other.reset(); };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir_ / c.name / "progress.db").string();
+    saveEarnedProgress(path);
+    EXPECT_EQ(failureInChild([&]() -> std::string {
+                Log log;
+                std::function<void()> unblock = c.block(path);
+                auto* store =  // never destroyed: only the retry may bring the writes to disk
+                    ProgressStore::open(path, log, std::chrono::milliseconds(0)).release();
+                if (store->persistent()) return "opened for writing while blocked";
+                if (store->getInt("totalpoints") != (c.readable ? 1234 : 0)) {
+                  return "shows " + std::to_string(store->getInt("totalpoints")) + " points";
+                }
+                if (log.lines().size() != 1 || !mentions(log.lines()[0], path) ||
+                    !mentions(log.lines()[0], c.readable ? "showing the progress it holds"
+                                                         : "none of its progress")) {
+                  return "logged: " + (log.lines().empty() ? "nothing" : log.lines()[0]);
+                }
+                store->setInt("totalpoints", 1300);
+                store->setString("name", "Ana");
+                store->retryWaiting();
+                if (store->persistent()) return "opened for writing while blocked";
+                if (store->getInt("totalpoints") != 1300) return "a write was not kept";
+
+                unblock();
+                store->retryWaiting();  // no new write: the periodic try alone saves them
+                if (!store->persistent()) return "not opened once it could be";
+                if (store->getInt("kills") != 7) return "the file's values not shown";
+                if (store->getInt("totalpoints") != 1300) return "a waiting write was overwritten";
+                return "";
+              }),
+              "");
+    EXPECT_EQ(readWithPlainSqlite(path),
+              (Entries{{"kills", "7"}, {"name", "Ana"}, {"totalpoints", "1300"}}));
+    EXPECT_TRUE(filesNamedLike(dir_ / c.name, ".damaged-").empty());
+  }
+}
+
+TEST_F(ProgressStoreFile, AWriteNeverWaitsForAnotherProgramsLockAndIsSavedOnceItIsFree) {
+  saveEarnedProgress(file());
+  SleepCounter counter;
+  Log log;
+  const auto store = ProgressStore::open(file(), log, std::chrono::milliseconds(0));
+  OtherProgram other(file());
+  ASSERT_EQ(other.run("BEGIN EXCLUSIVE; UPDATE progress SET int_value = 1 WHERE key = 'kills';"),
+            "");
+  counter.sleeps = 0;
+
+  for (int frame = 1; frame <= 10; ++frame) {
+    store->setInt("totalpoints", 1234 + frame);
+    store->retryWaiting();
+  }
+  store->flush();
+  EXPECT_EQ(counter.sleeps, 0) << "a call waited for the lock";
+  EXPECT_EQ(store->getInt("totalpoints"), 1244);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(mentions(log.lines()[0], "locked")) << log.lines()[0];
+  EXPECT_EQ(readWithPlainSqlite(file()), (Entries{{"kills", "7"}, {"totalpoints", "1234"}}));
+
+  ASSERT_EQ(other.run("ROLLBACK;"), "");
+  store->retryWaiting();
+  EXPECT_EQ(readWithPlainSqlite(file()), (Entries{{"kills", "7"}, {"totalpoints", "1244"}}));
+  EXPECT_EQ(counter.sleeps, 0);
+}
+
+TEST_F(ProgressStoreFile, ASessionEndingWithWritesUnsavedSaysWhichWereLost) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::function<std::shared_ptr<void>(const std::string&)> block;  // held to the end
+  };
+  const std::vector<Case> cases = {
+      {"another program's lock", file("locked/progress.db"),
+       [](const std::string& path) -> std::shared_ptr<void> {
+         saveEarnedProgress(path);
+         auto other = std::make_shared<OtherProgram>(path);
+         if (!other->run("BEGIN EXCLUSIVE; DELETE FROM progress WHERE key = 'kills';").empty()) {
+           std::abort();
+         }
+         return other;
+       }},
+      {"a folder at the path", file("taken/progress.db"),
+       [](const std::string& path) -> std::shared_ptr<void> {
+         fs::create_directories(path);
+         return nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::shared_ptr<void> held = c.block(c.path);
+    Log log;
+    ProgressStore::open(c.path, log)->setInt("totalpoints", 1300);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_TRUE(mentions(log.lines().back(), "1 changed key(s) could not be saved"))
+        << log.lines().back();
+    EXPECT_TRUE(mentions(log.lines().back(), "\"totalpoints\"")) << log.lines().back();
+  }
+  EXPECT_EQ(readWithPlainSqlite(file("locked/progress.db")),
+            (Entries{{"kills", "7"}, {"totalpoints", "1234"}}));
 }
 
 // --- defaultPath -----------------------------------------------------------------------------
