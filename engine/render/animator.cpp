@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/frame_clock.h"
-#include "engine/core/log.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 
@@ -11,8 +10,7 @@ namespace eng {
 
 bool Animator::has(const std::string& name) {
   if (std::find(clips.begin(), clips.end(), name) != clips.end()) return true;
-  if (reported_.insert(name).second)
-    rt().log().error(object().path() + ": the animator has no clip '" + name + "'");
+  if (reported_.insert(name).second) reportError("the animator has no clip '" + name + "'");
   return false;
 }
 

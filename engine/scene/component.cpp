@@ -42,15 +42,18 @@ bool Component::present(const ObjectRef& ref, const char* fieldName) const {
   return false;
 }
 
+void Component::reportError(const std::string& what) const {
+  rt().log().error(object_->path() + ": " + what);
+}
+
 void Component::reportMissing(const char* fieldName) const {
-  rt().log().error(object_->path() + ": " + type_->name + "." + fieldName + " is missing");
+  reportError(type_->name + "." + fieldName + " is missing");
 }
 
 bool Component::call(const std::string& operation, const Arg& arg) {
   const OperationInfo* op = type_->operation(operation);
   if (!op) {
-    rt().log().error(object_->path() + ": " + type_->name + " has no operation '" + operation +
-                     "'");
+    reportError(type_->name + " has no operation '" + operation + "'");
     return false;
   }
   op->call(*this, arg);

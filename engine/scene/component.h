@@ -58,6 +58,9 @@ class Component {
   static void describe(Describe<D>&) {}
 
  protected:
+  // Logs an error of this component's object, as "<object path>: what": for a component that
+  // finds its scene set up wrong, skips that step and lets the game go on.
+  void reportError(const std::string& what) const;
   // A reference the scene was meant to set: false, with a log line naming it, when it is
   // missing, so the operation can stop at that step and the game go on.
   bool present(const ObjectRef& ref, const char* fieldName) const;

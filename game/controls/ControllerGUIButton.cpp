@@ -1,6 +1,5 @@
 #include "game/controls/ControllerGUIButton.h"
 
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/services.h"
@@ -8,7 +7,7 @@
 void ControllerGUIButton::onFirstFrame() {
   guiTextureCurrent = object().get<eng::ScreenImage>();
   if (!guiTextureCurrent) {
-    rt().log().error(object().path() + ": a touch button needs a ScreenImage on its object");
+    reportError("a touch button needs a ScreenImage on its object");
     setEnabled(false);
     return;
   }

@@ -30,7 +30,7 @@ void JoystickCircle::onFirstFrame() {
   thumbComponents.clear();
   collectImages(object(), thumbComponents);
   if (thumbComponents.size() < 2) {
-    rt().log().error(object().path() + ": a joystick needs two ScreenImages, circle then knob");
+    reportError("a joystick needs two ScreenImages, circle then knob");
     setEnabled(false);
     return;
   }

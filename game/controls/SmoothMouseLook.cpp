@@ -31,8 +31,7 @@ void SmoothMouseLook::onFirstFrame() {
   eng::Camera* camera = eng::mainCamera(rt().scene());
   CameraKick* rig = camera ? camera->object().get<CameraKick>() : nullptr;
   if (!rig) {
-    rt().log().error(object().path() +
-                     ": the main camera carries no CameraKick to name the player");
+    reportError("the main camera carries no CameraKick to name the player");
     return;
   }
   playerObj = rig->playerObj;

@@ -1,6 +1,5 @@
 #include "game/controls/WeaponSelector.h"
 
-#include "engine/core/log.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 #include "kit/touch_zones.h"
@@ -14,8 +13,7 @@ void WeaponSelector::WeaponMenu(int hide) {
   if (!present(WeaponsPanel, "WeaponsPanel")) return;
   auto* controller = WeaponsPanel->get<kit::TouchZones>();
   if (!controller || controller->zones.size() <= kMenuZones[1]) {
-    rt().log().error(object().path() +
-                     ": WeaponSelector.WeaponsPanel has no touch zones 14 and 15");
+    reportError("WeaponSelector.WeaponsPanel has no touch zones 14 and 15");
     return;
   }
   for (size_t index : kMenuZones) {

@@ -13,7 +13,7 @@ void Zoomhold::onFrame() {
   auto* manager = object().scene().findComponent<kit::WeaponManager>();
   kit::Weapon* weapon = manager ? manager->current() : nullptr;
   if (!weapon) {
-    rt().log().error(object().path() + ": Zoomhold finds no current weapon");
+    reportError("Zoomhold finds no current weapon");
     return;
   }
   float f = weapon->zoomFOV;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
 #include "engine/scene/scene.h"
@@ -11,10 +10,9 @@
 
 void RdarSystem::onFirstFrame() {
   if (Navtexture.size() < EnemyTag.size())
-    rt().log().error(object().path() + ": RdarSystem has " +
-                     eng::formatNumber(int(EnemyTag.size())) + " tags but " +
-                     eng::formatNumber(int(Navtexture.size())) +
-                     " blip pictures; tags without one are not shown");
+    reportError("RdarSystem has " + eng::formatNumber(int(EnemyTag.size())) + " tags but " +
+                eng::formatNumber(int(Navtexture.size())) +
+                " blip pictures; tags without one are not shown");
 }
 
 void RdarSystem::onFrame() {

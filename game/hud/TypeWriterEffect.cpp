@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/gui/widgets.h"
 #include "engine/sched/scheduler.h"
 #include "engine/services.h"
@@ -42,7 +41,7 @@ void TypeWriterEffect::onDisable() {
 eng::Routine TypeWriterEffect::ShowText() {
   auto* text = object().get<eng::UiText>();
   if (!text) {
-    rt().log().error(object().path() + ": TypeWriterEffect has no UiText beside it");
+    reportError("TypeWriterEffect has no UiText beside it");
     co_return;
   }
   std::vector<size_t> ends = characterEnds(fullText);

@@ -41,8 +41,7 @@ bool ModeMission::allGone(std::initializer_list<const eng::ObjectRef*> named) {
 eng::SceneObject* ModeMission::entry(const std::vector<eng::ObjectRef>& list, int index,
                                      const char* field) const {
   if (index >= 0 && index < static_cast<int>(list.size()) && list[index]) return list[index].get();
-  rt().log().error(object().path() + ": " + type().name + "." + field + " has no entry " +
-                   std::to_string(index));
+  reportError(type().name + "." + field + " has no entry " + std::to_string(index));
   return nullptr;
 }
 
@@ -84,7 +83,7 @@ bool ModeMission::releaseLevel(int level) {
 
 kit::Player* ModeMission::kitPlayer() const {
   kit::Player* found = kit::findPlayer(rt().scene());
-  if (!found) rt().log().error(object().path() + ": the scene has no kit player");
+  if (!found) reportError("the scene has no kit player");
   return found;
 }
 
@@ -156,7 +155,7 @@ void ModeMission::spawn(const eng::TemplateRef& what, const char* field) {
       spawnPoints, rt().random().range(0, static_cast<int>(spawnPoints.size())), "spawnPoints");
   if (!at) return;
   if (!what) {
-    rt().log().error(object().path() + ": " + type().name + "." + field + " is missing");
+    reportError(type().name + "." + field + " is missing");
     return;
   }
   rt().scene().spawn(what.name, at->worldPosition(), at->worldRotation(),

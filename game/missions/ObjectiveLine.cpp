@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "engine/core/frame_clock.h"
-#include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
 #include "engine/render/figure_shape.h"
@@ -78,7 +77,7 @@ const GoalKeeper* ObjectiveLine::keeper() const {
   if (mission)
     for (const auto& c : mission->components())
       if (auto* goals = dynamic_cast<const GoalKeeper*>(c.get())) return goals;
-  if (!complained_) rt().log().error(object().path() + ": ObjectiveLine.mission has no goal");
+  if (!complained_) reportError("ObjectiveLine.mission has no goal");
   complained_ = true;
   return nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/gui/controls.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
@@ -12,8 +11,7 @@
 void SettingSlider::onCreate() {
   slider_ = object().get<eng::UiSlider>();
   spec_ = slider_ ? PlayerSettings::find(setting, false) : nullptr;
-  if (!spec_)
-    rt().log().error(object().path() + ": no UiSlider here for a range setting '" + setting + "'");
+  if (!spec_) reportError("no UiSlider here for a range setting '" + setting + "'");
 }
 
 void SettingSlider::onEnable() {

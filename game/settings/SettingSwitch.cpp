@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "engine/core/log.h"
 #include "engine/gui/controls.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
@@ -13,8 +12,7 @@
 void SettingSwitch::onCreate() {
   button_ = object().get<eng::UiButton>();
   spec_ = button_ ? PlayerSettings::find(setting, true) : nullptr;
-  if (!spec_)
-    rt().log().error(object().path() + ": no UiButton here for a choice setting '" + setting + "'");
+  if (!spec_) reportError("no UiButton here for a choice setting '" + setting + "'");
 }
 
 size_t SettingSwitch::choiceIndex() const {

@@ -82,8 +82,8 @@ eng::SceneObject* selectionLevel::entryOf(const std::vector<eng::ObjectRef>& lis
                                           const char* listName) const {
   eng::SceneObject* o = entry < list.size() ? list[entry].get() : nullptr;
   if (!o)
-    rt().log().error(object().path() + ": selectionLevel." + listName + "[" +
-                     std::to_string(entry) + "] is missing");
+    reportError(std::string("selectionLevel.") + listName + "[" + std::to_string(entry) +
+                "] is missing");
   return o;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/frame_clock.h"
-#include "engine/core/log.h"
 #include "engine/sched/scheduler.h"
 #include "engine/services.h"
 
@@ -18,7 +17,7 @@ void testsplash::onFirstFrame() {
 void testsplash::zombieLoad() {
   auto* sound = object().get<eng::AudioSource>();
   if (!sound) {
-    rt().log().error(object().path() + ": testsplash has no audio source beside it");
+    reportError("testsplash has no audio source beside it");
     return;
   }
   sound->Play();
