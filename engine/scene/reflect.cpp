@@ -52,16 +52,18 @@ const OperationInfo* TypeInfo::operation(const std::string& n) const {
   return nullptr;
 }
 
-bool TypeRegistry::alreadyHas(const std::string& name, std::type_index type) const {
+void TypeRegistry::refuseTaken(const std::string& name, std::type_index type) const {
   auto named = byName_.find(name);
-  if (named != byName_.end() && named->second->cppType != type)
-    throw std::logic_error("component type name '" + name + "' registered twice: for " +
-                           readable(named->second->cppType) + " and for " + readable(type));
+  if (named != byName_.end()) {
+    std::type_index had = named->second->cppType;
+    throw std::logic_error("component type name '" + name + "' registered twice: " +
+                           (had == type ? "both times for " + readable(type)
+                                        : "for " + readable(had) + " and for " + readable(type)));
+  }
   auto typed = byType_.find(type);
-  if (typed != byType_.end() && typed->second->name != name)
+  if (typed != byType_.end())
     throw std::logic_error("component type " + readable(type) + " registered twice: as '" +
                            typed->second->name + "' and as '" + name + "'");
-  return named != byName_.end();
 }
 
 const TypeInfo* TypeRegistry::find(const std::string& name) const {

@@ -175,13 +175,12 @@ class TypeRegistry {
   TypeRegistry& operator=(const TypeRegistry&) = delete;
 
   // T provides `static void describe(Describe<T>&)`; its base classes' descriptions come first
-  // when T calls Base::describe itself. A name stands for one type and a type has one name:
-  // registering a name again for another type, or a type again under another name, throws
-  // std::logic_error naming both. The same pair again changes nothing, as every runtime of a
-  // process registers the types it needs.
+  // when T calls Base::describe itself. A name is registered once and a type has one name:
+  // registering a name again (for any type) or a type again under another name throws
+  // std::logic_error naming them, and leaves the registry as it was.
   template <class T>
   void add(const std::string& name) {
-    if (alreadyHas(name, typeid(T))) return;
+    refuseTaken(name, typeid(T));
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->cppType = typeid(T);
@@ -202,7 +201,7 @@ class TypeRegistry {
   }
 
  private:
-  bool alreadyHas(const std::string& name, std::type_index type) const;
+  void refuseTaken(const std::string& name, std::type_index type) const;
   std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
 };

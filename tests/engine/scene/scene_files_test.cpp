@@ -1,6 +1,10 @@
 // Scene files: fields by name, references, templates, and refusals that say where.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/support/probe.h"
 #include "tests/support/test_runtime.h"
 
@@ -128,26 +132,57 @@ TEST_F(SceneFiles, ASpawnThatCannotBeBuiltIsLoggedOnceAndTheFramesGoOn) {
   EXPECT_EQ(Probe::count("broken:first") + Probe::count("brokenpart:first"), 0);
 }
 
-TEST(TypeRegistry, ANameOrATypeTakenTwiceIsRefusedNamingBoth) {
+struct Retaking {
+  const char* what;
+  std::function<void(eng::TypeRegistry&)> add;
+  std::vector<std::string> mustSay;
+};
+
+TEST(TypeRegistry, ANameOrATypeTakenTwiceIsRefusedNamingThemAndChangesNothing) {
   struct Other : eng::Component {};
-  eng::TypeRegistry registry;
-  registry.add<Probe>("Probe");
-  EXPECT_NO_THROW(registry.add<Probe>("Probe")) << "each runtime of a process registers again";
-  auto refusal = [&](const std::function<void()>& add) {
-    try {
-      add();
-    } catch (const std::logic_error& e) {
-      return std::string(e.what());
-    }
-    return std::string("accepted");
+  const std::vector<Retaking> cases = {
+      {"the same name for the same type",
+       [](eng::TypeRegistry& r) { r.add<Probe>("Probe"); },
+       {"name 'Probe' registered twice: both times for testing_support::Probe"}},
+      {"the same name for another type",
+       [](eng::TypeRegistry& r) { r.add<Other>("Probe"); },
+       {"name 'Probe' registered twice: for testing_support::Probe and for ", "Other"}},
+      {"the same type under another name",
+       [](eng::TypeRegistry& r) { r.add<Probe>("Sensor"); },
+       {"testing_support::Probe registered twice: as 'Probe' and as 'Sensor'"}},
   };
-  std::string sameName = refusal([&] { registry.add<Other>("Probe"); });
-  EXPECT_NE(sameName.find("name 'Probe' registered twice"), std::string::npos) << sameName;
-  EXPECT_NE(sameName.find("testing_support::Probe"), std::string::npos) << sameName;
-  std::string sameType = refusal([&] { registry.add<Probe>("Sensor"); });
-  EXPECT_NE(sameType.find("as 'Probe' and as 'Sensor'"), std::string::npos) << sameType;
-  EXPECT_EQ(registry.find("Sensor"), nullptr);
-  EXPECT_EQ(registry.find("Probe")->cppType, std::type_index(typeid(Probe)));
+  for (const Retaking& retaking : cases) {
+    SCOPED_TRACE(retaking.what);
+    eng::TypeRegistry registry;
+    registry.add<Probe>("Probe");
+    const eng::TypeInfo* before = registry.find("Probe");
+    std::string refusal = "accepted";
+    try {
+      retaking.add(registry);
+    } catch (const std::logic_error& e) {
+      refusal = e.what();
+    }
+    for (const std::string& words : retaking.mustSay)
+      EXPECT_NE(refusal.find(words), std::string::npos) << refusal;
+    EXPECT_EQ(registry.find("Probe"), before);
+    EXPECT_EQ(registry.find("Sensor"), nullptr);
+    EXPECT_EQ(&registry.of<Probe>(), before);
+    EXPECT_THROW(registry.of<Other>(), std::logic_error);
+  }
+}
+
+// A runtime's types are its own: a type one runtime adds is unknown to another, and each may
+// add the same type under the same name.
+TEST(TypeRegistry, EachRuntimeHasItsOwn) {
+  TestRuntime a{testing_support::fixtureData("engine")}, b{testing_support::fixtureData("engine")};
+  Probe::registerType(a.rt().types());
+  EXPECT_EQ(b.rt().types().find("Probe"), nullptr);
+  EXPECT_THROW(b.rt().loadNow("probes"), eng::SceneError);
+  Probe::registerType(b.rt().types());
+  EXPECT_NO_THROW(b.rt().loadNow("probes"));
+  EXPECT_NO_THROW(a.rt().loadNow("probes"));
+  EXPECT_NE(a.rt().types().find("Probe"), b.rt().types().find("Probe"));
+  EXPECT_NE(a.rt().types().find("UiText"), b.rt().types().find("UiText"));
 }
 
 struct Refusal {
