@@ -87,6 +87,9 @@ namespace eng::sdl {
   X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)         \
   X(PFNGLVIEWPORTPROC, glViewport)
 
+// One set for the process, not one per window: the pointers lead into the one GL library the
+// process has loaded, and where we build (GLX, EGL, Android) an entry point is the same for
+// every context, so each new context's loadGl writes the same values again.
 #define ZOMBIE_GL_DECLARE(type, name) extern type name;
 ZOMBIE_GL_FUNCTIONS(ZOMBIE_GL_DECLARE)
 #undef ZOMBIE_GL_DECLARE
