@@ -1,6 +1,6 @@
 // Any text as a runner script over the real game: each line runs or is refused as a script
-// error or a scene that cannot load; nothing else. Long waits are cut so that one input stays
-// quick.
+// error or a scene that cannot load; nothing else. Long waits, and the short frames that make
+// a wait long, are cut so that one input stays quick.
 #include <sstream>
 
 #include "session/script.h"
@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream words(line);
     std::string command, amount;
     words >> command >> amount;
-    if ((command == "run" || command == "wait") && amount.size() > 2) continue;
+    bool counts = command == "run" || command == "wait" || command == "dt";
+    if (counts && amount.size() > 2) continue;
     try {
       if (!runner.execute(line)) break;
     } catch (const ScriptError&) {
