@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and passes every test: the normal build's tests, the
 # OpenGL ES build's pictures against the desktop build's, the same tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a short run of each fuzz target. Every step builds and runs in parallel.
+# and UndefinedBehaviorSanitizer (the window's among them, drawn offscreen), and a short run of
+# each fuzz target. Every step builds and runs in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

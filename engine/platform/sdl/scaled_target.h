@@ -37,7 +37,7 @@ class ScaledTarget {
 
   RenderStats& stats_;
   ShaderProgram shader_;
-  GlMesh triangle_{{2}};
+  GlMesh triangle_{2};  // a single attribute of 2 floats
   GLint sampler_;
   GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
   GLint filter_ = 0;  // the colour texture's, 0 until first stretched

@@ -28,7 +28,7 @@ class SkyRenderer {
  private:
   RenderStats& stats_;
   ShaderProgram shader_;
-  GlMesh triangle_{{2}};
+  GlMesh triangle_{2};  // a single attribute of 2 floats
   GLint toWorld_, horizon_, zenith_;
 };
 
