@@ -4,6 +4,8 @@
 #include <SDL_rwops.h>
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 namespace eng {
 
@@ -15,6 +17,19 @@ DataError::DataError(std::string file, std::string reason)
 std::string DataReader::locate(const std::string& relative) const {
   return root_.empty() ? relative : root_ + "/" + relative;
 }
+
+namespace {
+
+// Why a file that opened gives no bytes. A folder in its place opens and fails only on reading,
+// with a text of SDL's that says nothing of folders. (An APK's assets are no folders on disk,
+// so there SDL's text is all there is.)
+std::string readFailure(const std::string& file, const std::string& sdlError) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) return "cannot read the file: it is a folder";
+  return "cannot read the file: " + sdlError;
+}
+
+}  // namespace
 
 // Reads in chunks up to the end rather than trusting the stream's size: a folder opened by
 // mistake reports a meaningless size, and a read error must not pass for the end of the file.
@@ -30,7 +45,7 @@ std::string DataReader::read(const std::string& relative) const {
     bytes.append(chunk.data(), got);
   std::string failure = SDL_GetError();
   SDL_RWclose(stream);
-  if (!failure.empty()) throw DataError(file, "cannot read the file: " + failure);
+  if (!failure.empty()) throw DataError(file, readFailure(file, failure));
   return bytes;
 }
 

@@ -8,7 +8,8 @@
 //  - A relative name uses '/' and is joined to the root. An empty root leaves it relative: on
 //    Android that reaches the APK's assets, on the desktop the working folder.
 //  - read() gives every byte of the file or throws DataError naming the file as located (the
-//    path a maintainer can look at) and why; it never gives part of a file.
+//    path a maintainer can look at) and why (a folder in the file's place is told as such);
+//    it never gives part of a file.
 //  - Needs no SDL_Init: SDL's file calls work without video or audio, so the headless runner
 //    and the tests read through the same calls as the phone.
 //  - A reader is a plain value that holds no open file; copy it freely, use it from any thread.

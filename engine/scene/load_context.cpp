@@ -6,19 +6,41 @@
 #include "engine/scene/scene_catalog.h"
 
 namespace eng {
+namespace {
+
+// Enough for any real name, path or parser message; what is longer is a damaged or hostile file.
+constexpr size_t kMessagePartBytes = 500;
+
+// `text` up to the limit, cut on a character boundary, with a marker saying how much was left
+// out.
+std::string clipped(const std::string& text) {
+  if (text.size() <= kMessagePartBytes) return text;
+  size_t keep = kMessagePartBytes;
+  while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+  return text.substr(0, keep) + "... [" + std::to_string(text.size() - keep) + " more bytes]";
+}
+
+}  // namespace
 
 void LoadContext::at(std::string object, std::string component, std::string field) {
   object_ = std::move(object);
+  entry_.clear();
   component_ = std::move(component);
   field_ = std::move(field);
 }
 
+void LoadContext::atEntry(std::string parent, std::string entry) {
+  at(std::move(parent));
+  entry_ = std::move(entry);
+}
+
 void LoadContext::fail(const std::string& reason) const {
-  std::string where = file_;
-  if (!object_.empty()) where += ": object '" + object_ + "'";
-  if (!component_.empty()) where += ": component '" + component_ + "'";
-  if (!field_.empty()) where += ": field '" + field_ + "'";
-  throw SceneError(where + ": " + reason);
+  std::string where = clipped(file_);
+  if (!object_.empty()) where += ": object '" + clipped(object_) + "'";
+  if (!entry_.empty()) where += ": " + entry_;
+  if (!component_.empty()) where += ": component '" + clipped(component_) + "'";
+  if (!field_.empty()) where += ": field '" + clipped(field_) + "'";
+  throw SceneError(where + ": " + clipped(reason));
 }
 
 void LoadContext::later(std::function<void(LoadContext&)> fix) {

@@ -27,7 +27,11 @@ class LoadContext {
 
   // Where the loader is, for error messages.
   void at(std::string object, std::string component = {}, std::string field = {});
-  // Throws SceneError naming the file, the object, the component and the field.
+  // An entry whose name is not known yet, told by its place: "entry 3" of the file, or
+  // "child 2" of the object `parent`.
+  void atEntry(std::string parent, std::string entry);
+  // Throws SceneError naming the file, the object, the component and the field. Each part is
+  // cut to 500 bytes, so a huge bad value or name cannot make a huge message.
   [[noreturn]] void fail(const std::string& reason) const;
 
   // Runs `fix` once every object of the file exists, with the current location kept for errors.
@@ -52,7 +56,7 @@ class LoadContext {
   Scene* scene_;
   SceneCatalog* templates_;
   std::string file_;
-  std::string object_, component_, field_;
+  std::string object_, entry_, component_, field_;
   std::vector<Deferred> deferred_;
   std::vector<SceneObject*> bases_;
   SceneObject* base_ = nullptr;

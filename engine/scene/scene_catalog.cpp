@@ -1,6 +1,8 @@
 #include "engine/scene/scene_catalog.h"
 
+#include <algorithm>
 #include <set>
+#include <type_traits>
 
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/load_context.h"
@@ -15,6 +17,92 @@ std::string templateFile(const std::string& name) {
 
 const std::set<std::string> kEntryKeys = {"name",  "tag",        "active",   "position", "rotation",
                                           "scale", "components", "children", "template"};
+
+// Thrown by the parser's callback when a file nests deeper than the loader takes.
+struct NestedTooDeep {};
+
+// Parses `text`, refusing it at the first array or object past kMaxJsonDepth, so that nothing
+// downstream (copies, comparisons, the parser's own stack) ever meets a deeper value.
+Json parseBounded(const std::string& text) {
+  return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+    bool opens =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= SceneCatalog::kMaxJsonDepth) throw NestedTooDeep{};
+    return true;
+  });
+}
+
+std::string pathUnder(const std::string& parent, const std::string& name) {
+  return parent.empty() ? name : parent + "/" + name;
+}
+
+// The last layer's value for `key`, or null when no layer has it.
+const Json* latest(const std::vector<const Json*>& layers, const char* key) {
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+    if (auto it = (*layer)->find(key); it != (*layer)->end()) return &*it;
+  return nullptr;
+}
+
+// Fails on the first key that no layer may have, saying which template it came from.
+void refuseUnknownKeys(const std::vector<const Json*>& layers, LoadContext& ctx) {
+  for (size_t i = layers.size(); i-- > 0;)
+    for (auto& [key, value] : layers[i]->items()) {
+      if (kEntryKeys.count(key)) continue;
+      std::string from =
+          i + 1 < layers.size()
+              ? " in template '" + (*layers[i + 1])["template"].get<std::string>() + "'"
+              : "";
+      ctx.fail("unknown key '" + key + "'" + from);
+    }
+}
+
+const std::string* typeOf(const Json& component) {
+  if (!component.is_object()) return nullptr;
+  auto type = component.find("type");
+  return type != component.end() && type->is_string() ? type->get_ptr<const std::string*>()
+                                                      : nullptr;
+}
+
+// The last of `merged` with the type of `component`, or null.
+Json* sameType(Json& merged, const Json& component) {
+  const std::string* wanted = typeOf(component);
+  Json* found = nullptr;
+  if (wanted)
+    for (Json& mine : merged)
+      if (const std::string* type = typeOf(mine); type && *type == *wanted) found = &mine;
+  return found;
+}
+
+// The first layer's components as they are; each later layer's component updates the one of its
+// type field by field, or is added. Only components are copied, never children.
+Json mergedComponents(const std::vector<const Json*>& layers, LoadContext& ctx) {
+  Json merged = Json::array();
+  for (const Json* layer : layers) {
+    auto components = layer->find("components");
+    if (components == layer->end()) continue;
+    if (!components->is_array()) ctx.fail("\"components\" must be an array");
+    for (const Json& c : *components) {
+      Json* target = layer == layers.front() ? nullptr : sameType(merged, c);
+      if (target)
+        target->update(c);
+      else
+        merged.push_back(c);
+    }
+  }
+  return merged;
+}
+
+// Every layer's children where they are kept, the first template's first.
+std::vector<const Json*> childrenOf(const std::vector<const Json*>& layers, LoadContext& ctx) {
+  std::vector<const Json*> children;
+  for (const Json* layer : layers) {
+    auto list = layer->find("children");
+    if (list == layer->end()) continue;
+    if (!list->is_array()) ctx.fail("\"children\" must be an array");
+    for (const Json& child : *list) children.push_back(&child);
+  }
+  return children;
+}
 
 }  // namespace
 
@@ -44,7 +132,9 @@ void SceneCatalog::populate(Scene& scene) {
     Json objects = readJson(file, ctx);
     if (!objects.is_object() || !objects.contains("objects") || !objects["objects"].is_array())
       ctx.fail("expected {\"objects\": [...]}");
-    for (const Json& entry : objects["objects"]) build(scene, entry, nullptr, ctx);
+    const Json& entries = objects["objects"];
+    for (size_t i = 0; i < entries.size(); ++i)
+      build(scene, entries[i], nullptr, 0, "entry " + std::to_string(i + 1), ctx);
     ctx.runDeferred();
   });
 }
@@ -53,7 +143,8 @@ SceneObject* SceneCatalog::instantiate(Scene& scene, const std::string& template
   LoadContext ctx(&scene, data_.locate(templateFile(templateName)), this);
   SceneObject* root = nullptr;
   guarded(ctx, [&] {
-    root = build(scene, Json{{"template", templateName}}, nullptr, ctx);
+    templateJson(templateName);  // a file that cannot be read is told as itself
+    root = build(scene, Json{{"template", templateName}}, nullptr, 0, "its entry", ctx);
     ctx.runDeferred();
   });
   return root;
@@ -62,7 +153,7 @@ SceneObject* SceneCatalog::instantiate(Scene& scene, const std::string& template
 void SceneCatalog::checkTemplate(const std::string& name) {
   if (usable_.count(name)) return;
   LoadContext ctx(nullptr, data_.locate(templateFile(name)));
-  guarded(ctx, [&] { expand(templateJson(name), ctx, 0); });
+  guarded(ctx, [&] { layersOf(templateJson(name), ctx); });
   usable_.insert(name);
 }
 
@@ -91,65 +182,69 @@ Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx) const
     ctx.fail(e.reason());
   }
   try {
-    return Json::parse(text);
+    return parseBounded(text);
   } catch (const Json::parse_error& e) {
     ctx.fail(std::string("not valid JSON: ") + e.what());
+  } catch (const NestedTooDeep&) {
+    ctx.fail("arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   }
 }
 
-// Resolves "template" into one plain entry.
-Json SceneCatalog::expand(const Json& entry, LoadContext& ctx, int depth) {
-  if (!entry.is_object()) ctx.fail("an object entry must be a JSON object");
-  if (!entry.contains("template")) return entry;
-  if (depth > 8) ctx.fail("templates nest too deep");
-  if (!entry["template"].is_string()) ctx.fail("\"template\" names a template");
-  Json merged = expand(templateJson(entry["template"].get<std::string>()), ctx, depth + 1);
-  for (auto& [key, value] : entry.items()) {
-    if (key == "template") continue;
-    if (key == "components") {
-      for (const Json& c : value) {
-        Json* target = nullptr;
-        for (Json& mine : merged["components"])
-          if (mine.value("type", "") == c.value("type", "")) target = &mine;
-        if (target)
-          target->update(c);
-        else
-          merged["components"].push_back(c);
-      }
-    } else if (key == "children") {
-      for (const Json& c : value) merged["children"].push_back(c);
-    } else {
-      merged[key] = value;
+std::vector<const Json*> SceneCatalog::layersOf(const Json& entry, LoadContext& ctx) {
+  std::vector<const Json*> layers;
+  for (const Json* layer = &entry;;) {
+    if (!layer->is_object()) ctx.fail("an object entry must be a JSON object");
+    layers.push_back(layer);
+    auto name = layer->find("template");
+    if (name == layer->end()) break;
+    if (layers.size() > kMaxTemplateChain) ctx.fail("templates nest too deep");
+    if (!name->is_string()) ctx.fail("\"template\" names a template");
+    try {
+      layer = &templateJson(name->get<std::string>());
+    } catch (const SceneError& e) {
+      ctx.fail("no usable template '" + name->get<std::string>() + "': " + e.what());
     }
   }
-  return merged;
+  std::reverse(layers.begin(), layers.end());
+  return layers;
 }
 
-SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* parent,
-                                 LoadContext& ctx) {
-  Json entry = expand(raw, ctx, 0);
-  for (auto& [key, value] : entry.items())
-    if (!kEntryKeys.count(key)) ctx.fail("unknown key '" + key + "'");
-  std::string name = entry.value("name", std::string());
+SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* parent, int depth,
+                                 const std::string& place, LoadContext& ctx) {
+  const std::string parentPath = parent ? parent->path() : std::string();
+  ctx.atEntry(parentPath, place);
+  if (raw.is_object())
+    if (auto own = raw.find("name"); own != raw.end() && own->is_string() && !own->empty())
+      ctx.at(pathUnder(parentPath, own->get<std::string>()));
+  if (depth >= kMaxObjectDepth)
+    ctx.fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  std::vector<const Json*> layers = layersOf(raw, ctx);
+  const Json* nameValue = latest(layers, "name");
+  if (nameValue && !nameValue->is_string()) ctx.fail("an object's name is a string");
+  std::string name = nameValue ? nameValue->get<std::string>() : std::string();
   if (name.empty()) ctx.fail("an object needs a name");
+  ctx.at(pathUnder(parentPath, name));
+  refuseUnknownKeys(layers, ctx);
+
   SceneObject* object = scene.create(name, parent);
-  bool instance = raw.is_object() && raw.contains("template");
+  bool instance = raw.contains("template");
   if (instance) ctx.enterTemplate(object);
+  auto readKey = [&](const char* key, auto& value) {
+    if (const Json* json = latest(layers, key)) {
+      ctx.at(object->path(), {}, key);
+      FieldCodec<std::remove_reference_t<decltype(value)>>::read(value, *json, ctx);
+    }
+  };
+  readKey("tag", object->tag_);
+  readKey("active", object->activeSelf_);
+  readKey("position", object->local().position);
+  readKey("rotation", object->local().rotation);
+  readKey("scale", object->local().scale);
   ctx.at(object->path());
-  if (entry.contains("tag")) FieldCodec<std::string>::read(object->tag_, entry["tag"], ctx);
-  if (entry.contains("active")) FieldCodec<bool>::read(object->activeSelf_, entry["active"], ctx);
-  Placement& p = object->local();
-  if (entry.contains("position")) FieldCodec<Vec3>::read(p.position, entry["position"], ctx);
-  if (entry.contains("rotation")) FieldCodec<Quat>::read(p.rotation, entry["rotation"], ctx);
-  if (entry.contains("scale")) FieldCodec<Vec3>::read(p.scale, entry["scale"], ctx);
-  if (entry.contains("components")) {
-    if (!entry["components"].is_array()) ctx.fail("\"components\" must be an array");
-    for (const Json& c : entry["components"]) readComponent(*object, c, ctx);
-  }
-  if (entry.contains("children")) {
-    if (!entry["children"].is_array()) ctx.fail("\"children\" must be an array");
-    for (const Json& c : entry["children"]) build(scene, c, object, ctx);
-  }
+  for (const Json& c : mergedComponents(layers, ctx)) readComponent(*object, c, ctx);
+  std::vector<const Json*> children = childrenOf(layers, ctx);
+  for (size_t i = 0; i < children.size(); ++i)
+    build(scene, *children[i], object, depth + 1, "child " + std::to_string(i + 1), ctx);
   if (instance) ctx.leaveTemplate();
   return object;
 }

@@ -17,7 +17,18 @@
 //                                      component of the same type, its children are added
 //
 // Anything unknown (a key, a type, a field, an object path, a template named by a field) refuses
-// the file with a SceneError that names the file, the object and the field.
+// the file with a SceneError that names the file, the object and the field; an entry whose name
+// cannot be read is named by its place ("entry 3", "object 'Box': child 2").
+//
+// Limits, far above what the game's own scenes use (their JSON nests 13 deep, their objects 4
+// with template parts):
+//   kMaxJsonDepth      arrays and objects in a file nest at most 100 deep; the parser stops
+//                      at the first level past that, so no deeper value is ever built
+//   kMaxObjectDepth    objects nest at most 32 deep below the scene root, template parts
+//                      included
+//   kMaxTemplateChain  an entry starts from at most 9 templates in a chain (a template that
+//                      starts from a template, ...)
+// A template's entries are read where they are kept, never copied per level of nesting.
 #pragma once
 
 #include <functional>
@@ -38,6 +49,10 @@ class LoadContext;
 
 class SceneCatalog {
  public:
+  static constexpr int kMaxJsonDepth = 100;
+  static constexpr int kMaxObjectDepth = 32;
+  static constexpr int kMaxTemplateChain = 9;
+
   // Reads the scene list at once; throws SceneError naming the file when it cannot. `types`
   // are the component types its files may name; they outlive the catalog.
   SceneCatalog(DataReader data, const TypeRegistry& types);
@@ -60,8 +75,11 @@ class SceneCatalog {
  private:
   static void guarded(LoadContext& ctx, const std::function<void()>& read);
   const Json& templateJson(const std::string& name);
-  Json expand(const Json& entry, LoadContext& ctx, int depth);
-  SceneObject* build(Scene& scene, const Json& entry, SceneObject* parent, LoadContext& ctx);
+  // The entry and the templates it starts from, the first template first and the entry last.
+  std::vector<const Json*> layersOf(const Json& entry, LoadContext& ctx);
+  // `depth` counts the objects above this one; `place` names the entry until its name is read.
+  SceneObject* build(Scene& scene, const Json& entry, SceneObject* parent, int depth,
+                     const std::string& place, LoadContext& ctx);
   void readComponent(SceneObject& object, const Json& json, LoadContext& ctx);
 
   Json readJson(const std::string& relative, LoadContext& ctx) const;

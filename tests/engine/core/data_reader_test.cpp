@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusesNamingTheFile,
     ::testing::Values(Refusal{"Missing", "scenes/gone.json", "cannot open the file"},
                       Refusal{"InAMissingFolder", "nowhere/here.json", "cannot open the file"},
-                      Refusal{"AFolderInItsPlace", "scenes", "cannot read the file"}),
+                      Refusal{"AFolderInItsPlace", "scenes",
+                              "cannot read the file: it is a folder"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DataFolder, AnEmptyRootLeavesNamesRelative) {

@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"bad_value", "field 'label': expected a string"},
         Refusal{"missing_reference", "field 'partner': no object at path 'Nowhere/At/All'"},
         Refusal{"unknown_key", "unknown key 'colour'"},
-        Refusal{"name_not_text", "object 'Box': [json.exception.type_error"},
+        Refusal{"name_not_text", "object 'Box': child 1: an object's name is a string"},
         Refusal{"listed_but_missing", "cannot open the file"},
         Refusal{"not_json", "not valid JSON: [json.exception.parse_error"},
         Refusal{"bad_template_ref",
