@@ -129,6 +129,22 @@ std::string failureInChild(const std::function<std::string()>& checks) {
   return failure;
 }
 
+// Lowers one of this process's limits to `value`; gives the undoing.
+std::function<void()> lowerLimit(int resource, rlim_t value) {
+  rlimit normal{};
+  getrlimit(resource, &normal);
+  rlimit lowered = normal;
+  lowered.rlim_cur = value;
+  setrlimit(resource, &lowered);
+  return [resource, normal] { setrlimit(resource, &normal); };
+}
+
+// Every write that grows a file fails from now on, as on a full disk; gives the undoing.
+std::function<void()> fillTheDisk() {
+  signal(SIGXFSZ, SIG_IGN);
+  return lowerLimit(RLIMIT_FSIZE, 0);
+}
+
 // Makes this process subject to file permissions: root passes every permission check, so root
 // takes the identity of "nobody" until it is given back. For forked children only.
 class PermissionsApply {
@@ -514,12 +530,7 @@ TEST_F(ProgressStoreFile, AFailingDiskKeepsValuesInMemoryLogsOnceAndCatchesUpWhe
     store->setInt("before", 1);
     store->flush();  // the log file is now empty, so the next write must grow it
 
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    rlimit full = normal;
-    full.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &full);
+    const std::function<void()> makeRoom = fillTheDisk();
     for (int frame = 1; frame <= 60; ++frame) store->setInt("during", frame);
     store->setString("name", "Ana");
     if (store->getInt("during") != 60 || store->getString("name") != "Ana") _exit(kValueLost);
@@ -527,7 +538,7 @@ TEST_F(ProgressStoreFile, AFailingDiskKeepsValuesInMemoryLogsOnceAndCatchesUpWhe
       _exit(kLoggedWrongly);
     }
 
-    setrlimit(RLIMIT_FSIZE, &normal);
+    makeRoom();
     store->setInt("after", 3);
     if (log.lines().size() != 1) _exit(kStillFailing);
     _exit(kNone);  // no destructor: what is on disk now is all a reopen will find
@@ -557,15 +568,10 @@ TEST_F(ProgressStoreFile, AFileThatCannotBeOpenedIsLeftWhereItIsAndOpenedOnceItC
   };
   const std::vector<Case> cases = {
       {"no file handles left",
-       [](const std::string&) -> std::function<void()> {
-         rlimit normal{};
-         getrlimit(RLIMIT_NOFILE, &normal);
+       [](const std::string&) {
          const int lowestFree = dup(0);
          close(lowestFree);
-         rlimit none = normal;
-         none.rlim_cur = static_cast<rlim_t>(lowestFree);
-         setrlimit(RLIMIT_NOFILE, &none);
-         return [normal] { setrlimit(RLIMIT_NOFILE, &normal); };
+         return lowerLimit(RLIMIT_NOFILE, static_cast<rlim_t>(lowestFree));
        }},
       {"the player may not read it",
        [](const std::string& path) -> std::function<void()> {
@@ -627,16 +633,7 @@ TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesT
            chmod(path.c_str(), 0644);
          };
        }},
-      {"a full disk", true,
-       [](const std::string&) -> std::function<void()> {
-         signal(SIGXFSZ, SIG_IGN);
-         rlimit normal{};
-         getrlimit(RLIMIT_FSIZE, &normal);
-         rlimit full = normal;
-         full.rlim_cur = 0;
-         setrlimit(RLIMIT_FSIZE, &full);
-         return [normal] { setrlimit(RLIMIT_FSIZE, &normal); };
-       }},
+      {"a full disk", true, [](const std::string&) { return fillTheDisk(); }},
       {"another program holding it exclusively", false,
        [](const std::string& path) -> std::function<void()> {
          auto other = std::make_shared<OtherProgram>(path);
