@@ -6,8 +6,7 @@
 # text and event pump through the whole game.
 # In: ZOMBIE (the command that starts the game), SCENES (scenes/scenes.json), OUT (a folder, made
 # fresh).
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
+include(${CMAKE_CURRENT_LIST_DIR}/run_script.cmake)
 file(READ ${SCENES} list)
 string(JSON count LENGTH "${list}" scenes)
 math(EXPR last "${count} - 1")
@@ -20,16 +19,7 @@ foreach(i RANGE ${last})
   list(APPEND expected "[scene] ${scene} ${i}")  # a scene's number is its place in the list
 endforeach()
 string(APPEND script "screenshot ${OUT}/last.png\n")
-file(WRITE ${OUT}/script.txt "${script}")
-
-execute_process(COMMAND ${ZOMBIE} --store ${OUT}/store.db --script ${OUT}/script.txt
-                OUTPUT_VARIABLE out ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the game stopped with ${status}:\n${errors}\n${out}")
-endif()
-if(out MATCHES "error")
-  message(FATAL_ERROR "the game logged an error:\n${out}")
-endif()
+run_script("${script}" out)
 foreach(line ${expected})
   string(FIND "${out}" "${line}\n" at)
   if(at EQUAL -1)
