@@ -685,6 +685,29 @@ TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesT
   }
 }
 
+TEST_F(ProgressStoreFile, AFolderThatCannotBeMadeYetIsMadeOnceItCanWithTheWritesThatWaited) {
+  const fs::path parent = dir_ / "data";
+  const std::string path = (parent / "game" / "progress.db").string();
+  fs::create_directories(parent);
+  EXPECT_EQ(failureInChild([&]() -> std::string {
+              chmod(parent.c_str(), 0555);
+              PermissionsApply permissions;
+              Log log;
+              const auto store = ProgressStore::open(path, log, std::chrono::milliseconds(0));
+              if (store->persistent()) return "opened a file it cannot have made";
+              if (log.lines().size() != 1 || !mentions(log.lines()[0], "trying again")) {
+                return "logged: " + (log.lines().empty() ? "nothing" : log.lines()[0]);
+              }
+              store->setInt("Level2", 1);
+              permissions.giveBack();
+              chmod(parent.c_str(), 0755);
+              store->retryWaiting();
+              return store->persistent() ? "" : "not opened once the folder could be made";
+            }),
+            "");
+  EXPECT_EQ(readWithPlainSqlite(path), (Entries{{"Level2", "1"}}));
+}
+
 TEST_F(ProgressStoreFile, AWriteNeverWaitsForAnotherProgramsLockAndIsSavedOnceItIsFree) {
   saveEarnedProgress(file());
   SleepCounter counter;
