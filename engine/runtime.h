@@ -5,7 +5,7 @@
 //   loadNow(key)      loads a scene at once, between frames
 //   setScreen(size)   the screen's size in pixels; setSafeArea(insets) the edges it keeps clear
 //   types()           the component types its scenes may name: the engine's from the start;
-//                     the program adds its layers' (game::registerGameTypes) before loading
+//                     the program adds those of the layers above before the first load
 //   catalog()         the numbered scene list
 //   keepingAwake(), frameCap(), renderScale()   what the game asked of the window
 //
