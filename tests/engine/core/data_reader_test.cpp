@@ -3,14 +3,13 @@
 #include "engine/core/data_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "engine/core/paths.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -19,23 +18,13 @@ namespace fs = std::filesystem;
 // A fresh folder for one test, removed after it.
 class DataFolder : public ::testing::Test {
  protected:
-  DataFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("zombie-data-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  ~DataFolder() override { fs::remove_all(root_); }
-
   void write(const std::string& relative, const std::string& bytes) {
-    fs::create_directories((root_ / relative).parent_path());
-    std::ofstream(root_ / relative, std::ios::binary) << bytes;
+    folder_.write(relative, bytes);
   }
-  std::string root() const { return root_.string(); }
+  std::string root() const { return folder_.path(); }
 
  private:
-  fs::path root_;
+  testing_support::TestFolder folder_{"zombie-data"};
 };
 
 std::string pattern(size_t size) {

@@ -2,13 +2,12 @@
 // limits, mistakes in an entry's own keys told on that entry, huge bad values cut short in the
 // message, and a folder where a file should be.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/scene/scene_catalog.h"
 #include "tests/support/probe.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/test_runtime.h"
 
 using testing_support::Probe;
@@ -23,26 +22,19 @@ namespace fs = std::filesystem;
 class BadSceneFiles : public ::testing::Test {
  protected:
   BadSceneFiles() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->name()) + "-" + std::to_string(getpid());
-    for (char& c : name)
-      if (c == '/') c = '-';
-    root_ = fs::temp_directory_path() / ("zombie-bad-scenes-" + name);
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "scenes/templates");
-    fs::copy(testing_support::fixtureData("engine") + "/assets", root_ / "assets");
+    fs::create_directories(root() + "/scenes/templates");
+    fs::copy(testing_support::fixtureData("engine") + "/assets", root() + "/assets");
     write("scenes/scenes.json", R"({"scenes": ["walls"]})");
   }
-  ~BadSceneFiles() override { fs::remove_all(root_); }
 
   void write(const std::string& relative, const std::string& bytes) {
-    std::ofstream(root_ / relative, std::ios::binary) << bytes;
+    folder_.write(relative, bytes);
   }
   void writeScene(const std::string& bytes) { write("scenes/walls.json", bytes); }
   void writeTemplate(const std::string& name, const std::string& bytes) {
     write("scenes/templates/" + name + ".json", bytes);
   }
-  std::string root() const { return root_.string(); }
+  std::string root() const { return folder_.path(); }
 
   // Loads "walls" in a fresh runtime, which reads the templates as they are now: the refusal's
   // message, or "loaded".
@@ -59,7 +51,7 @@ class BadSceneFiles : public ::testing::Test {
   }
 
  private:
-  fs::path root_;
+  testing_support::TestFolder folder_{"zombie-bad-scenes"};
 };
 
 std::string sceneOf(const std::string& entries) {
