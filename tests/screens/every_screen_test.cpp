@@ -335,6 +335,35 @@ TEST(ObjectivesPanel, CoversTheViewAndLeavesTheHudClear) {
   }
 }
 
+// What a map writes on the HUD once its opening lines have typed out: the story line, the
+// goal line, the counters. No two of them may sit on each other on any screen shape.
+TEST(MapTexts, NoTwoLinesOverlapOnAnyScreen) {
+  for (const char* map :
+       {"level1", "level2", "level3", "level4", "level5", "level6", "Level7", "Level8"}) {
+    SCOPED_TRACE(map);
+    testing_support::TestRuntime t;
+    t.rt().loadNow(map);
+    t.frames(2);
+    if (eng::SceneObject* panel = t.rt().scene().find("Canvas/Objectives")) panel->setActive(false);
+    t.seconds(4);
+    t.rt().time().setTimeScale(0);
+    for (const Screen& screen : kScreens) {
+      SCOPED_TRACE(describe(screen));
+      t.rt().setScreen({screen.width, screen.height});
+      t.rt().setSafeArea(screen.safe);
+      t.frames(1);
+      std::vector<eng::DrawItem> lines = t.rt().gui().drawList();
+      std::erase_if(lines, [](const eng::DrawItem& item) {
+        return item.kind != eng::DrawItem::Kind::Label || item.text.empty();
+      });
+      for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(overlap(lines[i].rect, lines[j].rect))
+              << text(lines[i]) << " overlaps " << text(lines[j]);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(States, EveryScreen, ::testing::ValuesIn(allStates()),
                          [](const auto& info) { return info.param.name; });
 
