@@ -39,7 +39,7 @@ struct Display {
   Display(const eng::sdl::WindowConfig& config, const std::string& dataFolder, eng::Log& log,
           const eng::DesktopHost* standIns, bool played)
       : window(config),
-        painter(eng::DataReader(dataFolder), pictures, log),
+        painter(window.gl(), eng::DataReader(dataFolder), pictures, log),
         events(window),
         standIns(standIns),
         played(played) {}

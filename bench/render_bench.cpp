@@ -43,7 +43,7 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
   auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   BenchGame game(kZombies);
   eng::PictureBook pictures = game::gamePictures();
-  eng::sdl::Painter painter(eng::DataReader(benchData()), pictures, game.log());
+  eng::sdl::Painter painter(window.gl(), eng::DataReader(benchData()), pictures, game.log());
   eng::Runtime& rt = game.rt();
   rt.setScreen(screen);
   eng::RenderScaleGovernor governor;

@@ -1,25 +1,20 @@
 #include "engine/platform/sdl/gl_api.h"
 
-#include <SDL.h>
-
 #include "engine/core/log.h"
 
 namespace eng::sdl {
 
-#define ZOMBIE_GL_DEFINE(type, name) type name = nullptr;
-ZOMBIE_GL_FUNCTIONS(ZOMBIE_GL_DEFINE)
-#undef ZOMBIE_GL_DEFINE
-
-bool loadGl(std::string& missing) {
-#define ZOMBIE_GL_LOAD(type, name)                             \
-  name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name)); \
-  if (!name) {                                                 \
-    missing = #name;                                           \
-    return false;                                              \
+std::optional<GlApi> loadGl(GlLookup lookup, std::string& missing) {
+  GlApi gl;
+#define ZOMBIE_GL_LOAD(type, name)                 \
+  gl.name = reinterpret_cast<type>(lookup(#name)); \
+  if (!gl.name) {                                  \
+    missing = #name;                               \
+    return std::nullopt;                           \
   }
   ZOMBIE_GL_FUNCTIONS(ZOMBIE_GL_LOAD)
 #undef ZOMBIE_GL_LOAD
-  return true;
+  return gl;
 }
 
 const char* shaderHeader(GLenum kind) {
@@ -58,7 +53,7 @@ const char* errorName(unsigned code) {
 int GlErrorSweep::sweep(Log& log, const char* where) {
   int count = 0;
   // A lost context keeps answering with an error; the bound stops the loop there.
-  for (GLenum e = glGetError(); e != GL_NO_ERROR && count < 32; e = glGetError()) {
+  for (GLenum e = gl_.glGetError(); e != GL_NO_ERROR && count < 32; e = gl_.glGetError()) {
     ++count;
     if (seen_.insert(e).second) log.error(std::string(errorName(e)) + " after " + where);
   }
@@ -66,7 +61,7 @@ int GlErrorSweep::sweep(Log& log, const char* where) {
 }
 
 void GlErrorSweep::discard() {
-  for (int count = 0; glGetError() != GL_NO_ERROR && count < 32; ++count) {
+  for (int count = 0; gl_.glGetError() != GL_NO_ERROR && count < 32; ++count) {
   }
 }
 

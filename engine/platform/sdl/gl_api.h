@@ -3,8 +3,10 @@
 // share, so one source serves the desktop and phones; only the shader header differs.
 //
 //   ZOMBIE_GL_FUNCTIONS   the X-macro list: X(pointer type, name)
-//   loadGl()              fills every pointer from the current context; false names the first
-//                         one missing
+//   GlApi                 one context's table of entry points, a member per entry of the list;
+//                         the window owns it and every renderer and GL object draws through it
+//   loadGl()              a whole table from a lookup (SDL's for the current context), or none
+//                         and the name of the first entry point missing
 //   shaderHeader()        the #version line a shader of a kind starts with; vertex shaders also
 //                         get high precision, fragment shaders must state their own
 //   GlErrorSweep          reads glGetError after a frame and logs each kind of error once
@@ -13,6 +15,7 @@
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -87,20 +90,28 @@ namespace eng::sdl {
   X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)         \
   X(PFNGLVIEWPORTPROC, glViewport)
 
-// One set for the process, not one per window: the pointers lead into the one GL library the
-// process has loaded, and where we build (GLX, EGL, Android) an entry point is the same for
-// every context, so each new context's loadGl writes the same values again.
-#define ZOMBIE_GL_DECLARE(type, name) extern type name;
-ZOMBIE_GL_FUNCTIONS(ZOMBIE_GL_DECLARE)
-#undef ZOMBIE_GL_DECLARE
+// The entry points of one context. Where we build (GLX, EGL, Android) they are the same for
+// every context, but a driver may give each its own, so a new context loads a new table.
+struct GlApi {
+#define ZOMBIE_GL_MEMBER(type, name) type name = nullptr;
+  ZOMBIE_GL_FUNCTIONS(ZOMBIE_GL_MEMBER)
+#undef ZOMBIE_GL_MEMBER
+};
 
-// Needs a current context. On failure `missing` names the first entry point not found.
-bool loadGl(std::string& missing);
+// Finds an entry point by name; null when there is none.
+using GlLookup = void* (*)(const char* name);
+
+// Every entry point through `lookup`, or nothing with `missing` naming the first not found.
+// SDL's lookup needs a current context and answers for that one.
+std::optional<GlApi> loadGl(GlLookup lookup, std::string& missing);
 
 const char* shaderHeader(GLenum kind);
 
 class GlErrorSweep {
  public:
+  // Reads the errors through `gl`, which must outlive the sweep.
+  explicit GlErrorSweep(const GlApi& gl) : gl_(gl) {}
+
   // Drains every pending error; each kind is logged the first time it is seen. Returns how
   // many errors were pending.
   int sweep(Log& log, const char* where);
@@ -108,6 +119,7 @@ class GlErrorSweep {
   void discard();
 
  private:
+  const GlApi& gl_;
   std::set<unsigned> seen_;
 };
 

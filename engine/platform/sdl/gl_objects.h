@@ -1,5 +1,6 @@
 // Owning wrappers of the GL objects the renderers keep: a texture, a shader program, a mesh.
-// Each deletes its object when it goes; all need the window's context to be current.
+// Each deletes its object when it goes; all need the window's context to be current, and draw
+// through its entry points (`gl`, which must outlive them).
 #pragma once
 
 #include <string>
@@ -14,9 +15,9 @@ class GlTexture {
  public:
   GlTexture() = default;
   // Uploads straight-alpha RGBA, filtered and clamped at the edges.
-  explicit GlTexture(const Image& image);
+  GlTexture(const GlApi& gl, const Image& image);
   // The same from rows `rowPixels` apart (a surface's pitch / 4).
-  GlTexture(const void* rgba, int width, int height, int rowPixels);
+  GlTexture(const GlApi& gl, const void* rgba, int width, int height, int rowPixels);
   ~GlTexture();
   GlTexture(GlTexture&& other) noexcept;
   GlTexture& operator=(GlTexture&& other) noexcept;
@@ -26,6 +27,7 @@ class GlTexture {
   int height() const { return height_; }
 
  private:
+  const GlApi* gl_ = nullptr;  // null while empty
   GLuint id_ = 0;
   int width_ = 0, height_ = 0;
 };
@@ -34,15 +36,16 @@ class ShaderProgram {
  public:
   // Both sources without their #version line; the fragment source states its float precision
   // (OpenGL ES has no default for it). Throws PlatformError with the compiler's log.
-  ShaderProgram(const char* vertexBody, const char* fragmentBody);
+  ShaderProgram(const GlApi& gl, const char* vertexBody, const char* fragmentBody);
   ~ShaderProgram();
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-  void use() const { glUseProgram(id_); }
-  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  void use() const { gl_.glUseProgram(id_); }
+  GLint uniform(const char* name) const { return gl_.glGetUniformLocation(id_, name); }
 
  private:
+  const GlApi& gl_;
   GLuint id_ = 0;
 };
 
@@ -50,7 +53,7 @@ class ShaderProgram {
 // also read a second buffer once per instance, to draw many copies in one call.
 class GlMesh {
  public:
-  GlMesh(std::initializer_list<int> sizes);
+  GlMesh(const GlApi& gl, std::initializer_list<int> sizes);
   ~GlMesh();
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;
@@ -69,6 +72,7 @@ class GlMesh {
   void drawInstances(RenderStats& stats) const;
 
  private:
+  const GlApi& gl_;
   GLuint vao_ = 0, vbo_ = 0, instanceVbo_ = 0;
   int stride_ = 0, instanceStride_ = 0;
   GLsizei vertices_ = 0, instances_ = 0;

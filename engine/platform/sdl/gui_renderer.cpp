@@ -9,7 +9,7 @@ namespace eng::sdl {
 
 namespace {
 
-const char* kVertex = R"(
+const char* const kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform vec2 uScreen;
@@ -23,7 +23,7 @@ void main() {
 // Medium precision for the colour, which ends as 8 bits a channel; high for the texture
 // coordinate, which must tell apart the texels of a label two thousand pixels wide (a 16-bit
 // float near 1.0 steps by 1/2048).
-const char* kFragment = R"(
+const char* const kFragment = R"(
 precision mediump float;
 in highp vec2 vUv;
 uniform sampler2D uTexture;
@@ -36,16 +36,17 @@ constexpr size_t kLabelCapacity = 256;
 
 }  // namespace
 
-GuiRenderer::GuiRenderer(const DataReader& data, const PictureBook& pictures, Log& log,
-                         RenderStats& stats)
-    : pictures_(pictures),
+GuiRenderer::GuiRenderer(const GlApi& gl, const DataReader& data, const PictureBook& pictures,
+                         Log& log, RenderStats& stats)
+    : gl_(gl),
+      pictures_(pictures),
       log_(log),
       stats_(stats),
-      shader_(kVertex, kFragment),
-      quad_({2, 2}),
-      placeholder_(Canvas(4, 4, {0.55f, 0.55f, 0.55f, 1}).image()),
+      shader_(gl, kVertex, kFragment),
+      quad_(gl, {2, 2}),
+      placeholder_(gl, Canvas(4, 4, {0.55f, 0.55f, 0.55f, 1}).image()),
       text_(data),
-      labels_(text_, kLabelCapacity) {
+      labels_(gl, text_, kLabelCapacity) {
   screen_ = shader_.uniform("uScreen");
   tint_ = shader_.uniform("uTint");
   sampler_ = shader_.uniform("uTexture");
@@ -61,7 +62,7 @@ const GlTexture& GuiRenderer::texture(const std::string& name) {
     log_.error("no texture named '" + name + "'; drawing a grey stand-in");
     return placeholder_;
   }
-  return textures_.emplace(name, GlTexture(*image)).first->second;
+  return textures_.emplace(name, GlTexture(gl_, *image)).first->second;
 }
 
 void GuiRenderer::dropCaches() {
@@ -70,20 +71,20 @@ void GuiRenderer::dropCaches() {
 }
 
 void GuiRenderer::draw(const std::vector<DrawItem>& items, Vec2 screen) {
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl_.glDisable(GL_DEPTH_TEST);
+  gl_.glEnable(GL_BLEND);
+  gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   shader_.use();
-  glUniform2fv(screen_, 1, glm::value_ptr(screen));
-  glActiveTexture(GL_TEXTURE0);
-  glUniform1i(sampler_, 0);
+  gl_.glUniform2fv(screen_, 1, glm::value_ptr(screen));
+  gl_.glActiveTexture(GL_TEXTURE0);
+  gl_.glUniform1i(sampler_, 0);
   for (const DrawItem& item : items) {
     if (item.kind == DrawItem::Kind::Image)
       drawImage(item);
     else
       drawLabel(item);
   }
-  glDisable(GL_BLEND);
+  gl_.glDisable(GL_BLEND);
 }
 
 void GuiRenderer::drawImage(const DrawItem& item) {
@@ -134,8 +135,8 @@ void GuiRenderer::quad(const DrawItem& item, Vec2 offset, Vec2 size, const GlTex
   const float vertices[] = {p00.x, p00.y, 0, 0, p10.x, p10.y, 1, 0, p11.x, p11.y, 1, 1,
                             p00.x, p00.y, 0, 0, p11.x, p11.y, 1, 1, p01.x, p01.y, 0, 1};
   float tint[4] = {item.color.r, item.color.g, item.color.b, item.color.a};
-  glUniform4fv(tint_, 1, tint);
-  glBindTexture(GL_TEXTURE_2D, texture.id());
+  gl_.glUniform4fv(tint_, 1, tint);
+  gl_.glBindTexture(GL_TEXTURE_2D, texture.id());
   quad_.upload(vertices, std::size(vertices), true);
   quad_.draw(stats_);
 }

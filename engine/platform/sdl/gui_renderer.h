@@ -28,8 +28,10 @@ namespace eng::sdl {
 
 class GuiRenderer {
  public:
-  // `pictures` and `stats`, where its draws are counted, must outlive the renderer.
-  GuiRenderer(const DataReader& data, const PictureBook& pictures, Log& log, RenderStats& stats);
+  // `gl`, which it draws through, `pictures` and `stats`, where its draws are counted, must
+  // outlive the renderer.
+  GuiRenderer(const GlApi& gl, const DataReader& data, const PictureBook& pictures, Log& log,
+              RenderStats& stats);
 
   void draw(const std::vector<DrawItem>& items, Vec2 screen);
   size_t cachedLabels() const { return labels_.size(); }
@@ -44,6 +46,7 @@ class GuiRenderer {
   // rotation.
   void quad(const DrawItem& item, Vec2 offset, Vec2 size, const GlTexture& texture);
 
+  const GlApi& gl_;
   const PictureBook& pictures_;
   Log& log_;
   RenderStats& stats_;

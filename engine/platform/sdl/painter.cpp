@@ -10,31 +10,34 @@ namespace eng::sdl {
 
 namespace {
 
-const char* kClipFile = "assets/figure_clips.json";
+const char* const kClipFile = "assets/figure_clips.json";
 
 }  // namespace
 
 struct Painter::GlParts {
-  GlParts(const DataReader& data, const PictureBook& pictures, Log& log, RenderStats& stats)
-      : scene(stats), gui(data, pictures, log, stats), target(stats) {}
+  GlParts(const GlApi& gl, const DataReader& data, const PictureBook& pictures, Log& log,
+          RenderStats& stats)
+      : scene(gl, stats), gui(gl, data, pictures, log, stats), target(gl, stats) {}
 
   SceneRenderer scene;
   GuiRenderer gui;
   ScaledTarget target;
 };
 
-Painter::Painter(const DataReader& data, const PictureBook& pictures, Log& log)
-    : data_(data),
+Painter::Painter(const GlApi& gl, const DataReader& data, const PictureBook& pictures, Log& log)
+    : gl_(gl),
+      data_(data),
       pictures_(pictures),
       clips_(FigureClips::load(data, kClipFile)),
       log_(log),
-      gl_(std::make_unique<GlParts>(data, pictures, log, stats_)) {}
+      parts_(std::make_unique<GlParts>(gl, data, pictures, log, stats_)),
+      errors_(gl) {}
 
 Painter::~Painter() = default;
 
-Painter::GlParts& Painter::gl() {
-  if (!gl_) gl_ = std::make_unique<GlParts>(data_, pictures_, log_, stats_);
-  return *gl_;
+Painter::GlParts& Painter::glParts() {
+  if (!parts_) parts_ = std::make_unique<GlParts>(gl_, data_, pictures_, log_, stats_);
+  return *parts_;
 }
 
 void Painter::setSceneScale(float share) {
@@ -42,11 +45,11 @@ void Painter::setSceneScale(float share) {
 }
 
 void Painter::dropCaches() {
-  if (gl_) gl_->gui.dropCaches();
+  if (parts_) parts_->gui.dropCaches();
 }
 
 void Painter::dropGl(bool lost) {
-  gl_.reset();
+  parts_.reset();
   // Deleting what the new context never made is harmless, but some deletes say so with an
   // error that is no fault of this frame's.
   if (lost) errors_.discard();
@@ -54,16 +57,16 @@ void Painter::dropGl(bool lost) {
 
 void Painter::paint(const Scene* scene, const std::vector<DrawItem>& gui, Vec2 screen,
                     const std::vector<DrawItem>& overlay) {
-  GlParts& parts = gl();
+  GlParts& parts = glParts();
   bool scaled = scene && sceneScale_ < 1;
   Vec2 view = scaled ? scaledSize(screen, sceneScale_) : screen;
   if (scaled) parts.target.bind(view);
-  glViewport(0, 0, GLsizei(view.x), GLsizei(view.y));
+  gl_.glViewport(0, 0, GLsizei(view.x), GLsizei(view.y));
   if (scene) {
     parts.scene.draw(*scene, view, clips_);
   } else {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl_.glClearColor(0, 0, 0, 1);
+    gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   if (scaled) parts.target.present(screen);
   parts.gui.draw(gui, screen);
@@ -76,8 +79,8 @@ void Painter::paint(const Scene* scene, const std::vector<DrawItem>& gui, Vec2 s
 Image Painter::readPixels(Vec2 screen) const {
   int w = int(screen.x), h = int(screen.y);
   Image upsideDown{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.rgba.data());
+  gl_.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl_.glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.rgba.data());
   // GL's rows start at the bottom; images start at the top.
   Image out{w, h, std::vector<uint8_t>(upsideDown.rgba.size())};
   size_t row = size_t(w) * 4;

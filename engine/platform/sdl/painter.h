@@ -4,9 +4,10 @@
 // render_scale.h chooses the share); the GUI is always drawn at full resolution.
 //
 // Owns every GL object the game draws with (through the scene and GUI renderers and the
-// scaled target); they need the window's context to be current. When that context is new (a
-// phone took the old one away, or the window made another), dropGl() lets them go and the next
-// paint makes them all again, so the frame looks as it did.
+// scaled target); they need the window's context to be current and draw through the window's
+// entry points. When that context is new (a phone took the old one away, or the window made
+// another), dropGl() lets them go and the next paint makes them all again, so the frame looks
+// as it did.
 #pragma once
 
 #include <memory>
@@ -30,11 +31,11 @@ namespace eng::sdl {
 
 class Painter {
  public:
-  // Fonts come from assets/fonts under the data root, the figures' clips from
-  // assets/figure_clips.json there, pictures from `pictures` (which must outlive the painter).
-  // Throws DataError for a clip file that cannot be read or is wrong, PlatformError when a
-  // shader fails.
-  Painter(const DataReader& data, const PictureBook& pictures, Log& log);
+  // Draws through `gl` (the window's, Window::gl()). Fonts come from assets/fonts under the
+  // data root, the figures' clips from assets/figure_clips.json there, pictures from
+  // `pictures`; `gl` and `pictures` must outlive the painter. Throws DataError for a clip file
+  // that cannot be read or is wrong, PlatformError when a shader fails.
+  Painter(const GlApi& gl, const DataReader& data, const PictureBook& pictures, Log& log);
   ~Painter();
 
   // `scene` may be null (between scenes): the GUI is still drawn over black.
@@ -58,14 +59,15 @@ class Painter {
 
  private:
   struct GlParts;
-  GlParts& gl();
+  GlParts& glParts();
 
+  const GlApi& gl_;
   DataReader data_;
   const PictureBook& pictures_;
   FigureClips clips_;
   Log& log_;
-  RenderStats stats_;  // before gl_: the renderers count into it
-  std::unique_ptr<GlParts> gl_;
+  RenderStats stats_;  // before parts_: the renderers count into it
+  std::unique_ptr<GlParts> parts_;
   float sceneScale_ = 1;
   GlErrorSweep errors_;
 };

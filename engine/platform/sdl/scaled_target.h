@@ -19,8 +19,8 @@ namespace eng::sdl {
 
 class ScaledTarget {
  public:
-  // Counts its draws in `stats`, which must outlive it.
-  explicit ScaledTarget(RenderStats& stats);
+  // Draws through `gl` and counts its draws in `stats`; both must outlive it.
+  ScaledTarget(const GlApi& gl, RenderStats& stats);
   ~ScaledTarget();
   ScaledTarget(const ScaledTarget&) = delete;
   ScaledTarget& operator=(const ScaledTarget&) = delete;
@@ -35,9 +35,10 @@ class ScaledTarget {
  private:
   void release();
 
+  const GlApi& gl_;
   RenderStats& stats_;
   ShaderProgram shader_;
-  GlMesh triangle_{2};  // a single attribute of 2 floats
+  GlMesh triangle_;  // a single attribute of 2 floats
   GLint sampler_;
   GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
   GLint filter_ = 0;  // the colour texture's, 0 until first stretched

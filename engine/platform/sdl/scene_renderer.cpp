@@ -15,7 +15,7 @@ namespace {
 
 // Each solid is one instance of its primitive's mesh: its matrices, colour, pattern and glow
 // come per instance, so a frame draws each primitive in one call however many solids use it.
-const char* kVertex = R"(
+const char* const kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
@@ -58,7 +58,7 @@ void main() {
 // ground (hundreds of units), the window hash takes fract() of large products, and the fog
 // reads distances of hundreds of metres; 16-bit floats would lose the pattern and the lit
 // panes altogether.
-const char* kFragment = R"(
+const char* const kFragment = R"(
 precision highp float;
 in vec3 vNormal;
 in vec3 vUnit;
@@ -168,9 +168,9 @@ void appendInstance(const Solid& s, std::vector<float>& out) {
   out.insert(out.end(), {s.patternScale.x, s.patternScale.y, s.patternScale.z, pattern, s.glow});
 }
 
-std::unique_ptr<GlMesh> buildMesh(Primitive primitive) {
+std::unique_ptr<GlMesh> buildMesh(const GlApi& gl, Primitive primitive) {
   std::vector<MeshVertex> vertices = primitiveMesh(primitive);
-  auto mesh = std::make_unique<GlMesh>(std::initializer_list<int>{3, 3});
+  auto mesh = std::make_unique<GlMesh>(gl, std::initializer_list<int>{3, 3});
   mesh->upload(&vertices.front().position.x, vertices.size() * 6, false);
   mesh->addInstanceAttributes(2, {4, 4, 4, 4, 3, 3, 3, 4, 4, 1});
   return mesh;
@@ -178,10 +178,11 @@ std::unique_ptr<GlMesh> buildMesh(Primitive primitive) {
 
 }  // namespace
 
-SceneRenderer::Program::Program(SurfacePattern pattern, bool fog)
-    : shader(kVertex, ("#define PATTERN " + std::to_string(int(pattern)) + "\n#define FOG " +
-                       (fog ? "1" : "0") + "\n" + kFragment)
-                          .c_str()) {
+SceneRenderer::Program::Program(const GlApi& gl, SurfacePattern pattern, bool fog)
+    : shader(gl, kVertex,
+             ("#define PATTERN " + std::to_string(int(pattern)) + "\n#define FOG " +
+              (fog ? "1" : "0") + "\n" + kFragment)
+                 .c_str()) {
   view = shader.uniform("uView");
   projection = shader.uniform("uProjection");
   lightDirection = shader.uniform("uLightDirection");
@@ -193,43 +194,45 @@ SceneRenderer::Program::Program(SurfacePattern pattern, bool fog)
   fogDensity = shader.uniform("uFogDensity");
 }
 
-SceneRenderer::SceneRenderer(RenderStats& stats) : stats_(stats), sky_(stats) {
+SceneRenderer::SceneRenderer(const GlApi& gl, RenderStats& stats)
+    : gl_(gl), stats_(stats), sky_(gl, stats) {
   static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
   for (SurfacePattern p : {SurfacePattern::None, SurfacePattern::Checker, SurfacePattern::Windows})
-    for (bool fog : {false, true}) programs_[int(p)][fog] = std::make_unique<Program>(p, fog);
+    for (bool fog : {false, true}) programs_[int(p)][fog] = std::make_unique<Program>(gl, p, fog);
   for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane})
-    meshes_[int(p)] = buildMesh(p);
+    meshes_[int(p)] = buildMesh(gl, p);
 }
 
 void SceneRenderer::useProgram(const Program& program, const Camera& camera, const Lighting& light,
                                const Backdrop& backdrop, float aspect) const {
   program.shader.use();
-  glUniformMatrix4fv(program.view, 1, GL_FALSE, glm::value_ptr(camera.view()));
-  glUniformMatrix4fv(program.projection, 1, GL_FALSE, glm::value_ptr(camera.projection(aspect)));
-  glUniform3fv(program.lightDirection, 1, glm::value_ptr(light.direction));
-  glUniform3fv(program.lightColor, 1, glm::value_ptr(light.color));
-  glUniform3fv(program.ambient, 1, glm::value_ptr(light.ambient));
-  glUniform3fv(program.fillDirection, 1, glm::value_ptr(light.fillDirection));
-  glUniform3fv(program.fillColor, 1, glm::value_ptr(light.fillColor));
-  glUniform3fv(program.fogColor, 1, glm::value_ptr(backdrop.fogColor));
-  glUniform1f(program.fogDensity, backdrop.fogDensity);
+  gl_.glUniformMatrix4fv(program.view, 1, GL_FALSE, glm::value_ptr(camera.view()));
+  gl_.glUniformMatrix4fv(program.projection, 1, GL_FALSE,
+                         glm::value_ptr(camera.projection(aspect)));
+  gl_.glUniform3fv(program.lightDirection, 1, glm::value_ptr(light.direction));
+  gl_.glUniform3fv(program.lightColor, 1, glm::value_ptr(light.color));
+  gl_.glUniform3fv(program.ambient, 1, glm::value_ptr(light.ambient));
+  gl_.glUniform3fv(program.fillDirection, 1, glm::value_ptr(light.fillDirection));
+  gl_.glUniform3fv(program.fillColor, 1, glm::value_ptr(light.fillColor));
+  gl_.glUniform3fv(program.fogColor, 1, glm::value_ptr(backdrop.fogColor));
+  gl_.glUniform1f(program.fogDensity, backdrop.fogDensity);
 }
 
 void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& clips) {
   const Camera* camera = mainCamera(scene);
   Backdrop backdrop = camera ? sceneBackdrop(scene, *camera) : Backdrop{};
-  glClearColor(backdrop.horizon.r, backdrop.horizon.g, backdrop.horizon.b, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_.glClearColor(backdrop.horizon.r, backdrop.horizon.g, backdrop.horizon.b, 1);
+  gl_.glDepthMask(GL_TRUE);
+  gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || screen.y <= 0) return;
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDisable(GL_BLEND);
+  gl_.glEnable(GL_DEPTH_TEST);
+  gl_.glDepthFunc(GL_LESS);
+  gl_.glDisable(GL_BLEND);
   // The view's mirror (engine/render/camera.h) turns outward faces clockwise on screen.
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
+  gl_.glEnable(GL_CULL_FACE);
+  gl_.glCullFace(GL_BACK);
+  gl_.glFrontFace(GL_CW);
 
   // One call per primitive and pattern, its solids nearest first, so that the depth test
   // spares the shading of whatever they hide.
@@ -257,9 +260,9 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
       meshes_[p]->drawInstances(stats_);
     }
   }
-  glDisable(GL_CULL_FACE);
+  gl_.glDisable(GL_CULL_FACE);
   sky_.draw(backdrop, *camera, screen);
-  glDisable(GL_DEPTH_TEST);
+  gl_.glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace eng::sdl

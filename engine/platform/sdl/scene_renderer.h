@@ -30,8 +30,8 @@ namespace eng::sdl {
 
 class SceneRenderer {
  public:
-  // Counts its draws in `stats`, which must outlive it.
-  explicit SceneRenderer(RenderStats& stats);
+  // Draws through `gl` and counts its draws in `stats`; both must outlive it.
+  SceneRenderer(const GlApi& gl, RenderStats& stats);
 
   // Clears the whole drawable of `screen` pixels and draws into it, figures posed from `clips`.
   void draw(const Scene& scene, Vec2 screen, const FigureClips& clips);
@@ -39,7 +39,7 @@ class SceneRenderer {
  private:
   // The solids' program for one surface pattern, with fog or without, with its uniforms.
   struct Program {
-    Program(SurfacePattern pattern, bool fog);
+    Program(const GlApi& gl, SurfacePattern pattern, bool fog);
     ShaderProgram shader;
     GLint view, projection;
     GLint lightDirection, lightColor, ambient, fillDirection, fillColor, fogColor, fogDensity;
@@ -47,8 +47,9 @@ class SceneRenderer {
   void useProgram(const Program& program, const Camera& camera, const Lighting& light,
                   const Backdrop& backdrop, float aspect) const;
 
-  // By SurfacePattern, then without fog and with it.
+  const GlApi& gl_;
   RenderStats& stats_;
+  // By SurfacePattern, then without fog and with it.
   std::array<std::array<std::unique_ptr<Program>, 2>, 3> programs_;
   std::array<std::unique_ptr<GlMesh>, 4> meshes_;  // by Primitive
   std::vector<float> instances_;  // one primitive's solids of one pattern, refilled each frame

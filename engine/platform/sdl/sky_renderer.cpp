@@ -11,7 +11,7 @@ namespace {
 
 // Each corner's direction in the world comes from the inverse of the camera's rotation and
 // projection; the fragment's height above the horizon is the upward part of that direction.
-const char* kVertex = R"(
+const char* const kVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform mat4 uToWorld;
 out vec3 vDirection;
@@ -25,7 +25,7 @@ void main() {
 
 // High precision: the direction comes unnormalised from the far plane, hundreds of units long,
 // and its squared length overflows a 16-bit float (largest 65504), which flattens the sky.
-const char* kFragment = R"(
+const char* const kFragment = R"(
 precision highp float;
 in vec3 vDirection;
 uniform vec3 uHorizon;
@@ -44,7 +44,8 @@ constexpr float kCorners[] = {-1, -1, 3, -1, -1, 3};
 
 }  // namespace
 
-SkyRenderer::SkyRenderer(RenderStats& stats) : stats_(stats), shader_(kVertex, kFragment) {
+SkyRenderer::SkyRenderer(const GlApi& gl, RenderStats& stats)
+    : gl_(gl), stats_(stats), shader_(gl, kVertex, kFragment), triangle_(gl, {2}) {
   triangle_.upload(kCorners, 6, false);
   toWorld_ = shader_.uniform("uToWorld");
   horizon_ = shader_.uniform("uHorizon");
@@ -57,18 +58,18 @@ void SkyRenderer::draw(const Backdrop& backdrop, const Camera& camera, Vec2 scre
   Mat4 turn = camera.view();
   turn[3] = Vec4(0, 0, 0, 1);
   Mat4 toWorld = glm::inverse(camera.projection(screen.x / screen.y) * turn);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  gl_.glEnable(GL_DEPTH_TEST);
+  gl_.glDepthFunc(GL_LEQUAL);
+  gl_.glDepthMask(GL_FALSE);
+  gl_.glDisable(GL_CULL_FACE);
+  gl_.glDisable(GL_BLEND);
   shader_.use();
-  glUniformMatrix4fv(toWorld_, 1, GL_FALSE, glm::value_ptr(toWorld));
-  glUniform3fv(horizon_, 1, glm::value_ptr(backdrop.horizon));
-  glUniform3fv(zenith_, 1, glm::value_ptr(backdrop.zenith));
+  gl_.glUniformMatrix4fv(toWorld_, 1, GL_FALSE, glm::value_ptr(toWorld));
+  gl_.glUniform3fv(horizon_, 1, glm::value_ptr(backdrop.horizon));
+  gl_.glUniform3fv(zenith_, 1, glm::value_ptr(backdrop.zenith));
   triangle_.draw(stats_);
-  glDepthMask(GL_TRUE);
-  glDepthFunc(GL_LESS);
+  gl_.glDepthMask(GL_TRUE);
+  gl_.glDepthFunc(GL_LESS);
 }
 
 }  // namespace eng::sdl

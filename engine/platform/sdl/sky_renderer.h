@@ -17,8 +17,8 @@ namespace eng::sdl {
 
 class SkyRenderer {
  public:
-  // Counts its draws in `stats`, which must outlive it.
-  explicit SkyRenderer(RenderStats& stats);
+  // Draws through `gl` and counts its draws in `stats`; both must outlive it.
+  SkyRenderer(const GlApi& gl, RenderStats& stats);
 
   // Draws `backdrop` (engine/render/sky.h) as `camera` sees it wherever the `screen`-pixel
   // drawable's depth is still clear; a flat backdrop is left to the clear colour and draws
@@ -26,9 +26,10 @@ class SkyRenderer {
   void draw(const Backdrop& backdrop, const Camera& camera, Vec2 screen);
 
  private:
+  const GlApi& gl_;
   RenderStats& stats_;
   ShaderProgram shader_;
-  GlMesh triangle_{2};  // a single attribute of 2 floats
+  GlMesh triangle_;  // a single attribute of 2 floats
   GLint toWorld_, horizon_, zenith_;
 };
 

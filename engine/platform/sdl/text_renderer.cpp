@@ -54,8 +54,8 @@ TTF_Font* TextRenderer::font(int pixelSize) {
   return f;
 }
 
-GlTexture TextRenderer::render(const std::string& text, int pixelSize, int wrapWidth,
-                               TextAlign align) {
+GlTexture TextRenderer::render(const GlApi& gl, const std::string& text, int pixelSize,
+                               int wrapWidth, TextAlign align) {
   if (text.empty()) return {};
   TTF_Font* f = font(std::clamp(pixelSize, 1, 512));
   TTF_SetFontWrappedAlign(f, wrappedAlign(align));
@@ -65,7 +65,7 @@ GlTexture TextRenderer::render(const std::string& text, int pixelSize, int wrapW
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(drawn);
   if (!rgba) return {};
-  GlTexture texture(rgba->pixels, rgba->w, rgba->h, rgba->pitch / 4);
+  GlTexture texture(gl, rgba->pixels, rgba->w, rgba->h, rgba->pitch / 4);
   SDL_FreeSurface(rgba);
   return texture;
 }
@@ -112,7 +112,7 @@ const GlTexture& TextCache::get(const std::string& text, int pixelSize, int wrap
   }
   ages_.push_front(key);
   Entry& entry = entries_[key];
-  entry.texture = renderer_.render(text, pixelSize, wrapWidth, align);
+  entry.texture = renderer_.render(gl_, text, pixelSize, wrapWidth, align);
   entry.age = ages_.begin();
   return entry.texture;
 }

@@ -33,8 +33,10 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // An empty texture (width 0) for empty text. `wrapWidth` 0 breaks lines only at '\n'.
-  GlTexture render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
+  // A texture made through `gl`, empty (width 0) for empty text. `wrapWidth` 0 breaks lines
+  // only at '\n'.
+  GlTexture render(const GlApi& gl, const std::string& text, int pixelSize, int wrapWidth,
+                   TextAlign align);
 
   struct Fit {
     int pixelSize, wrapWidth;
@@ -57,7 +59,9 @@ class TextRenderer {
 
 class TextCache {
  public:
-  TextCache(TextRenderer& renderer, size_t capacity) : renderer_(renderer), capacity_(capacity) {}
+  // Makes its textures through `gl`; both it and `renderer` must outlive the cache.
+  TextCache(const GlApi& gl, TextRenderer& renderer, size_t capacity)
+      : gl_(gl), renderer_(renderer), capacity_(capacity) {}
 
   const GlTexture& get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
   size_t size() const { return entries_.size(); }
@@ -73,6 +77,7 @@ class TextCache {
     GlTexture texture;
     std::list<Key>::iterator age;
   };
+  const GlApi& gl_;
   TextRenderer& renderer_;
   size_t capacity_;
   std::map<Key, Entry> entries_;

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/platform/sdl/gl_api.h"
-
 namespace eng::sdl {
 
 namespace {
@@ -61,10 +59,14 @@ Window::Window(const WindowConfig& config) {
 
 void Window::useContext() {
   std::string missing;
-  if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0 || !loadGl(missing)) {
+  std::optional<GlApi> gl;
+  if (context_ && SDL_GL_MakeCurrent(window_, context_) == 0)
+    gl = loadGl(SDL_GL_GetProcAddress, missing);
+  if (!gl) {
     std::string reason = missing.empty() ? SDL_GetError() : "no " + missing + " in the GL driver";
     throw PlatformError("cannot open a GL window: " + reason);
   }
+  gl_ = *gl;
   // Refused on some drivers (Xvfb, for one); the frame timer then paces alone.
   SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
 }
@@ -127,8 +129,8 @@ void Window::swap() {
 }
 
 std::string Window::glDescription() const {
-  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* version = reinterpret_cast<const char*>(gl_.glGetString(GL_VERSION));
+  const auto* renderer = reinterpret_cast<const char*>(gl_.glGetString(GL_RENDERER));
   return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
 }
 

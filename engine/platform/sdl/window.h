@@ -10,6 +10,9 @@
 // closing the activity. keepScreenOn() holds the screen awake (a phone's keep-screen-on flag,
 // the desktop's screensaver) while the game asks for it.
 //
+// The window owns its context's GL entry points (gl()), loaded whole each time it takes a
+// context; whatever draws keeps a reference to them, which stays good across a new context.
+//
 // A phone may take the GL context away while the game is in the background; SDL then makes a
 // new one when it comes back. takeNewContext() notices that; renewContext() does the same on
 // purpose (to replay it, and to test that the renderer comes back whole).
@@ -23,6 +26,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/platform/sdl/gl_api.h"
 
 struct SDL_Window;
 
@@ -57,6 +61,8 @@ class Window {
   void swap();
   // The GL implementation's own description ("4.5 (Core Profile) Mesa ...").
   std::string glDescription() const;
+  // The current context's entry points; the same object for the window's whole life.
+  const GlApi& gl() const { return gl_; }
   // Deletes the GL context and makes a new one, with the GL entry points loaded again: every
   // GL object made before is gone. Throws PlatformError when no new context can be made.
   void renewContext();
@@ -72,6 +78,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  GlApi gl_;
   bool vsync_ = true;
 };
 

@@ -67,7 +67,7 @@ class GlFrame : public ::testing::Test {
   eng::sdl::Window window{testing_support::hiddenWindow(kScreen)};
   int discsMade = 0;
   eng::PictureBook book = pictures();
-  eng::sdl::Painter painter{eng::DataReader(testing_support::gameData()), book, t.log};
+  eng::sdl::Painter painter{window.gl(), eng::DataReader(testing_support::gameData()), book, t.log};
   eng::Camera* camera = nullptr;
   eng::Light* light = nullptr;
 };
@@ -180,7 +180,8 @@ TEST_F(GlFrame, HiddenShapesAndAHiddenCameraAreNotDrawn) {
 
 TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksTheSame) {
   eng::sdl::RenderStats stats;
-  eng::sdl::GuiRenderer gui(eng::DataReader(testing_support::gameData()), book, t.log, stats);
+  eng::sdl::GuiRenderer gui(window.gl(), eng::DataReader(testing_support::gameData()), book, t.log,
+                            stats);
   eng::DrawItem label;
   label.kind = eng::DrawItem::Kind::Label;
   label.rect = {10, 10, 200, 40};
@@ -191,8 +192,8 @@ TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksT
   picture.rect = {220, 100, 80, 80};
   picture.image = "disc";
   auto draw = [&] {
-    eng::sdl::glClearColor(0, 0, 0, 1);
-    eng::sdl::glClear(GL_COLOR_BUFFER_BIT);
+    window.gl().glClearColor(0, 0, 0, 1);
+    window.gl().glClear(GL_COLOR_BUFFER_BIT);
     gui.draw({label, picture}, kScreen);
     return painter.readPixels(kScreen);
   };
