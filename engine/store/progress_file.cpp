@@ -3,7 +3,7 @@
 //   checks           what counts as damage, the table's shape
 //   reading          every row; the read-only ways in
 //   open             check, load, ready the writes
-//   write / checkpoint
+//   write / checkpoint / writeIfStill
 #include "engine/store/progress_file.h"
 
 #include <sqlite3.h>
@@ -125,19 +125,26 @@ std::string checkShape(sqlite3* db, bool& hasTable, int& rc) {
   return sqlite3_column_int(others.get(), 0) == 0 ? "" : "holds other tables and no progress";
 }
 
+// The value in a row's int column `column` and the text column after it; nothing for a row the
+// game cannot have written (an int out of range, neither kind).
+std::optional<StoredValue> rowValue(sqlite3_stmt* row, int column) {
+  if (sqlite3_column_type(row, column) == SQLITE_INTEGER) {
+    const sqlite3_int64 n = sqlite3_column_int64(row, column);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return {};
+    return static_cast<int>(n);
+  }
+  if (sqlite3_column_type(row, column + 1) == SQLITE_TEXT) return columnText(row, column + 1);
+  return {};
+}
+
 // Every row of a table checkShape found, into `values`; SQLITE_DONE when all were read.
 int loadRows(sqlite3* db, StoredValues& values) {
   Statement rows(db, "SELECT key, int_value, text_value FROM progress");
   if (rows.prepared() != SQLITE_OK) return rows.prepared();
   int rc;
   while ((rc = rows.step()) == SQLITE_ROW) {
-    sqlite3_stmt* row = rows.get();
-    if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
-      const sqlite3_int64 n = sqlite3_column_int64(row, 1);
-      if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) continue;
-      values[columnText(row, 0)] = static_cast<int>(n);
-    } else if (sqlite3_column_type(row, 2) == SQLITE_TEXT) {
-      values[columnText(row, 0)] = columnText(row, 2);
+    if (std::optional<StoredValue> value = rowValue(rows.get(), 1)) {
+      values[columnText(rows.get(), 0)] = std::move(*value);
     }
   }
   return rc;
@@ -285,6 +292,39 @@ bool ProgressFile::write(const std::string& key, const StoredValue& value) {
 bool ProgressFile::checkpoint() {
   return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
          SQLITE_OK;
+}
+
+ProgressFile::Swap ProgressFile::writeIfStill(const std::string& key,
+                                              const std::optional<StoredValue>& seen,
+                                              const StoredValue& value,
+                                              std::optional<StoredValue>& held) {
+  // IMMEDIATE takes the write lock before the read: nobody changes the key between the two.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return Swap::kFailed;
+  }
+  Swap swap = Swap::kFailed;
+  {
+    Statement current(db_, "SELECT int_value, text_value FROM progress WHERE key = ?1");
+    sqlite3_bind_text64(current.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int rc = current.prepared() == SQLITE_OK ? current.step() : current.prepared();
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+      std::optional<StoredValue> now;
+      if (rc == SQLITE_ROW) now = rowValue(current.get(), 0);
+      if (now != seen) {
+        held = std::move(now);
+        swap = Swap::kChanged;
+      } else if (write(key, value)) {
+        swap = Swap::kWritten;
+      }
+    }
+  }
+  const char* end = swap == Swap::kWritten ? "COMMIT" : "ROLLBACK";
+  if (sqlite3_exec(db_, end, nullptr, nullptr, nullptr) != SQLITE_OK && swap == Swap::kWritten) {
+    swap = Swap::kFailed;
+  }
+  // A failed commit may leave the transaction open, holding the lock from everyone else.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return swap;
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 //   ProgressFile::open       open for writing: check the bytes, load every row, ready the writes
 //   ProgressFile::readOnly   what a file holds when it cannot be opened for writing
 //   write / checkpoint       one autocommit upsert; folding the write-ahead log into the file
+//   writeIfStill             an upsert made only while the key holds what the caller saw
 //
 // Contracts:
 //  - Only answers proving the bytes bad make a file kDamaged: not a database, a failed integrity
@@ -16,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -54,6 +56,12 @@ class ProgressFile {
   // How long later calls wait for another program's lock.
   void setWait(int ms);
   bool write(const std::string& key, const StoredValue& value);
+  enum class Swap { kWritten, kChanged, kFailed };
+  // Writes `value` in one transaction if the key still holds `seen` (nullopt: no row the game
+  // can read, as open() skips them). kChanged: nothing written, and `held` says what the key
+  // holds instead. kFailed: nothing written or learnt.
+  Swap writeIfStill(const std::string& key, const std::optional<StoredValue>& seen,
+                    const StoredValue& value, std::optional<StoredValue>& held);
   // Folds the write-ahead log fully into the main file and empties the log file.
   bool checkpoint();
   // What the last failing call met, for the log.

@@ -1,7 +1,8 @@
 // ProgressStore, in the order a store lives:
 //   open / connect    reaching the file, setting a damaged one aside, waiting for an unusable one
 //   reads             straight from the in-memory copy
-//   writes            one autocommit upsert per write; unsaved keys kept and tried again
+//   writes            one autocommit upsert per write; unsaved keys kept and tried again, each
+//                     saved only over what the session saw in the file
 //   flush / ~dtor     checkpoint; the last try, and what was lost
 #include "engine/store/progress_store.h"
 
@@ -26,8 +27,10 @@ namespace fs = std::filesystem;
 // How long opening and closing wait for another program's lock: long enough to ride out its
 // checkpoint. Neither happens inside a frame; every call in between waits for nothing.
 constexpr int kOpenAndCloseWaitMs = 500;
-// How many of the lost keys the closing line names.
-constexpr size_t kLostKeysNamed = 8;
+// How many keys a line about lost or set-aside changes names.
+constexpr size_t kKeysNamed = 8;
+// How much of a text value such a line shows.
+constexpr size_t kTextShown = 40;
 
 // The folders `path` needs, made if missing.
 std::error_code makeFolders(const std::string& path) {
@@ -35,6 +38,23 @@ std::error_code makeFolders(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);
   return ec;
+}
+
+// A value as a log line shows it: a number, a quoted text cut short, or "nothing".
+std::string asLogged(const std::optional<StoredValue>& value) {
+  if (!value) return "nothing";
+  if (const int* number = std::get_if<int>(&*value)) return std::to_string(*number);
+  const std::string& text = std::get<std::string>(*value);
+  return "\"" + text.substr(0, kTextShown) + (text.size() > kTextShown ? "...\"" : "\"");
+}
+
+// The first few of `items`, comma-separated, with "..." when there were more.
+std::string listed(const std::vector<std::string>& items) {
+  std::string list;
+  for (size_t i = 0; i < items.size() && i < kKeysNamed; ++i)
+    list += (i == 0 ? "" : ", ") + items[i];
+  if (items.size() > kKeysNamed) list += ", ...";
+  return list;
 }
 
 }  // namespace
@@ -107,8 +127,8 @@ bool ProgressStore::connect(int waitMs, bool opening) {
                                       "fresh file could not be made (" + opened.reason + ")");
     }
     // Everything in memory belongs in the fresh file: this session's writes, and what the file
-    // showed before it was found damaged.
-    for (const auto& entry : values_) unsaved_.insert(entry.first);
+    // showed before it was found damaged. The fresh file holds none of it.
+    for (const auto& entry : values_) unsaved_.insert_or_assign(entry.first, std::nullopt);
   } else if (!opened.file) {
     const bool shown = opened.read || ProgressFile::readOnly(path_, disk);
     if (shown) adopt(std::move(disk));
@@ -160,9 +180,11 @@ bool ProgressStore::keepWaiting(bool opening, const std::string& why) {
 }
 
 // What the file holds replaces the copy in memory, except the keys written since, which still
-// wait for the disk.
+// wait for the disk (and for retryUnsaved() to compare them with the file).
 void ProgressStore::adopt(StoredValues disk) {
-  for (const std::string& key : unsaved_) disk.insert_or_assign(key, std::move(values_.at(key)));
+  for (const auto& entry : unsaved_) {
+    disk.insert_or_assign(entry.first, std::move(values_.at(entry.first)));
+  }
   values_ = std::move(disk);
 }
 
@@ -214,26 +236,27 @@ void ProgressStore::setString(const std::string& key, const std::string& value) 
 
 void ProgressStore::put(const std::string& key, StoredValue value) {
   auto it = values_.find(key);
-  if (it != values_.end() && it->second == value && !unsaved_.contains(key)) return;
+  const bool waited = !unsaved_.empty() && unsaved_.contains(key);
+  if (it != values_.end() && it->second == value && !waited) return;
+  // A key that waits already is saved by the catch-up, which looks at the file first.
+  const bool saved = file_ && !waited && file_->write(key, value);
+  if (!saved && !waited) {
+    // What the session saw for the key, taken before this write replaces it.
+    unsaved_.emplace(key, it == values_.end() ? std::nullopt : std::optional(it->second));
+  }
   if (it == values_.end()) {
-    it = values_.emplace(key, std::move(value)).first;
+    values_.emplace(key, std::move(value));
   } else {
     it->second = std::move(value);
   }
   if (!file_) {
-    unsaved_.insert(key);
     retryWaiting();
-    return;
-  }
-  if (!file_->write(it->first, it->second)) {
-    unsaved_.insert(key);
+  } else if (!saved && !waited) {
     reportDiskTrouble("could not save \"" + key + "\"");
-    return;
+  } else if (!unsaved_.empty()) {
+    // The disk works again, or this key waits: catch up on what the file missed.
+    retryUnsaved();
   }
-  if (unsaved_.empty()) return;
-  // The disk works again: catch up on what it missed.
-  unsaved_.erase(key);
-  retryUnsaved();
 }
 
 void ProgressStore::retryWaiting() {
@@ -248,12 +271,34 @@ void ProgressStore::retryWaiting() {
   }
 }
 
+// Saves each waiting key whose file row still holds what the session saw. Where the file holds
+// something else (another program wrote it, or the session never could read it), the file's
+// value wins: the session's change was made on a base that is no longer true.
 void ProgressStore::retryUnsaved() {
+  std::vector<std::string> setAside;
   for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    const auto value = values_.find(*it);
-    if (!file_->write(value->first, value->second)) return;  // still failing; keep the rest
+    const auto value = values_.find(it->first);
+    std::optional<StoredValue> held;
+    const ProgressFile::Swap swap = file_->writeIfStill(it->first, it->second, value->second, held);
+    if (swap == ProgressFile::Swap::kFailed) break;  // still failing; keep the rest
+    if (swap == ProgressFile::Swap::kChanged) {
+      setAside.push_back("\"" + it->first + "\" (" + asLogged(held) +
+                         ") over this session's change (" + asLogged(value->second) + ")");
+      if (held) {
+        value->second = std::move(*held);
+      } else {
+        values_.erase(value);
+      }
+    }
     it = unsaved_.erase(it);
   }
+  if (!setAside.empty()) reportSetAside(setAside);
+}
+
+void ProgressStore::reportSetAside(const std::vector<std::string>& changes) const {
+  if (!log_) return;
+  log_->write("progress store: " + path_ + " held other values than this session saw; kept the " +
+              "file's " + listed(changes));
 }
 
 void ProgressStore::reportDiskTrouble(const std::string& what) {
@@ -284,16 +329,13 @@ ProgressStore::~ProgressStore() {
 
 void ProgressStore::reportLost() const {
   if (unsaved_.empty() || !log_) return;
-  std::vector<std::string> keys(unsaved_.begin(), unsaved_.end());
+  std::vector<std::string> keys;
+  for (const auto& entry : unsaved_) keys.push_back(entry.first);
   std::sort(keys.begin(), keys.end());
-  std::string named;
-  for (size_t i = 0; i < keys.size() && i < kLostKeysNamed; ++i) {
-    named += (i == 0 ? "\"" : ", \"") + keys[i] + "\"";
-  }
-  if (keys.size() > kLostKeysNamed) named += ", ...";
+  for (std::string& key : keys) key = "\"" + key + "\"";
   const std::string where = path_.empty() ? "" : " to " + path_;
   log_->write("progress store: " + std::to_string(keys.size()) + " changed key(s) could not be " +
-              "saved" + where + " and are lost: " + named);
+              "saved" + where + " and are lost: " + listed(keys));
 }
 
 }  // namespace eng

@@ -15,6 +15,9 @@
 //    waits for another program's lock. A write the file does not take (locked, full or failing
 //    disk) keeps the value in memory, logs one line the first time, and is tried again on the
 //    next write, by retryWaiting() at most once a retry interval, at flush() and on close.
+//    A write that waited is saved only if the file still holds what the session saw there when
+//    the key was first changed (nothing, if none of the file could be read); otherwise the file's
+//    value wins, in memory too, and one line names the keys whose changes were set aside.
 //    Closing with writes still unsaved logs how many and which keys were lost.
 //  - open() always gives a store. Only a file whose bytes are proven bad (not a database, fails
 //    its integrity check, wrong table shape) is damaged: it is moved aside (never deleted) and a
@@ -31,8 +34,9 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,11 +106,15 @@ class ProgressStore {
   void adopt(StoredValues disk);
   void put(const std::string& key, StoredValue value);
   void retryUnsaved();
+  void reportSetAside(const std::vector<std::string>& changes) const;
   void reportDiskTrouble(const std::string& what);
   void reportLost() const;
 
   StoredValues values_;
-  std::unordered_set<std::string> unsaved_;  // keys whose newest value is in memory only
+  // Keys whose newest value is in memory only, each with what the session saw in the file when
+  // it was first changed (nullopt: nothing), so a change made on a base the file no longer holds
+  // never replaces what it holds now.
+  std::unordered_map<std::string, std::optional<StoredValue>> unsaved_;
   std::string path_;
   Log* log_ = nullptr;
   std::unique_ptr<ProgressFile> file_;

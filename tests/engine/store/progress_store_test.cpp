@@ -598,19 +598,25 @@ TEST_F(ProgressStoreFile, AFileThatCannotBeOpenedIsLeftWhereItIsAndOpenedOnceItC
                     !mentions(log.lines()[0], "left it as it is")) {
                   return "logged: " + (log.lines().empty() ? "nothing" : log.lines()[0]);
                 }
+                // Made without seeing the file's 7: it must not replace it.
                 store->setInt("kills", 9);  // tries again, and waits
                 if (store->persistent()) return "opened while blocked";
                 unblock();
-                store->setInt("wave", 2);
+                store->setInt("wave", 2);  // a key the file does not hold: saved
                 if (!store->persistent()) return "not opened once it could be";
                 if (store->getInt("totalpoints") != 1234) return "the file's values not shown";
-                if (store->getInt("kills") != 9) return "a write that waited was lost";
+                if (store->getInt("kills") != 7) return "shows the blind change over the file's";
+                if (log.lines().size() != 3 ||
+                    !mentions(log.lines()[2], "kept the file's \"kills\" (7) over this " +
+                                                  std::string("session's change (9)"))) {
+                  return "logged: " + log.lines().back();
+                }
                 return "";
               }),
               "");
     EXPECT_TRUE(filesNamedLike(dir_ / c.name, ".damaged-").empty());
     EXPECT_EQ(readWithPlainSqlite(path),
-              (Entries{{"kills", "9"}, {"totalpoints", "1234"}, {"wave", "2"}}));
+              (Entries{{"kills", "7"}, {"totalpoints", "1234"}, {"wave", "2"}}));
   }
 }
 
@@ -618,10 +624,11 @@ TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesT
   struct Case {
     const char* name;
     bool readable;                                                   // while it cannot be written
+    int totalpoints;                                                 // once it can: 1300 written
     std::function<std::function<void()>(const std::string&)> block;  // gives the undoing
   };
   const std::vector<Case> cases = {
-      {"a read-only folder", true,
+      {"a read-only folder", true, 1300,
        [](const std::string& path) -> std::function<void()> {
          const std::string folder = fs::path(path).parent_path().string();
          chmod(folder.c_str(), 0555);
@@ -633,8 +640,8 @@ TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesT
            chmod(path.c_str(), 0644);
          };
        }},
-      {"a full disk", true, [](const std::string&) { return fillTheDisk(); }},
-      {"another program holding it exclusively", false,
+      {"a full disk", true, 1300, [](const std::string&) { return fillTheDisk(); }},
+      {"another program holding it exclusively", false, 1234,
        [](const std::string& path) -> std::function<void()> {
          auto other = std::make_shared<OtherProgram>(path);
          // Its first write takes the file for as long as it stays open; its log then holds
@@ -675,12 +682,17 @@ TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesT
                 store->retryWaiting();  // no new write: the periodic try alone saves them
                 if (!store->persistent()) return "not opened once it could be";
                 if (store->getInt("kills") != 7) return "the file's values not shown";
-                if (store->getInt("totalpoints") != 1300) return "a waiting write was overwritten";
+                // A change made on the 1234 the session saw is saved; one made on the 0 of a
+                // file it could not read gives way to what the file holds.
+                if (store->getInt("totalpoints") != c.totalpoints) {
+                  return "shows " + std::to_string(store->getInt("totalpoints")) + " points after";
+                }
                 return "";
               }),
               "");
-    EXPECT_EQ(readWithPlainSqlite(path),
-              (Entries{{"kills", "7"}, {"name", "Ana"}, {"totalpoints", "1300"}}));
+    EXPECT_EQ(
+        readWithPlainSqlite(path),
+        (Entries{{"kills", "7"}, {"name", "Ana"}, {"totalpoints", std::to_string(c.totalpoints)}}));
     EXPECT_TRUE(filesNamedLike(dir_ / c.name, ".damaged-").empty());
   }
 }
@@ -733,6 +745,81 @@ TEST_F(ProgressStoreFile, AWriteNeverWaitsForAnotherProgramsLockAndIsSavedOnceIt
   store->retryWaiting();
   EXPECT_EQ(readWithPlainSqlite(file()), (Entries{{"kills", "7"}, {"totalpoints", "1244"}}));
   EXPECT_EQ(counter.sleeps, 0);
+}
+
+TEST_F(ProgressStoreFile, AWaitingWriteNeverReplacesWhatAnotherProgramWroteMeanwhile) {
+  struct Case {
+    const char* name;
+    const char* otherWrites;  // while it holds the lock this session's writes wait for
+    Entries kept;
+    const char* setAside;  // what the log says of "totalpoints", or nullptr for no line
+  };
+  const std::vector<Case> cases = {
+      {"changed the key",
+       "UPDATE progress SET int_value = 5000 WHERE key = 'totalpoints';",
+       {{"kills", "8"}, {"totalpoints", "5000"}},
+       "(5000) over this session's change (1300)"},
+      {"removed the key",
+       "DELETE FROM progress WHERE key = 'totalpoints';",
+       {{"kills", "8"}},
+       "(nothing) over this session's change (1300)"},
+      {"wrote back what the session saw",
+       "UPDATE progress SET int_value = 1234 WHERE key = 'totalpoints';",
+       {{"kills", "8"}, {"totalpoints", "1300"}},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = file(std::string(c.name) + "/progress.db");
+    saveEarnedProgress(path);
+    Log log;
+    const auto store = ProgressStore::open(path, log, std::chrono::milliseconds(0));
+    OtherProgram other(path);
+    ASSERT_EQ(other.run("BEGIN EXCLUSIVE;"), "");
+    ASSERT_EQ(other.run(c.otherWrites), "");
+    store->setInt("totalpoints", 1300);
+    store->setInt("kills", 8);  // the other program leaves it alone: saved
+    ASSERT_EQ(other.run("COMMIT;"), "");
+    store->retryWaiting();
+
+    EXPECT_EQ(readWithPlainSqlite(path), c.kept);
+    EXPECT_EQ(store->entries(), c.kept);
+    ASSERT_EQ(log.lines().size(), c.setAside ? 2u : 1u);
+    if (c.setAside) {
+      EXPECT_TRUE(mentions(log.lines()[1], path + " held other values than this session saw"))
+          << log.lines()[1];
+      EXPECT_TRUE(mentions(log.lines()[1], "\"totalpoints\" " + std::string(c.setAside)))
+          << log.lines()[1];
+    }
+  }
+}
+
+TEST_F(ProgressStoreFile, AFileFoundDamagedOnARetryTakesEveryChangeThatWaited) {
+  const std::string path = file("data/progress.db");
+  const std::string folder = fs::path(path).parent_path().string();
+  saveEarnedProgress(path);
+  EXPECT_EQ(failureInChild([&]() -> std::string {
+              chmod(folder.c_str(), 0555);
+              chmod(path.c_str(), 0444);
+              PermissionsApply permissions;
+              Log log;
+              const auto store = ProgressStore::open(path, log, std::chrono::milliseconds(0));
+              if (store->persistent()) return "opened for writing in a read-only folder";
+              store->setInt("totalpoints", 1300);  // made on the 1234 the file showed
+              permissions.giveBack();
+              chmod(folder.c_str(), 0755);
+              chmod(path.c_str(), 0644);
+              writeBytes(path, "not a database at all, and longer than a header would be" +
+                                   std::string(200, '!'));
+              store->retryWaiting();
+              if (!store->persistent()) return "no fresh file made";
+              return store->getInt("totalpoints") == 1300 && store->getInt("kills") == 7
+                         ? ""
+                         : "lost a change or what the file showed before";
+            }),
+            "");
+  EXPECT_EQ(filesNamedLike(dir_ / "data", ".damaged-").size(), 1u);
+  EXPECT_EQ(readWithPlainSqlite(path), (Entries{{"kills", "7"}, {"totalpoints", "1300"}}));
 }
 
 TEST_F(ProgressStoreFile, ASessionEndingWithWritesUnsavedSaysWhichWereLost) {
