@@ -11,6 +11,7 @@
 #include "game/missions/mission1.h"
 #include "game/state/selectionLevel.h"
 #include "kit/player.h"
+#include "tests/game/missions/two_leaves.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -259,30 +260,13 @@ TEST_F(MissionTest, HomeAndNextFoldThePointsIntoTheTotal) {
   EXPECT_EQ(key("totalpoints"), 160);
 }
 
-// Two buttons lifted in one frame, or two host messages: the first leave is the one that counts.
-struct TwoLeaves {
-  const char* name;
-  void (mission1::*first)();
-  void (mission1::*second)();
-  const char* scene;
-  int total;
-};
-
-void PrintTo(const TwoLeaves& leaves, std::ostream* out) {
-  *out << leaves.name;
-}
+using TwoLeaves = testing_support::TwoLeaves<mission1>;
 
 class MissionLeavesOnce : public MissionTest, public ::testing::WithParamInterface<TwoLeaves> {};
 
 TEST_P(MissionLeavesOnce, TheSecondLeaveInOneMapPaysNothingAndKeepsTheFirstScene) {
   start(1);
-  k.store->setInt("totalpoints", 100);
-  k.store->setInt("points", 40);
-  (mission().*GetParam().first)();
-  (mission().*GetParam().second)();
-  k.frames(1);
-  EXPECT_EQ(k.rt().scene().name(), GetParam().scene);
-  EXPECT_EQ(key("totalpoints"), GetParam().total);
+  testing_support::expectOnlyTheFirstLeaveCounts(k, mission(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

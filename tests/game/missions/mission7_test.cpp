@@ -9,6 +9,7 @@
 #include "engine/store/progress_store.h"
 #include "game/missions/mission7.h"
 #include "kit/player.h"
+#include "tests/game/missions/two_leaves.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -222,29 +223,13 @@ INSTANTIATE_TEST_SUITE_P(Operations, EpisodeLeaving,
                                            Leaving{&mission7::restart, "Level7", 100}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
-struct TwoLeaves {
-  const char* name;
-  void (mission7::*first)();
-  void (mission7::*second)();
-  const char* scene;
-  int total;
-};
-
-void PrintTo(const TwoLeaves& leaves, std::ostream* out) {
-  *out << leaves.name;
-}
+using TwoLeaves = testing_support::TwoLeaves<mission7>;
 
 class EpisodeLeavesOnce : public EpisodeTest, public ::testing::WithParamInterface<TwoLeaves> {};
 
 TEST_P(EpisodeLeavesOnce, TheSecondLeaveInOneMapPaysNothingAndKeepsTheFirstScene) {
   start();
-  k.store->setInt("totalpoints", 100);
-  k.store->setInt("points", 40);
-  (mission().*GetParam().first)();
-  (mission().*GetParam().second)();
-  k.frames(1);
-  EXPECT_EQ(k.rt().scene().name(), GetParam().scene);
-  EXPECT_EQ(key("totalpoints"), GetParam().total);
+  testing_support::expectOnlyTheFirstLeaveCounts(k, mission(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
