@@ -4,14 +4,12 @@
 // negative number.
 //
 // Contracts:
-// - addSaturated(a, b) is a + b held to the int range.
-// - payIntoTotal writes "totalpoints" = addSaturated("totalpoints", amount) and returns what it
-//   wrote.
+// - payIntoTotal writes "totalpoints" = "totalpoints" + amount, held to the int range, and
+//   returns what it wrote.
 #pragma once
 
 namespace eng {
 class ProgressStore;
 }
 
-int addSaturated(int a, int b);
 int payIntoTotal(eng::ProgressStore& store, int amount);

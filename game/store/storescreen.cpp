@@ -29,8 +29,7 @@ const storescreen::Weapon storescreen::kWeapons[4] = {
 void storescreen::onFrame() {
   eng::ProgressStore& store = rt().store();
   // A total never written shows the points of the last mission played; a stored one, itself.
-  int shownTotal = store.getInt("totalpoints",
-                                addSaturated(store.getInt("totalpoints"), store.getInt("points")));
+  int shownTotal = store.getInt("totalpoints", store.getInt("points"));
   if (present(totalScore, "totalScore")) totalScore->text = ": " + eng::formatNumber(shownTotal);
 }
 
