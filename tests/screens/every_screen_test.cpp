@@ -34,6 +34,10 @@ const Screen kScreens[] = {
     {2048, 1536, {}}, {2400, 1080, {120, 0, 120, 0}},
 };
 
+// Every map, by its scene name.
+const char* const kMaps[] = {"level1", "level2", "level3", "level4",
+                             "level5", "level6", "Level7", "Level8"};
+
 std::string describe(const Screen& s) {
   std::ostringstream out;
   out << s.width << "x" << s.height;
@@ -120,8 +124,7 @@ std::vector<State> allStates() {
   for (const char* lock : {"Level2Lock", "Level3Lock", "Level4Lock", "Level5Lock", "ClearedLock"})
     cleared.push_back({Step::Hide, std::string("Canvas/Mode1/") + lock});
   states.push_back({"LevelsMode1Cleared", "mymainmenu", cleared});
-  for (const char* map :
-       {"level1", "level2", "level3", "level4", "level5", "level6", "Level7", "Level8"})
+  for (const char* map : kMaps)
     for (State& s : mapStates(map)) states.push_back(s);
   return states;
 }
@@ -338,8 +341,7 @@ TEST(ObjectivesPanel, CoversTheViewAndLeavesTheHudClear) {
 // What a map writes on the HUD once its opening lines have typed out: the story line, the
 // goal line, the counters. No two of them may sit on each other on any screen shape.
 TEST(MapTexts, NoTwoLinesOverlapOnAnyScreen) {
-  for (const char* map :
-       {"level1", "level2", "level3", "level4", "level5", "level6", "Level7", "Level8"}) {
+  for (const char* map : kMaps) {
     SCOPED_TRACE(map);
     testing_support::TestRuntime t;
     t.rt().loadNow(map);
