@@ -28,8 +28,7 @@
 //   its step asks the crowd's world (the floor and the members round it, crowd_world.h) and
 //   not the scene's; with no member within its reach it asks nothing at all. Members are taken
 //   to be alike (none wider than Crowd::kWidestMember nor faster than it), and the only bodies
-//   on the enemy layer. Anywhere
-//   else the capsule mover sweeps the scene's collision world.
+//   on the enemy layer. Anywhere else the capsule mover sweeps the scene's collision world.
 // - With an Animator on its object it plays "walk" while it closes in, "attack" while in range
 //   with its last strike unblocked, and "idle" otherwise (waiting for a way included).
 #pragma once
@@ -85,8 +84,8 @@ class EnemyAI : public eng::Component {
   // The velocity it wants toward the player, turned from the others near it, and the distance
   // to the player on the ground.
   eng::Vec3 chase(const Player& player, std::span<const SpatialGrid::Body> near, float& distance);
-  // One step of its capsule, on the world it needs.
-  // `near`: the members near it, from the crowd.
+  // One step of its capsule, on the world it needs; `near` are the members near it, from the
+  // crowd.
   void walk(const eng::MoveInput& move, const Player* player,
             std::span<const SpatialGrid::Body> near);
   bool inStrikingRange(float distance) const;
