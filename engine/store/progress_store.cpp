@@ -114,7 +114,7 @@ std::string ProgressStore::defaultPath() {
 // Opens the file and takes in what it holds; true once writes reach it. Trouble is logged at
 // opening only: a retry every second would repeat the same line all session.
 bool ProgressStore::connect(int waitMs, bool opening) {
-  makeFolders(path_);
+  if (!opening) makeFolders(path_);  // open() has just made them, or learnt that it cannot yet
   StoredValues disk;
   ProgressFile::Opened opened = ProgressFile::open(path_, waitMs, disk);
   if (opened.verdict == ProgressFile::Verdict::kDamaged) {
