@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_folder.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -198,10 +199,8 @@ INSTANTIATE_TEST_SUITE_P(AwayAndTerminating, StoreCheckpoint,
 // Another program holds the file while the game writes: the write waits in memory, and a frame
 // after the lock is gone saves it with no further write.
 TEST(StoreRetry, AFrameSavesAWriteThatWaitedForAnotherProgramsLock) {
-  const fs::path dir =
-      fs::path(::testing::TempDir()) / ("zombie-store-retry-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  const std::string path = (dir / "progress.db").string();
+  const testing_support::TestFolder folder("zombie-store-retry");
+  const std::string path = folder.path() + "/progress.db";
   eng::Log log;
   TestRuntime t(testing_support::fixtureData("engine"),
                 eng::ProgressStore::open(path, log, std::chrono::milliseconds(0)));
@@ -226,7 +225,6 @@ TEST(StoreRetry, AFrameSavesAWriteThatWaitedForAnotherProgramsLock) {
   t.frames(1);
   EXPECT_EQ(pointsOnDisk(), 120);
   sqlite3_close(other);
-  fs::remove_all(dir);
 }
 
 }  // namespace
