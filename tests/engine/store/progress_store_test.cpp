@@ -587,7 +587,6 @@ TEST_F(ProgressStoreFile, AFileThatCannotBeOpenedIsLeftWhereItIsAndOpenedOnceItC
     SCOPED_TRACE(c.name);
     const std::string path = (dir_ / c.name / "progress.db").string();
     saveEarnedProgress(path);
-    const std::string bytes = readBytes(path);
     EXPECT_EQ(failureInChild([&]() -> std::string {
                 Log log;
                 std::function<void()> unblock = c.block(path);
