@@ -15,6 +15,14 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 32;
 
+// The mixer marks a paused channel with the tick count at the pause, so a pause in the first
+// millisecond after SDL starts (or in the one where the 32-bit count wraps) would mark nothing and
+// the voice would play on. Waiting the count off zero costs at most that millisecond, once.
+void pauseChannel(int channel) {
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  Mix_Pause(channel);
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(Log& log, SoundBook sounds)
@@ -57,7 +65,7 @@ void SdlAudio::start(int voice, const std::string& clip, float volume, bool loop
   if (channel < 0 || channel >= int(owners_.size())) return;  // every channel busy: dropped
   owners_[channel] = voice;
   Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
-  if (paused_) Mix_Pause(channel);
+  if (paused_) pauseChannel(channel);
 }
 
 int SdlAudio::channelOf(int voice) const {
@@ -80,7 +88,7 @@ bool SdlAudio::playing(int voice) const {
 void SdlAudio::pauseAll(bool paused) {
   paused_ = paused;
   if (paused)
-    Mix_Pause(-1);
+    pauseChannel(-1);
   else
     Mix_Resume(-1);
 }

@@ -4,12 +4,26 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/text_renderer.h"
 #include "tests/support/test_runtime.h"
+
+// The mixer reads SDL's tick count through the program's SDL_GetTicks, so this one, which counts
+// from the last justStarted() on, lets a test pause in the first millisecond after SDL starts,
+// when the count still reads zero. Until then it is SDL's own count.
+namespace {
+std::atomic<Uint64> ticksOrigin{0};
+void justStarted() {
+  ticksOrigin = SDL_GetTicks64();
+}
+}  // namespace
+extern "C" Uint32 SDL_GetTicks(void) {
+  return Uint32(SDL_GetTicks64() - ticksOrigin);
+}
 
 namespace {
 
@@ -78,11 +92,14 @@ TEST_F(Sound, TheDummyDeviceOpensAndVoicesPlayUntilStopped) {
   EXPECT_FALSE(audio->playing(7)) << "a voice never started";
 }
 
+// Each pause comes as if SDL had just started, as it does in a game paused in its first frame.
 TEST_F(Sound, TheGlobalPauseHoldsEveryVoiceAndThoseStartedDuringIt) {
   ASSERT_TRUE(audio);
   audio->start(1, "hum", 1, true);
+  justStarted();
   audio->pauseAll(true);
   EXPECT_EQ(Mix_Paused(-1), 1);
+  justStarted();
   audio->start(2, "hum", 1, true);
   EXPECT_EQ(Mix_Paused(-1), 2) << "a voice started while paused starts paused";
   audio->pauseAll(false);
