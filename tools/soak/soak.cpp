@@ -16,12 +16,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/paths.h"
+#include "engine/core/random.h"
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "session/command_line.h"
@@ -49,23 +49,21 @@ class RandomPlayer {
 
   void act() {
     eng::Vec2 screen = rt_.screen();
-    if (chance(0.05)) touch(screen);
-    if (chance(0.02)) key();
-    if (chance(0.01)) tapAButton();
+    if (chance(0.05f)) touch(screen);
+    if (chance(0.02f)) key();
+    if (chance(0.01f)) tapAButton();
   }
 
  private:
-  bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
-  float uniform(float lo, float hi) {
-    return std::uniform_real_distribution<float>(lo, hi)(random_);
-  }
+  bool chance(float p) { return random_.range(0.0f, 1.0f) < p; }
+  float uniform(float lo, float hi) { return random_.range(lo, hi); }
 
   void touch(eng::Vec2 screen) {
     eng::Vec2 at{uniform(0, screen.x), uniform(0, screen.y)};
     if (!fingerDown_) {
       rt_.input().touch(finger_, eng::TouchPhase::Began, at);
       fingerDown_ = true;
-    } else if (chance(0.3)) {
+    } else if (chance(0.3f)) {
       rt_.input().touch(finger_, eng::TouchPhase::Ended, at);
       fingerDown_ = false;
       finger_ = finger_ % 5 + 1;
@@ -76,18 +74,18 @@ class RandomPlayer {
 
   void key() {
     static const char* keys[] = {"Escape", "Space", "W", "A", "S", "D", "P", "1", "2", "C"};
-    const char* k = keys[std::uniform_int_distribution<int>(0, 9)(random_)];
+    const char* k = keys[random_.range(0, 10)];
     rt_.input().setKey(k, !rt_.input().key(k));
   }
 
   void tapAButton() {
     std::vector<eng::UiButton*> buttons = rt_.scene().findComponents<eng::UiButton>();
     if (buttons.empty()) return;
-    buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random_)]->tap();
+    buttons[random_.range(0, static_cast<int>(buttons.size()))]->tap();
   }
 
   eng::Runtime& rt_;
-  std::mt19937_64 random_;
+  eng::Random random_;
   int finger_ = 1;
   bool fingerDown_ = false;
 };
@@ -131,7 +129,7 @@ int soak(const SoakRequest& request) {
   rt.random().seed(seed);
   rt.loadNow(0);
   RandomPlayer player(rt, seed);
-  std::mt19937_64 sceneChoice(seed);
+  eng::Random sceneChoice(seed);
 
   const float dt = 1.0f / 60;
   const long perMinute = 3600;
@@ -149,7 +147,7 @@ int soak(const SoakRequest& request) {
     if (f < tourEnd && f % tourStay == 0) {
       rt.loadNow(static_cast<int>(f / tourStay));
     } else if (rt.scene().name() == lastScene && f - sceneSince > perMinute) {
-      rt.loadNow(std::uniform_int_distribution<int>(0, rt.catalog().count() - 1)(sceneChoice));
+      rt.loadNow(sceneChoice.range(0, rt.catalog().count()));
     }
     if (rt.scene().name() != lastScene) {
       lastScene = rt.scene().name();

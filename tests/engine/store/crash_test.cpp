@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/store/progress_store.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST(ProgressStoreCrash, AKilledWriterLosesNoAcknowledgedValueInFiftyTrials) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::string path = (dir / "progress.db").string();
-  std::mt19937 random(12345);
+  eng::Random random(12345);
 
   int lastAcknowledged = 0;
   for (int trial = 0; trial < 50; ++trial) {
@@ -60,7 +60,7 @@ TEST(ProgressStoreCrash, AKilledWriterLosesNoAcknowledgedValueInFiftyTrials) {
     }
     close(pipeFds[1]);
     // Let it run for a random number of acknowledged writes, then kill it mid-stride.
-    int wanted = std::uniform_int_distribution<int>(1, 400)(random);
+    int wanted = random.range(1, 401);
     int value = 0;
     for (int i = 0; i < wanted && read(pipeFds[0], &value, sizeof value) == sizeof value; ++i)
       lastAcknowledged = value;
