@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "engine/audio/audio.h"
+#include "engine/gui/screen_image.h"
 #include "engine/host/host.h"
+#include "game/controls/InputControl.h"
 #include "kit/enemy_ai.h"
 #include "session/session.h"
 
@@ -21,11 +23,15 @@ constexpr float kRoomRadius = 1.0f;
 constexpr float kRoomHeight = 1.05f;
 constexpr int kCandidatesPerZombie = 20;
 
-// The look finger drags this far each frame across the look area, and starts again at its left.
-constexpr float kLookFrom = 400, kLookTo = 900, kLookStep = 5, kLookHeight = 400;
+// The look finger drags kLookStep pixels a frame over kLookStroke pixels, through the middle
+// of the hub's look area, then starts again; a pixel of drag turns the view the same on every
+// screen, so every screen size sees the same frames.
+constexpr float kLookStroke = 500, kLookStep = 5;
 constexpr int kFireFinger = 1, kLookFinger = 2;
-// The middle of the fire button of the touch controls at 1280 x 800 (y up).
-const eng::Vec2 kFirePoint{1150, 120};
+
+eng::Vec2 middle(const eng::Rect& r) {
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
 
 }  // namespace
 
@@ -48,12 +54,12 @@ std::vector<std::string> mapScenes() {
   return maps;
 }
 
-BenchGame::BenchGame(int zombies, eng::PhysicsCallSink* physicsCalls) {
+BenchGame::BenchGame(int zombies, eng::PhysicsCallSink* physicsCalls, eng::Vec2 screen) {
   log_.setCapacity(1000);
   SessionParts parts{benchData(), scratchStore("bench_game"),
                      std::make_unique<eng::RecordingHost>(), std::make_unique<eng::SilentAudio>()};
   session_ = std::make_unique<Session>(std::move(parts), log_);
-  rt().setScreen({1280, 800});
+  rt().setScreen(screen);
   rt().random().seed(1);
   rt().reportPhysicsCallsTo(physicsCalls);
   rt().loadNow(std::string("bench_map"));
@@ -90,20 +96,32 @@ void BenchGame::placeZombies(int count) {
   }
 }
 
+// The hub lays out its look area and the fire button on its first frame, for this screen:
+// the fingers go down from the second frame on, where the layout puts them.
 void BenchGame::feedInput() {
   eng::Input& in = rt().input();
   if (frames_ == 0) {
     in.setAxis("Joystick Move Y", 1);
-    in.touch(kFireFinger, eng::TouchPhase::Began, kFirePoint);
+    return;
   }
-  const long stroke = static_cast<long>((kLookTo - kLookFrom) / kLookStep);
-  const long at = frames_ % (stroke + 2);
+  auto* hub = rt().scene().findComponent<InputControl>();
+  if (!hub || !hub->Aiming || !hub->FireButton)
+    throw std::runtime_error("the bench map has no laid-out input hub");
+  if (frames_ == 1) {
+    auto* fire = hub->FireButton->get<eng::ScreenImage>();
+    if (!fire) throw std::runtime_error("the bench map's fire button has no screen image");
+    in.touch(kFireFinger, eng::TouchPhase::Began, middle(fire->pixelRect()));
+  }
+  const eng::Vec2 centre = middle(hub->Aiming->AreaTouch);
+  const eng::Vec2 from = centre - eng::Vec2(kLookStroke / 2, 0);
+  const long stroke = static_cast<long>(kLookStroke / kLookStep);
+  const long at = (frames_ - 1) % (stroke + 2);
   if (at == 0) {
-    in.touch(kLookFinger, eng::TouchPhase::Began, {kLookFrom, kLookHeight});
+    in.touch(kLookFinger, eng::TouchPhase::Began, from);
   } else if (at <= stroke) {
-    in.touch(kLookFinger, eng::TouchPhase::Moved, {kLookFrom + at * kLookStep, kLookHeight});
+    in.touch(kLookFinger, eng::TouchPhase::Moved, from + eng::Vec2(at * kLookStep, 0));
   } else {
-    in.touch(kLookFinger, eng::TouchPhase::Ended, {kLookTo, kLookHeight});
+    in.touch(kLookFinger, eng::TouchPhase::Ended, from + eng::Vec2(kLookStroke, 0));
   }
 }
 

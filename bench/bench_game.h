@@ -2,7 +2,9 @@
 // (the game's templates and input map, and the bench map, scenes/bench_map.json), with N
 // zombies from the game's zombie template released around the player, all of them chasing and
 // attacking it, while the player walks, turns and holds the fire button as a player would: by
-// the joystick axis, a finger dragging in the look area and a finger on the fire button.
+// the joystick axis, a finger dragging in the look area and a finger on the fire button, both
+// placed where the layout of the bench's screen puts them, so that every screen size plays the
+// same frames.
 //
 // The zombies and the player cannot die (their hit points are out of reach), so every frame of
 // a run has the same number of zombies at work; the bench rifle fires 10 pellets every frame.
@@ -34,9 +36,11 @@ std::vector<std::string> mapScenes();
 
 class BenchGame {
  public:
-  // Loads the bench map and places `zombies` zombies; the screen is 1280 x 800. `physicsCalls`,
-  // when given, hears every call on the bench map's collision world from its making on.
-  explicit BenchGame(int zombies, eng::PhysicsCallSink* physicsCalls = nullptr);
+  // Loads the bench map on a `screen` of that many pixels and places `zombies` zombies.
+  // `physicsCalls`, when given, hears every call on the bench map's collision world from its
+  // making on.
+  explicit BenchGame(int zombies, eng::PhysicsCallSink* physicsCalls = nullptr,
+                     eng::Vec2 screen = {1280, 800});
   ~BenchGame();
 
   eng::Runtime& rt();

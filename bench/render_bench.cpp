@@ -7,7 +7,13 @@
 //   render_frame_2400x1080_us   the same at a phone's 2400 x 1080, the 3D view's share chosen
 //                     by the automatic render scale as the frames go (after it has settled)
 //   render_frame_2400x1080_us_scale   the mean share it drew at
-//   draw_calls, triangles   what one such frame asks of the GPU
+//   WxH_shapes, WxH_shapes_drawn, WxH_draw_calls, WxH_triangles   what the last measured frame
+//                     at each size held and asked of the GPU: the scene's shapes and figures,
+//                     those in view and so sent, the draw calls and their triangles
+//
+// Both sizes play the same frames (the bench's fingers follow the layout), so their counts
+// differ only by what the wider view takes in. With ZOMBIE_BENCH_SHOTS naming a folder, the
+// last measured frame of each size is written there as WxH.png.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -26,8 +32,8 @@ namespace bench {
 namespace {
 
 constexpr int kZombies = 50;
-constexpr int kWarmupFrames = 60;
-// Time for the automatic render scale to settle: eight of its windows.
+// Frames before the measured ones, as many at every size so that all show the same scene: time
+// for the automatic render scale to settle, eight of its windows.
 constexpr int kSettleFrames = 8 * eng::RenderScaleGovernor::kWindowFrames;
 constexpr int kMeasuredFrames = 300;
 
@@ -41,11 +47,10 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
   eng::sdl::Window window(config);
   // Waits for the GPU to finish what it was given, so the frame's whole cost is timed.
   auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-  BenchGame game(kZombies);
+  BenchGame game(kZombies, nullptr, screen);
   eng::PictureBook pictures = game::gamePictures();
   eng::sdl::Painter painter(window.gl(), eng::DataReader(benchData()), pictures, game.log());
   eng::Runtime& rt = game.rt();
-  rt.setScreen(screen);
   eng::RenderScaleGovernor governor;
   float took = 0;
   auto draw = [&] {
@@ -57,7 +62,7 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
     finish();
     took = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
   };
-  for (int i = 0; i < (automatic ? kSettleFrames : kWarmupFrames); ++i) draw();
+  for (int i = 0; i < kSettleFrames; ++i) draw();
   std::vector<double> samples;
   eng::sdl::RenderStats frame;
   double scales = 0;
@@ -72,11 +77,18 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
   state.counters["draw_calls"] = static_cast<double>(frame.drawCalls);
   state.counters["triangles"] = static_cast<double>(frame.triangles);
   figure(name, median(samples), "us");
-  if (automatic) {
-    figure(std::string(name) + "_scale", scales / double(samples.size()), "x");
-  } else {
-    figure("draw_calls", static_cast<double>(frame.drawCalls), "calls");
-    figure("triangles", static_cast<double>(frame.triangles), "triangles");
+  if (automatic) figure(std::string(name) + "_scale", scales / double(samples.size()), "x");
+  const std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+  figure(size + "_shapes", static_cast<double>(frame.shapes), "shapes");
+  figure(size + "_shapes_drawn", static_cast<double>(frame.shapesDrawn), "shapes");
+  figure(size + "_draw_calls", static_cast<double>(frame.drawCalls), "calls");
+  figure(size + "_triangles", static_cast<double>(frame.triangles), "triangles");
+  if (const char* shots = std::getenv("ZOMBIE_BENCH_SHOTS")) {
+    std::string file = std::string(shots) + "/" + size + ".png";
+    // Drawn again, since what a swapped buffer holds is not defined.
+    painter.paint(&rt.scene(), rt.gui().drawList(), rt.screen());
+    if (!eng::sdl::savePng(file, painter.readPixels(screen)))
+      state.SkipWithError(("cannot write " + file).c_str());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/figure_shape.h"
+#include "engine/render/view_volume.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/type_filter.h"
 
@@ -66,17 +67,50 @@ void appendSolids(const FigureShape& figure, const FigureClips& clips, std::vect
                    SurfacePattern::None, Vec3(1), part.kind == FigurePart::Kind::Eye ? 1.f : 0.f});
 }
 
-std::vector<Solid> collectSolids(const Scene& scene, const FigureClips& clips) {
-  std::vector<Solid> out;
+namespace {
+
+// Appends what `view` (null: everything) sees of the running shapes and figures, counting them.
+void collect(const Scene& scene, const FigureClips& clips, const ViewVolume* view,
+             SolidsInView& out) {
+  auto sees = [view](const Ball& ball) { return !view || view->sees(ball); };
   for (SceneObject* o : scene.ordered()) {
     if (o->removalPending() || !o->activeInHierarchy()) continue;
     for (auto& c : o->components()) {
       if (!c->running()) continue;
-      if (auto* shape = componentAs<MeshShape>(c.get())) appendSolids(*shape, out);
-      if (auto* figure = componentAs<FigureShape>(c.get())) appendSolids(*figure, clips, out);
+      size_t before = out.solids.size();
+      if (auto* shape = componentAs<MeshShape>(c.get())) {
+        appendSolids(*shape, out.solids);
+        auto unseen = [&](const Solid& s) { return !sees(boundsOf(s.model)); };
+        out.solids.erase(
+            std::remove_if(out.solids.begin() + long(before), out.solids.end(), unseen),
+            out.solids.end());
+      } else if (auto* figure = componentAs<FigureShape>(c.get())) {
+        const Mat4& world = o->worldMatrix();
+        float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])),
+                                glm::length(Vec3(world[2]))});
+        Ball standing{Vec3(world * Vec4(0, figure->height / 2, 0, 1)), figure->height * scale};
+        if (sees(standing)) appendSolids(*figure, clips, out.solids);
+      } else {
+        continue;
+      }
+      ++out.shapes;
+      if (out.solids.size() > before) ++out.shapesSeen;
     }
   }
-  return out;
+}
+
+}  // namespace
+
+std::vector<Solid> collectSolids(const Scene& scene, const FigureClips& clips) {
+  SolidsInView all;
+  collect(scene, clips, nullptr, all);
+  return std::move(all.solids);
+}
+
+SolidsInView collectSolids(const Scene& scene, const FigureClips& clips, const ViewVolume& view) {
+  SolidsInView seen;
+  collect(scene, clips, &view, seen);
+  return seen;
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 // What the renderer draws of a scene: every running MeshShape and FigureShape turned into unit
 // primitives with a world matrix and a colour, in scene order. Pure data, so tests can check
-// what would be drawn without a window.
+// what would be drawn without a window. Given a view volume, only what it may see: a shape's
+// solids each by their bounding ball, a figure whole by a ball about its standing height,
+// before it is posed.
 //
 // A capsule becomes a cylinder and two spheres, so that its caps stay round however it is
 // sized; a figure becomes one box per part, its eyes glowing.
@@ -16,6 +18,7 @@ namespace eng {
 class Scene;
 class FigureShape;
 class FigureClips;
+class ViewVolume;
 
 // The unit meshes the renderer keeps (engine/render/primitive_mesh.h builds them).
 enum class Primitive { Box, Sphere, Cylinder, Plane };
@@ -35,5 +38,12 @@ void appendSolids(const MeshShape& shape, std::vector<Solid>& out);
 // A figure is posed from `clips`.
 void appendSolids(const FigureShape& figure, const FigureClips& clips, std::vector<Solid>& out);
 std::vector<Solid> collectSolids(const Scene& scene, const FigureClips& clips);
+
+struct SolidsInView {
+  std::vector<Solid> solids;
+  // Running shapes and figures, each counted once: in the scene, and with a solid in view.
+  int shapes = 0, shapesSeen = 0;
+};
+SolidsInView collectSolids(const Scene& scene, const FigureClips& clips, const ViewVolume& view);
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/render/primitive_mesh.h"
 #include "engine/render/sky.h"
 #include "engine/render/solids.h"
+#include "engine/render/view_volume.h"
 
 namespace eng::sdl {
 
@@ -236,7 +237,12 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
 
   // One call per primitive and pattern, its solids nearest first, so that the depth test
   // spares the shading of whatever they hide.
-  std::vector<Solid> solids = collectSolids(scene, clips);
+  float aspect = screen.x / screen.y;
+  SolidsInView seen =
+      collectSolids(scene, clips, ViewVolume(camera->projection(aspect) * camera->view()));
+  stats_.shapes += seen.shapes;
+  stats_.shapesDrawn += seen.shapesSeen;
+  std::vector<Solid>& solids = seen.solids;
   Vec3 eye = camera->object().worldPosition();
   auto distance = [&](const Solid& s) {
     Vec3 away = Vec3(s.model[3]) - eye;
@@ -253,8 +259,7 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
       for (const Solid& s : solids)
         if (size_t(s.primitive) == p && size_t(s.pattern) == pattern) appendInstance(s, instances_);
       if (instances_.empty()) continue;
-      if (!inUse)
-        useProgram(*programs_[pattern][fog], *camera, light, backdrop, screen.x / screen.y);
+      if (!inUse) useProgram(*programs_[pattern][fog], *camera, light, backdrop, aspect);
       inUse = true;
       meshes_[p]->uploadInstances(instances_.data(), instances_.size());
       meshes_[p]->drawInstances(stats_);

@@ -6,7 +6,8 @@
 // shape's glow mixing its own colour over the lit one; and exponential fog towards the
 // backdrop's fog colour. Without a main camera it only clears to black, so GUI-only scenes
 // (the menus) cost nothing here. Solids are drawn as instances, one draw call per primitive
-// and pattern (each pattern, with fog and without, has a program of its own).
+// and pattern (each pattern, with fog and without, has a program of its own); what lies out of
+// the camera's view is not sent (engine/render/view_volume.h).
 #pragma once
 
 #include <array>
