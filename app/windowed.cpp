@@ -226,7 +226,9 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
     rt.lifecycle().listen([&display](eng::AppEvent event) {
       if (event == eng::AppEvent::LowMemory) display.painter.dropCaches();
     });
-    startGame(rt, options, display.window.drawableSize());
+    Options measured = options;
+    if (measured.dpi == 0) measured.dpi = display.window.phoneDpi();
+    startGame(rt, measured, display.window.drawableSize());
     if (scripted) {
       runScript(display, rt, standIns, options);
     } else {

@@ -3,7 +3,8 @@
 //
 //   frame(dt)         one frame; Runtime::frame() is the one place where its order is written
 //   loadNow(key)      loads a scene at once, between frames
-//   setScreen(size)   the screen's size in pixels; setSafeArea(insets) the edges it keeps clear
+//   setScreen(size)   the screen's size in pixels; setSafeArea(insets) the edges it keeps clear;
+//                     setDpi(dpi) its measured density (0: assumed, engine/gui/layout.h)
 //   types()           the component types its scenes may name: the engine's from the start;
 //                     the program adds those of the layers above before the first load
 //   catalog()         the numbered scene list
@@ -60,10 +61,15 @@ class Runtime : public Services {
   // Loads at once, between frames; throws SceneError when the scene is unknown or bad.
   void loadNow(SceneKey scene);
 
-  void setScreen(Vec2 size) { layout_ = ScreenLayout(size, layout_.insets()); }
+  void setScreen(Vec2 size) {
+    layout_ = ScreenLayout(size, layout_.insets(), layout_.measuredDpi());
+  }
   // The edges a cutout or rounded corner takes; the host's report replaces it at the start of
   // the next frame. Controls and text keep out of it, the 3D view does not.
-  void setSafeArea(Insets insets) { layout_ = ScreenLayout(layout_.screen(), insets); }
+  void setSafeArea(Insets insets) {
+    layout_ = ScreenLayout(layout_.screen(), insets, layout_.measuredDpi());
+  }
+  void setDpi(float dpi) { layout_ = ScreenLayout(layout_.screen(), layout_.insets(), dpi); }
   bool keepingAwake() const { return keepAwake_; }
   int frameCap() const { return frameCap_; }
   int renderScale() const { return renderScale_; }

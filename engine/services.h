@@ -19,7 +19,8 @@
 //   lifecycle()       the app's life: background, foreground, low memory, ...; window focus
 //   requestLoad(key)  loads a scene, by name or number, at the end of this frame, never at once
 //   screen()          the screen size in pixels
-//   layout()          the GUI's layout rule on this screen and its safe area (engine/gui/layout.h)
+//   layout()          the GUI's layout rule on this screen, its safe area and its density
+//                     (engine/gui/layout.h)
 //   keepAwake(on)     whether the screen's sleep timeout is off
 //   setFrameCap(n)    the most frames a second the window may show (0: as many as it can)
 //   setRenderScale(p) the percentage of the screen's resolution the 3D view is drawn at (0:

@@ -45,6 +45,15 @@ eng::Insets safeArea(const std::string& text) {
   return {(*insets)[0], (*insets)[1], (*insets)[2], (*insets)[3]};
 }
 
+float dotsPerInch(CommandLine& words, const std::string& flag) {
+  uint64_t dpi = words.whole(flag);
+  if (dpi < kLeastDpi || dpi > kMostDpi)
+    throw std::invalid_argument(flag + " wants the screen's dots per inch, from " +
+                                std::to_string(kLeastDpi) + " to " + std::to_string(kMostDpi) +
+                                ", such as 393");
+  return static_cast<float>(dpi);
+}
+
 // A frame time from kShortestFrame to kLongestFrame seconds.
 float frameTime(CommandLine& words, const std::string& flag) {
   double dt = words.positive(flag);
@@ -73,6 +82,8 @@ Options parseOptions(int argc, char** argv) {
       o.screen = screenSize(words.value(flag));
     } else if (flag == "--safe-area") {
       o.safeArea = safeArea(words.value(flag));
+    } else if (flag == "--dpi") {
+      o.dpi = dotsPerInch(words, flag);
     } else if (flag == "--dt") {
       o.dt = frameTime(words, flag);
     } else if (flag == "--seed") {

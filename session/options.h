@@ -1,13 +1,16 @@
 // The command line:
 //   zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER] [--screen WxH]
 //          [--dt SECONDS] [--seed N] [--safe-area L,T,R,B] [--screenshot FILE] [--fps]
-//          [--record FILE] [--interstitials]
+//          [--record FILE] [--interstitials] [--dpi N]
 //
 // --screenshot FILE runs the script (or 10 seconds) in a hidden window, drawing every frame,
 // and writes the last frame as a PNG; --fps shows the frame rate in a corner of the window;
 // --record FILE writes the played session as a script the headless runner replays;
 // --safe-area L,T,R,B keeps controls and text that many pixels off the left, top, right and
 // bottom edges, as a phone's cutout or rounded corners would;
+// --dpi N gives the screen's dots per inch, so that a drag turns the view by the length of
+// thumb a phone of that density would take (a phone reports its own; without either, a screen
+// is taken as a phone's, engine/gui/layout.h);
 // --interstitials shows the window's stand-in for each interstitial the game asks for (without
 // it a desktop player sees none; the requests are logged either way).
 //
@@ -30,6 +33,8 @@ inline constexpr double kShortestFrame = 0.0001, kLongestFrame = 1;
 // 3840 on the long side; 16384 leaves room for any monitor, and is the largest drawable that
 // GL hardware commonly allows, so the game's pixel arithmetic stays far inside int.
 inline constexpr unsigned kLargestScreenSide = 16384;
+// --dpi: from a low-density phone's 100 to twice the densest phone screens made.
+inline constexpr unsigned kLeastDpi = 100, kMostDpi = 1600;
 
 struct Options {
   bool headless = false;
@@ -38,6 +43,7 @@ struct Options {
   std::optional<std::string> scene;
   eng::Vec2 screen{1280, 800};
   eng::Insets safeArea;
+  float dpi = 0;  // 0: the phone's own, or assumed from the screen
   float dt = 1.0f / 60.0f;
   uint64_t seed = 1;
   std::optional<std::string> screenshot;
@@ -53,4 +59,4 @@ Options parseOptions(int argc, char** argv);
 inline constexpr const char* kOptionsUsage =
     "usage: zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER]"
     " [--screen WxH] [--dt SECONDS] [--seed N] [--safe-area L,T,R,B]"
-    " [--screenshot FILE] [--fps] [--record FILE] [--interstitials]";
+    " [--screenshot FILE] [--fps] [--record FILE] [--interstitials] [--dpi N]";

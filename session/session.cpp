@@ -31,6 +31,7 @@ eng::Runtime::SceneKey sceneKeyFromText(const std::string& text) {
 void startGame(eng::Runtime& rt, const Options& options, eng::Vec2 screen) {
   rt.setScreen(screen);
   rt.setSafeArea(options.safeArea);
+  rt.setDpi(options.dpi);
   rt.random().seed(options.seed);
   rt.loadNow(sceneKeyFromText(options.scene.value_or("0")));
 }

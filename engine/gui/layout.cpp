@@ -44,12 +44,18 @@ std::pair<float, float> fitted(float low, float high, float size) {
 
 }  // namespace
 
-ScreenLayout::ScreenLayout(Vec2 screen, Insets safe) : screen_(screen) {
+ScreenLayout::ScreenLayout(Vec2 screen, Insets safe, float dpi)
+    : screen_(screen), measuredDpi_(dpi > 0 ? dpi : 0) {
   std::tie(safe_.left, safe_.right) = fitted(safe.left, safe.right, screen.x);
   std::tie(safe_.top, safe_.bottom) = fitted(safe.top, safe.bottom, screen.y);
   Rect area = safeArea();
   scale_ = std::min(area.width / kReferenceLayout.x, area.height / kReferenceLayout.y);
   if (!(scale_ > 0)) scale_ = 1;  // an empty screen: nothing is seen, nothing may divide by 0
+  float shortSide = std::min(screen.x, screen.y);
+  if (measuredDpi_ > 0)
+    dpi_ = measuredDpi_;
+  else if (shortSide > 0)
+    dpi_ = shortSide / kAssumedShortSideDp * kDpPerInch;
 }
 
 Rect ScreenLayout::safeArea() const {

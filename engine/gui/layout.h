@@ -3,7 +3,8 @@
 //
 //   Anchor        where an element is pinned (engine/gui/alignment.h)
 //   Insets        the edges a display cutout or rounded corner takes, in screen pixels
-//   ScreenLayout  the screen, its safe area and the rule that places reference rectangles
+//   ScreenLayout  the screen, its safe area, its density and the rule that places reference
+//                 rectangles
 //
 // Contracts:
 // - The factor is the largest that fits the reference layout into the safe area (the screen
@@ -18,6 +19,12 @@
 // - At 1280 x 800 without insets every anchor places every rectangle where it is.
 // - Insets are clamped to the screen: a negative one counts as 0, and a pair that would leave
 //   no room on its axis is dropped.
+// - Density: a dp (density-independent pixel) is 1/160 of an inch, so the same number of dp is
+//   the same length of thumb on every screen. The dots per inch are the phone's own where it
+//   reports them (or --dpi on the desktop). A screen that no one measured is taken as a phone
+//   held sideways whose short side is kAssumedShortSideDp: the shapes the game is played and
+//   tested on then have a phone's density (2400 x 1080 comes out at 393 dpi), and dp cover
+//   the same share of the reference layout on every wide shape.
 #pragma once
 
 #include <string>
@@ -28,6 +35,8 @@
 namespace eng {
 
 constexpr Vec2 kReferenceLayout{1280, 800};
+constexpr float kDpPerInch = 160;
+constexpr float kAssumedShortSideDp = 440;
 
 struct Insets {
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -36,10 +45,15 @@ struct Insets {
 
 class ScreenLayout {
  public:
-  explicit ScreenLayout(Vec2 screen = kReferenceLayout, Insets safe = {});
+  // `dpi` 0: not measured, assumed from the screen's size.
+  explicit ScreenLayout(Vec2 screen = kReferenceLayout, Insets safe = {}, float dpi = 0);
 
   Vec2 screen() const { return screen_; }
   const Insets& insets() const { return safe_; }
+  // The density in use, and the one measured (0 when it is assumed).
+  float dpi() const { return dpi_; }
+  float measuredDpi() const { return measuredDpi_; }
+  float pixelsPerDp() const { return dpi_ / kDpPerInch; }
   // The safe area in screen pixels, top-left origin.
   Rect safeArea() const;
   // Screen pixels per reference pixel, for every anchor but "cover".
@@ -60,6 +74,8 @@ class ScreenLayout {
   Vec2 screen_;
   Insets safe_;
   float scale_ = 1;
+  float measuredDpi_ = 0;
+  float dpi_ = kDpPerInch;
 };
 
 }  // namespace eng

@@ -23,8 +23,8 @@
 // Pointer capture: a component that steers by drag (the look) asks for it anew in every frame
 // it wants it, naming the area the drag lives in; the window then hides and captures the mouse
 // and turns its motion into a finger dragged inside that area. A frame without the request
-// gives the pointer back. "pointerDragScale" in the map sets how far the finger goes per pixel
-// of mouse motion.
+// gives the pointer back. "pointerDragScale" in the map sets how far the finger goes, in dp
+// (engine/gui/layout.h), per pixel of mouse motion.
 #pragma once
 
 #include <functional>
@@ -57,7 +57,7 @@ struct InputMap {
   std::map<std::string, AxisKeys> axes;
   // button -> name (or path) of the scene object whose screen image the held button presses
   std::map<std::string, std::string> touches;
-  // Drag pixels per pixel of captured mouse motion.
+  // Drag dp per pixel of captured mouse motion.
   float pointerDragScale = 1;
 
   // Reads the map file `relative` under the data root; throws std::runtime_error naming the

@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
+#include "engine/gui/layout.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -67,10 +68,15 @@ void SmoothMouseLook::takeWeaponKicks() {
   }
 }
 
+float SmoothMouseLook::degreesPerPixel() const {
+  return sensitivityAmt * rt().time().timeScale() / rt().layout().pixelsPerDp();
+}
+
 void SmoothMouseLook::look(const InputControl& hub, float timeScale) {
   eng::Vec2 stick = hub.lookInput * stickDragSpeed * rt().time().unscaledDeltaTime();
-  float lookX = hub.lookX + stick.x;
-  float lookY = hub.lookY + stick.y;
+  eng::Vec2 drag = eng::Vec2(hub.lookX, hub.lookY) / rt().layout().pixelsPerDp();
+  float lookX = drag.x + stick.x;
+  float lookY = drag.y + stick.y;
   float s = sensitivityAmt * timeScale;
   float pitch = lookY * s * pitchScale;
   rotationX += lookX * s;

@@ -3,8 +3,10 @@
 // that shots leave pending, and eases the view towards the target each frame.
 //
 // Contracts:
-// - Degrees throughout; a pixel of drag turns sensitivityAmt degrees (times the time scale).
-//   Dragging right turns right, dragging up looks up.
+// - Degrees throughout; a dp of drag (engine/gui/layout.h) turns sensitivityAmt degrees
+//   (times the time scale), so the same length of thumb turns the same angle on every screen
+//   and density; on a 160 dpi screen a dp is a pixel. degreesPerPixel() tells what a pixel of
+//   drag turns on this screen now. Dragging right turns right, dragging up looks up.
 // - The pitch is clamped plainly, never wrapped, so however fast a flick it stops at the limit.
 // - The pending kick (recoilX, recoilY) narrows the pitch range, so pitch plus kick stays
 //   within [minimumY, maximumY]. Each frame it takes the kick every weapon in the scene left.
@@ -19,7 +21,7 @@
 //   unless the player's settings say otherwise.
 // - A game controller's right stick (the hub's lookInput, already dead-zoned and inverted as
 //   the settings say) looks as a drag does: at full tilt as a finger dragging stickDragSpeed
-//   pixels a second, so the sensitivity, the settings' scales and the sights' slower zoomed
+//   dp a second, so the sensitivity, the settings' scales and the sights' slower zoomed
 //   look apply to it alike. With the stick at rest nothing changes.
 //
 // Scene keys: sensitivity, sensitivityAmt, minimumX, maximumX, minimumY, maximumY, smoothSpeed,
@@ -55,7 +57,7 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   eng::Ref<eng::UiSlider> slider;
   float sensitivityScale = 1;
   float pitchScale = 1;
-  // 30 pixels a second at the default sensitivity: 120 degrees a second at full tilt.
+  // 30 dp a second at the default sensitivity: 120 degrees a second at full tilt.
   float stickDragSpeed = 30;
 
   // The C-style remainder of angle / 360 (sign of the angle), clamped to [min, max].
@@ -64,6 +66,10 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   void onFirstFrame() override;
   void onFrame() override;
   void sliderValues();
+
+  // What a pixel of look drag turns this frame, in degrees (yaw; the pitch also takes
+  // pitchScale).
+  float degreesPerPixel() const;
 
   float baseSensitivity() const override { return sensitivity * sensitivityScale; }
   void setWorkingSensitivity(float s) override { sensitivityAmt = s; }

@@ -64,13 +64,13 @@ TEST_F(Fingers, PushTheJoystickSoTheHubsArrowsWalkThePlayer) {
   EXPECT_FALSE(hub->forwardHold || hub->backHold || hub->leftHold || hub->rightHold);
 }
 
-TEST_F(Fingers, DragInTheLookAreaToTurnByThePixelsTimesTheSensitivity) {
+TEST_F(Fingers, DragInTheLookAreaToTurnByThePixelsTimesTheLooksDegreesAPixel) {
   SmoothMouseLook& look = on<SmoothMouseLook>("View");
   frames(1);  // the finger lands
   float before = look.rotationX;
   hands->look({5, 0});
   frames(1);
-  EXPECT_FLOAT_EQ(look.rotationX, before + 5 * look.sensitivityAmt);
+  EXPECT_FLOAT_EQ(look.rotationX, before + 5 * look.degreesPerPixel());
 }
 
 TEST_F(Fingers, LiftAndPutTheLookFingerDownAgainBeforeItLeavesTheArea) {

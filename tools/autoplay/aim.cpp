@@ -25,11 +25,12 @@ Heading lookTarget(const SmoothMouseLook& look) {
 }
 
 eng::Vec2 dragToward(const SmoothMouseLook& look, Heading want, float maxDegrees) {
-  if (!(look.sensitivityAmt > 0)) return {0, 0};
+  float perPixel = look.degreesPerPixel();
+  if (!(perPixel > 0)) return {0, 0};
   Heading now = lookTarget(look);
   float yaw = std::clamp(turn(now.yaw, want.yaw), -maxDegrees, maxDegrees);
   float pitch = std::clamp(want.pitch - now.pitch, -maxDegrees, maxDegrees);
-  return eng::Vec2(yaw, pitch) / look.sensitivityAmt;
+  return eng::Vec2(yaw, pitch) / perPixel;
 }
 
 }  // namespace autoplay

@@ -85,7 +85,8 @@ bool EventPump::pump(Runtime& rt, Input* feed) {
   feed->setAxis("Mouse Scroll Wheel", wheel_);
   if (feed != &rt.input()) return !quit_;
   if (captured_ && wanted_)
-    synthetic_.drag(*feed, *wanted_, mouseMotion_ * feed->map().pointerDragScale);
+    synthetic_.drag(*feed, *wanted_,
+                    mouseMotion_ * feed->map().pointerDragScale * rt.layout().pixelsPerDp());
   return !quit_;
 }
 

@@ -10,7 +10,8 @@
 //                    "Mouse Scroll Wheel" (notches this frame, away from the player positive)
 //   captured mouse   while the game asks for it (Input::capturePointer) and the window has
 //                    focus, the pointer is hidden and held, its motion (times the map's
-//                    pointerDragScale) drags a finger over the asked area, and the left button
+//                    pointerDragScale, in dp) drags a finger over the asked area, so the
+//                    mouse turns as far on every screen and density; the left button
 //                    is the key "Mouse Left" instead of finger 0; holding Alt frees it, so that
 //                    a click presses the on-screen control under the pointer and nothing else
 //   fingers          touches with small ids from 1, each kept while its finger is down

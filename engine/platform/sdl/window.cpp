@@ -103,6 +103,15 @@ Vec2 Window::drawableSize() const {
   return {float(w), float(h)};
 }
 
+float Window::phoneDpi() const {
+#ifdef __ANDROID__
+  float density = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &density, nullptr, nullptr) == 0)
+    return density;
+#endif
+  return 0;
+}
+
 Vec2 Window::toDrawable(Vec2 p) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);

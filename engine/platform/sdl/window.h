@@ -54,6 +54,9 @@ class Window {
 
   // The size of what GL draws into, in pixels (larger than the window size on high-DPI screens).
   Vec2 drawableSize() const;
+  // The screen's dots per inch as a phone reports them (the density its dp are made from); 0 on
+  // the desktop, whose systems mostly report a made-up 96.
+  float phoneDpi() const;
   // Window coordinates (mouse events) to drawable pixels.
   Vec2 toDrawable(Vec2 windowPoint) const;
   void toggleFullscreen();

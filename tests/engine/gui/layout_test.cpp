@@ -199,3 +199,20 @@ TEST(ScreenLayout, TheHostsNewestSafeAreaAppliesAtTheStartOfTheNextFrame) {
 }
 
 }  // namespace
+
+// A dp is 1/160 inch: from the density a phone measured, kept through a resize and a new safe
+// area; else from a phone's short side of 440 dp, so a phone shape gets a phone's density.
+TEST(ScreenLayout, ADpIsMeasuredOrAssumedFromAPhonesShortSide) {
+  EXPECT_NEAR(eng::ScreenLayout({2400, 1080}).dpi(), 392.73f, 0.01f);
+  EXPECT_NEAR(eng::ScreenLayout({1080, 2400}).pixelsPerDp(), 1080 / 440.f, 1e-5) << "upright";
+  EXPECT_EQ(eng::ScreenLayout({2400, 1080}).measuredDpi(), 0);
+  EXPECT_EQ(eng::ScreenLayout({0, 0}).pixelsPerDp(), 1) << "nothing divides by an empty screen";
+  testing_support::TestRuntime t{testing_support::fixtureData("engine")};
+  t.rt().setDpi(480);
+  EXPECT_EQ(t.rt().layout().pixelsPerDp(), 3);
+  t.rt().setScreen({2340, 1080});
+  t.rt().setSafeArea({120, 0, 120, 0});
+  EXPECT_EQ(t.rt().layout().dpi(), 480) << "a measured density outlives a resize";
+  t.rt().setDpi(0);
+  EXPECT_NEAR(t.rt().layout().pixelsPerDp(), 1080 / 440.f, 1e-5) << "back to the assumed one";
+}

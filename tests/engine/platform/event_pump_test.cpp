@@ -158,6 +158,7 @@ TEST_F(Pump, TheCapturedMouseDragsALookFingerAndItsButtonsPressControls) {
   map.touches["Fire"] = "Fire";
   map.pointerDragScale = 0.5f;
   in().setMap(map);
+  t.rt().setDpi(320);  // two pixels a dp
   auto* fire = t.rt().scene().create("Fire")->add<eng::ScreenImage>();
   fire->position = {0.9f, 0.1f};
   fire->inset = {-10, -10, 20, 20};
@@ -173,7 +174,7 @@ TEST_F(Pump, TheCapturedMouseDragsALookFingerAndItsButtonsPressControls) {
   mouseButton(SDL_BUTTON_LEFT, true, 0, 0);
   ASSERT_TRUE(events.pump(t.rt(), &in()));
   t.rt().frame(0.f);
-  EXPECT_EQ(touch(look)->position, eng::Vec2(164, 92)) << "half the motion, y up";
+  EXPECT_EQ(touch(look)->position, eng::Vec2(168, 94)) << "half a dp a pixel of motion, y up";
   EXPECT_FALSE(touch(0)) << "no finger 0 while captured";
   EXPECT_TRUE(in().key("Mouse Left")) << "the left button is a key instead";
   ASSERT_EQ(in().touchCount(), 2);

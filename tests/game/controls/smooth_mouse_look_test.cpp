@@ -10,13 +10,17 @@ using controls_testing::ControlsRuntime;
 
 constexpr eng::Vec2 kLookArea{640, 400};
 
+// On a 160 dpi screen, where a dp is a pixel and the sensitivity degrees a pixel.
 class Look : public ::testing::Test {
  protected:
   ControlsRuntime t{"rig"};
   SmoothMouseLook& look = t.at<SmoothMouseLook>("View");
   eng::SceneObject& view = t.find("View");
 
-  void SetUp() override { t.frames(1); }
+  void SetUp() override {
+    t.rt().setDpi(eng::kDpPerInch);
+    t.frames(1);
+  }
   void drag(eng::Vec2 by) {
     t.press(1, kLookArea);
     t.move(1, kLookArea + by);
@@ -102,7 +106,7 @@ TEST_F(Look, TheSliderSetsTheSensitivityAndWritesOneLogLine) {
 }
 
 // The right stick held for half a second: at full tilt as a finger dragging stickDragSpeed
-// pixels a second, through the sensitivity, the settings' scales and the inversion.
+// dp a second, through the sensitivity, the settings' scales and the inversion.
 struct StickCase {
   eng::Vec2 stick;
   bool invert;
@@ -128,7 +132,7 @@ TEST_P(Stick, TurnsTheViewAtARateFromTheSettings) {
   EXPECT_NEAR(look.rotationY, c.pitch, 0.01);
 }
 
-// 4 degrees a drag pixel, 30 pixels a second, half a second: 60 degrees at full tilt.
+// 4 degrees a dp, 30 dp a second, half a second: 60 degrees at full tilt.
 INSTANTIATE_TEST_SUITE_P(Look, Stick,
                          ::testing::Values(StickCase{{0, 0}, false, 1, 1, 0, 0},
                                            StickCase{{0.15f, -0.15f}, false, 1, 1, 0, 0},

@@ -15,8 +15,12 @@ using settings_testing::SettingsRuntime;
 
 constexpr eng::Vec2 kLookArea{640, 400};
 
+// At 160 dpi, where a dp is a pixel.
 struct Rig {
-  explicit Rig(const Settings& settings = {}) : t("rig", settings) { t.frames(1); }
+  explicit Rig(const Settings& settings = {}) : t("rig", settings) {
+    t.rt().setDpi(eng::kDpPerInch);
+    t.frames(1);
+  }
 
   void drag(eng::Vec2 by) {
     t.press(1, kLookArea);
