@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and passes every test: the normal build's tests, the
 # OpenGL ES build's pictures against the desktop build's, the same tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer (the window's among them, drawn offscreen), and a short run of
-# each fuzz target. Every step builds and runs in parallel.
+# each fuzz target. Every step builds and runs in parallel, the tests in a shuffled order so that
+# a test leaning on another's leftovers or order fails here and not on a player's machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -10,10 +11,10 @@ jobs=$(nproc)
 
 cmake --preset dev >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build -j"$jobs" --output-on-failure --timeout 600
+ctest --test-dir build -j"$jobs" --schedule-random --output-on-failure --timeout 600
 bash tools/gl_parity.sh build
 
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize -j"$jobs"
 bash tools/fuzz.sh 30
-ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --timeout 900
+ctest --test-dir build-sanitize -j"$jobs" --schedule-random --output-on-failure --timeout 900

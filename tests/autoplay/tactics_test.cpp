@@ -1,4 +1,5 @@
 #include "tools/autoplay/tactics.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a shotgun blast at 10 m scatters past the body", kShotgun, zombie(10), false},
         Case{"a whole blast that does not kill widens the reach past any room", kShotgun,
              zombie(3, 150), false},
-        Case{"a gun without damage is never safe", Gun{0, 1, 0, 0.3f}, zombie(30), false}));
+        Case{"a gun without damage is never safe", Gun{0, 1, 0, 0.3f}, zombie(30), false}),
+    [](const auto& info) { return testing_support::caseName(info.param.what); });
 
 TEST(LandingPellets, ASingleShotAlwaysLandsAndASpreadLandsWholeOnlyUpClose) {
   EXPECT_EQ(autoplay::landingPellets(kPistol, 80), 1);

@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberFormat,
                          ::testing::Values(Case{0.5, "0.5"}, Case{2.5, "2.5"},
                                            Case{1.0 / 3, "0.3333333"}, Case{60, "60"}, Case{0, "0"},
                                            Case{-0.0, "0"}, Case{-1.25, "-1.25"}, Case{0.1f, "0.1"},
-                                           Case{123456789, "1.234568e+08"}, Case{1e-5, "1e-05"}));
+                                           Case{123456789, "1.234568e+08"}, Case{1e-5, "1e-05"}),
+                         [](const auto& info) {
+                           return testing_support::caseName(
+                               testing_support::shortNumber(info.param.value));
+                         });
 
 TEST(NumberFormat, IntegersArePlainDigits) {
   EXPECT_EQ(eng::formatNumber(1000000), "1000000");

@@ -15,6 +15,7 @@
 #include "engine/render/mesh_shape.h"
 #include "engine/render/sky.h"
 #include "tests/engine/platform/hidden_window.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -313,8 +314,15 @@ TEST_P(GlFrameInANewContext, LooksExactlyAsBefore) {
     EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
 }
 
+std::string nameOfChange(const ::testing::TestParamInfo<std::tuple<bool, float>>& info) {
+  auto [lost, scale] = info.param;
+  return std::string(lost ? "Lost" : "Replaced") + "AtScale" +
+         testing_support::caseName(testing_support::shortNumber(scale));
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, GlFrameInANewContext,
-                         ::testing::Combine(::testing::Bool(), ::testing::Values(1.f, 0.5f)));
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(1.f, 0.5f)),
+                         nameOfChange);
 
 TEST_F(GlFrame, TheWindowTakesAContextMadeBehindItsBack) {
   EXPECT_FALSE(window.takeNewContext());

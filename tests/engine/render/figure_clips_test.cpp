@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/render/figure_clips.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "clip 'walk', joint 'hipL', key 3: times must rise"},
         BadFile{R"({"walk": {"joints": {"hipL": [[0, 1], [1, 2, "bounce"]]}}})",
                 "clip 'walk', joint 'hipL', key 2: no curve \"bounce\" (linear, sine-in, "
-                "sine-out, quad-in)"}));
+                "sine-out, quad-in)"}),
+    [](const auto& info) { return testing_support::caseName(info.param.message); });
 
 TEST(FigureClips, TextThatIsNotJsonIsRefusedNamingTheFile) {
   EXPECT_THROW(FigureClips::parse("{\"walk\": ", "assets/clips.json"), eng::DataError);

@@ -133,9 +133,15 @@ TEST_P(PrimitiveMeshes, FaceOutwardsCounterClockwiseWithUnitNormalsInsideTheUnit
   }
 }
 
+std::string nameOfPrimitive(const ::testing::TestParamInfo<eng::Primitive>& info) {
+  constexpr const char* kNames[] = {"Box", "Sphere", "Cylinder", "Plane"};  // in the enum's order
+  return kNames[int(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EachPrimitive, PrimitiveMeshes,
                          ::testing::Values(eng::Primitive::Box, eng::Primitive::Sphere,
-                                           eng::Primitive::Cylinder, eng::Primitive::Plane));
+                                           eng::Primitive::Cylinder, eng::Primitive::Plane),
+                         nameOfPrimitive);
 
 // --- scene file names ---
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/probe.h"
 #include "tests/support/test_runtime.h"
 
@@ -219,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"bad_template_ref",
                 "object 'Box': component 'Probe': field 'spawns': no usable "
                 "template 'nosuch': "},
-        Refusal{"garbled_template_ref", "field 'spawns': no usable template 'garbled': "}));
+        Refusal{"garbled_template_ref", "field 'spawns': no usable template 'garbled': "}),
+    [](const auto& info) { return testing_support::caseName(info.param.scene); });
 
 TEST_F(SceneFiles, AnUnknownSceneIsRefusedByNameAndByNumber) {
   EXPECT_THROW(t.rt().loadNow("nowhere"), eng::SceneError);

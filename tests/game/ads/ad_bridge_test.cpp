@@ -103,6 +103,7 @@ TEST_F(Bridge, TheSelectionStartAsksForInterstitial1001BetweenTwoIdLines) {
 }
 
 struct Report {
+  const char* name;
   Lines arguments;
   const char* flag;
 };
@@ -119,10 +120,13 @@ TEST_P(PromotionFlag, OnlyZeroAndOneChangeIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PromotionFlag,
-                         ::testing::Values(Report{{}, "0"}, Report{{"1"}, "1"},
-                                           Report{{"1", "0"}, "0"}, Report{{"1", "7"}, "1"},
-                                           Report{{"1", ""}, "1"}, Report{{"0", "01"}, "0"},
-                                           Report{{"1", " 0"}, "1"}));
+                         ::testing::Values(Report{"NoReport", {}, "0"}, Report{"One", {"1"}, "1"},
+                                           Report{"OneThenZero", {"1", "0"}, "0"},
+                                           Report{"OneThenSeven", {"1", "7"}, "1"},
+                                           Report{"OneThenNothing", {"1", ""}, "1"},
+                                           Report{"ZeroThenZeroOne", {"0", "01"}, "0"},
+                                           Report{"OneThenSpaceZero", {"1", " 0"}, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Operation {
   const char* name;

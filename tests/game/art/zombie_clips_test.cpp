@@ -50,7 +50,8 @@ TEST_P(LoopingClips, RepeatAndMove) {
 // The common period of each clip's swings.
 INSTANTIATE_TEST_SUITE_P(Clips, LoopingClips,
                          ::testing::Values(LoopCase{"walk", 1.1f}, LoopCase{"attack", 0.8f},
-                                           LoopCase{"idle", 9.6f}));
+                                           LoopCase{"idle", 9.6f}),
+                         [](const auto& info) { return std::string(info.param.clip); });
 
 TEST_F(ZombieClips, FallTipsOverFasterAndFasterAndThenLiesStill) {
   constexpr float kFallSeconds = 0.9f;

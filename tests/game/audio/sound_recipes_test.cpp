@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Names, EverySound,
                                            "zombie_attack", "bite", "hurt", "pickup", "click",
                                            "intro_growl", "footstep", "pistol_shot", "shotgun_shot",
                                            "pistol_reload", "shotgun_reload", "zombie_hit",
-                                           "zombie_die", "denied"));
+                                           "zombie_die", "denied"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(Sounds, TheBookHoldsTheseSoundsAndNoOther) {
   EXPECT_EQ(game::gameSounds().names().size(), 18u);

@@ -6,6 +6,7 @@
 #include "game/controls/JoystickArrows.h"
 #include "kit/player_input_source.h"
 #include "tests/game/controls/controls_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Hub, DeadZone,
                                            DeadZoneCase{{0, 0}, {0, 0}},
                                            DeadZoneCase{{0.625f, 0}, {0.5f, 0}},
                                            DeadZoneCase{{0, -1}, {0, -1}},
-                                           DeadZoneCase{{0.6f, 0.8f}, {0.6f, 0.8f}}));
+                                           DeadZoneCase{{0.6f, 0.8f}, {0.6f, 0.8f}}),
+                         testing_support::PrintedName());
 
 TEST_F(Hub, TheGamepadStickMovesThroughTheDeadZone) {
   t.rt().input().setAxis("Joystick Move X", 0.625f);

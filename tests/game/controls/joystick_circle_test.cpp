@@ -50,10 +50,16 @@ TEST_P(ForceCurves, AFingerAtHalfTheRadiusGivesTheCurvesValue) {
   EXPECT_EQ(knob.inset.x, kRadius / 2) << "inside the rim the knob sits under the finger";
 }
 
+std::string nameOfCurve(const ::testing::TestParamInfo<Curve>& info) {
+  constexpr const char* kNames[] = {"Linear", "Cubic", "Exponential"};  // in the enum's order
+  return kNames[int(info.param.type)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Joystick, ForceCurves,
                          ::testing::Values(Curve{OutputForceType::Linear, 0.5f},
                                            Curve{OutputForceType::Cubic, 0.25f},
-                                           Curve{OutputForceType::Exponential, 0.3775f}));
+                                           Curve{OutputForceType::Exponential, 0.3775f}),
+                         nameOfCurve);
 
 TEST_F(ThumbJoystick, AFingerTwoRadiiAwayGivesFullForceAndStopsTheKnobOnTheRim) {
   t.press(1, kCentre + eng::Vec2(2 * kRadius, 0));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/controls/controls_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Look, Stick,
                                            StickCase{{-1, 0}, false, 0.5f, 1, -30, 0},
                                            StickCase{{0, 0.625f}, false, 1, 1, 0, 30},
                                            StickCase{{0, 1}, true, 1, 1, 0, -60},
-                                           StickCase{{0, 1}, false, 1, 0.5f, 0, 30}));
+                                           StickCase{{0, 1}, false, 1, 0.5f, 0, 30}),
+                         testing_support::PrintedName());
 
 struct ClampCase {
   float angle, min, max, result;
@@ -161,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Look, ClampAngle,
                                            ClampCase{100, -85, 85, 85},
                                            ClampCase{370, -360, 360, 10},
                                            ClampCase{-100, -85, 85, -85},
-                                           ClampCase{-720, -360, 360, 0}));
+                                           ClampCase{-720, -360, 360, 0}),
+                         testing_support::PrintedName());
 
 }  // namespace

@@ -166,7 +166,10 @@ TEST_P(SliderZoomRanges, PuttingTheWeaponAwayWidensSliderAndZoomToTheTop) {
 INSTANTIATE_TEST_SUITE_P(Cases, SliderZoomRanges,
                          ::testing::Values(RangeCase{2, 50, 65, 60}, RangeCase{3, 50, 55, 55},
                                            RangeCase{6, 50, 55, 55}, RangeCase{7, 15, 30, 30},
-                                           RangeCase{1, 0, 100, 60}, RangeCase{8, 0, 100, 60}));
+                                           RangeCase{1, 0, 100, 60}, RangeCase{8, 0, 100, 60}),
+                         [](const auto& info) {
+                           return "Weapon" + std::to_string(info.param.index);
+                         });
 
 // Stands in for the input hub: the player is zoomed while `zoomHold` is set.
 class ZoomInput : public eng::Component, public kit::PlayerInputSource {

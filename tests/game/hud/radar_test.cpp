@@ -7,6 +7,7 @@
 #include "engine/scene/load_context.h"
 #include "game/hud/FollowHeading.h"
 #include "game/hud/RdarSystem.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_runtime.h"
 
 using testing_support::TestRuntime;
@@ -142,7 +143,16 @@ TEST_P(RadarScale, AScaleAtOrBelowZeroBecomesAHundredAtTheNextFrame) {
   EXPECT_EQ(radar->Scale, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RadarScale, ::testing::Values(-3.0f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(Cases, RadarScale, ::testing::Values(-3.0f, 0.0f),
+                         testing_support::PrintedName());
+
+using A = RdarSystem::Alignment;
+
+std::string nameOf(A alignment) {
+  constexpr const char* kNames[] = {"None",     "LeftTop",   "RightTop", "LeftBot",
+                                    "RightBot", "MiddleTop", "MiddleBot"};  // in the enum's order
+  return kNames[int(alignment)];
+}
 
 struct AlignmentCase {
   RdarSystem::Alignment alignment;
@@ -164,7 +174,6 @@ TEST_P(RadarAlignment, TheAlignmentGivesTheCornerAndTheOffsetIsAdded) {
   expectRect(drawn("radar")[0].rect, {c.corner.x, c.corner.y, 400, 400});
 }
 
-using A = RdarSystem::Alignment;
 INSTANTIATE_TEST_SUITE_P(Cases, RadarAlignment,
                          ::testing::Values(AlignmentCase{A::None, 1280, {5, 7}, {5, 7}},
                                            AlignmentCase{A::LeftTop, 1280, {5, 7}, {5, 7}},
@@ -173,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RadarAlignment,
                                            AlignmentCase{A::RightBot, 1280, {5, 7}, {885, 407}},
                                            AlignmentCase{A::MiddleTop, 1280, {0, 0}, {440, 400}},
                                            AlignmentCase{A::MiddleTop, 1281, {0, 0}, {440, 400}},
-                                           AlignmentCase{A::MiddleBot, 1281, {5, 7}, {445, 407}}));
+                                           AlignmentCase{A::MiddleBot, 1281, {5, 7}, {445, 407}}),
+                         [](const auto& info) {
+                           return nameOf(info.param.alignment) + "On" +
+                                  std::to_string(int(info.param.screenWidth)) + "PixelsWide";
+                         });
 
 struct ShapeCase {
   eng::Vec2 screen;
@@ -224,7 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{{2400, 1080}, {120, 0, 120, 0}, A::LeftTop, {120, 0, 540, 540}},
                       ShapeCase{{1024, 768}, {}, A::RightBot, {704, 448, 320, 320}},
                       // 1333.3 GUI pixels wide: the middle is 666 (whole pixels), drawn at 0.6
-                      ShapeCase{{800, 480}, {}, A::MiddleBot, {279.6f, 240, 240, 240}}));
+                      ShapeCase{{800, 480}, {}, A::MiddleBot, {279.6f, 240, 240, 240}}),
+    [](const auto& info) {
+      const ShapeCase& c = info.param;
+      bool inset = c.safe.left + c.safe.top + c.safe.right + c.safe.bottom > 0;
+      return nameOf(c.alignment) + "On" + std::to_string(int(c.screen.x)) + "x" +
+             std::to_string(int(c.screen.y)) + (inset ? "InsideTheSafeArea" : "");
+    });
 
 TEST_F(Radar, AnUnknownAlignmentKeepsTheCornerItHad) {
   radar->PositionAlignment = A::RightTop;

@@ -65,7 +65,8 @@ TEST_P(MissionLevels, ReleasesOnlyTheLevelsGroupAndPlacesThePlayerAtItsStart) {
   EXPECT_TRUE(shown("Notes"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MissionLevels, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, MissionLevels, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(MissionTest, ResetsTheMapsKeysAtItsStart) {
   for (const char* name : {"zombie", "paper", "hide", "points", "showpoints"})

@@ -83,11 +83,11 @@ TEST_P(EpisodeNotes, EachNoteReleasesTheNextWaveAndTheEarlierOnesStayOut) {
   EXPECT_FALSE(shown("Canvas/WinPanel"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, EpisodeNotes,
-                         ::testing::Values(Released{0, {false, false, false}},
-                                           Released{1, {true, false, false}},
-                                           Released{2, {true, true, false}},
-                                           Released{3, {true, true, true}}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, EpisodeNotes,
+    ::testing::Values(Released{0, {false, false, false}}, Released{1, {true, false, false}},
+                      Released{2, {true, true, false}}, Released{3, {true, true, true}}),
+    [](const auto& info) { return std::to_string(info.param.notes) + "Notes"; });
 
 TEST_F(EpisodeTest, ANoteCountJumpingPastAWaveReleasesOnlyTheWaveOfTheCount) {
   start();

@@ -5,6 +5,7 @@
 
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_runtime.h"
 
 using testing_support::TestRuntime;
@@ -159,7 +160,10 @@ TEST_P(MenuRoutes, AMenuButtonLoadsItsSceneAtTheEndOfTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuRoutes,
                          ::testing::Values(Route{"Canvas/Main/Play", "mymainmenu"},
-                                           Route{"Canvas/Main/FinalEpisode", "Level7"}));
+                                           Route{"Canvas/Main/FinalEpisode", "Level7"}),
+                         [](const auto& info) {
+                           return testing_support::caseName(info.param.button);
+                         });
 
 TEST_F(Menu, TheQuitPanelsOtherButtonsChangeNothing) {
   start();

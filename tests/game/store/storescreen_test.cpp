@@ -115,7 +115,9 @@ TEST_P(StoreBrowsing, GoingThroughThePagesShowsOnePageAtATime) {
     EXPECT_EQ(selfShown(under(w, "Buy")), !owned) << w.page << " owned " << owned;
 }
 
-INSTANTIATE_TEST_SUITE_P(OwningNoneOrAll, StoreBrowsing, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OwningNoneOrAll, StoreBrowsing, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "OwningAll" : "OwningNone");
+});
 
 TEST_F(Store, EachPagesCloseButtonHidesItsPageAndThePanelAndBringsBackTheMainPanel) {
   start();

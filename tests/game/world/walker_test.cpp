@@ -7,6 +7,7 @@
 
 #include "engine/render/animator.h"
 #include "game/world/Walker.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -48,10 +49,14 @@ TEST_P(WalkerRoute, StandsWhereTheGameClockPutsIt) {
   EXPECT_FLOAT_EQ(walker("Walker3").worldPosition().z, -20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, WalkerRoute,
-                         ::testing::Values(RouteCase{0.25, 105.325f, 118.4125f},
-                                           RouteCase{0.5, 116.65f, 109.825f},
-                                           RouteCase{1.0, 94, 127}));
+INSTANTIATE_TEST_SUITE_P(
+    Clock, WalkerRoute,
+    ::testing::Values(RouteCase{0.25, 105.325f, 118.4125f}, RouteCase{0.5, 116.65f, 109.825f},
+                      RouteCase{1.0, 94, 127}),
+    [](const auto& info) {
+      return "At" + testing_support::caseName(testing_support::shortNumber(info.param.clock)) +
+             "Seconds";
+    });
 
 TEST_F(WalkerTest, PlaysItsWalkClipWhileItMoves) {
   k.frames(1);

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Stances, MovementSpeed,
                          ::testing::Values(StanceCase{"walk", false, false, false, 4},
                                            StanceCase{"sprint", true, false, false, 6.5f},
                                            StanceCase{"crouch", false, true, false, 2},
-                                           StanceCase{"prone", false, false, true, 1}));
+                                           StanceCase{"prone", false, false, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MovementBody, GoesWhereThePlayerLooksAndStrafesToItsRight) {
   KitRuntime k;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/kit/kit_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -26,7 +27,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerHealing,
                          ::testing::Values(HealCase{50, 25, 75}, HealCase{70, 25, 80},
                                            HealCase{80, 25, 80}, HealCase{1, 5, 6},
                                            HealCase{0.9f, 25, 0.9f}, HealCase{0, 25, 0},
-                                           HealCase{50, -30, 50}));
+                                           HealCase{50, -30, 50}),
+                         [](const auto& info) {
+                           return testing_support::caseName(
+                               testing_support::shortNumber(info.param.before) + " healed by " +
+                               testing_support::shortNumber(info.param.amount));
+                         });
 
 struct DeathWatch {
   int deaths = 0;
