@@ -1,12 +1,14 @@
-// How hard the levels of each mode are, on the real maps: a player who stands still gets time
-// to look round on a mode's first level, and dies no later on each level after; the zombies'
-// settings follow the level; and no zombie moves while an objectives panel covers the view.
+// How hard the levels of each mode are, on the real maps of the scene list: a player who stands
+// still is left alone at the start of every map's first level, and dies no later on each level
+// of a mode after; the zombies' settings follow the level; and no zombie moves while an
+// objectives panel covers the view.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/missions/LevelDifficulty.h"
+#include "game/missions/ModeMission.h"
 #include "game/state/selectionLevel.h"
 #include "kit/enemy_ai.h"
 #include "kit/player.h"
@@ -15,11 +17,33 @@
 namespace {
 
 constexpr float kLongest = 40;  // seconds an idle player is watched
+// The first level of every map leaves a player who does nothing untouched this long: time to
+// learn to walk, look and shoot before the first zombie comes.
+constexpr float kQuietOpening = 30;
+
+// The scenes of the scene list that a player plays: all of them, or only the modes' maps,
+// whose controller plays levels 1 to 5.
+enum class Maps { All, OfModes };
+
+std::vector<std::string> mapsOfTheSceneList(Maps which) {
+  testing_support::TestRuntime t;
+  std::vector<std::string> maps;
+  for (int n = 0; n < t.rt().catalog().count(); ++n) {
+    t.rt().loadNow(n);
+    bool played = kit::findPlayer(t.rt().scene()) != nullptr;
+    bool ofMode = t.rt().scene().findComponent<ModeMission>(true) != nullptr;
+    if (which == Maps::All ? played : played && ofMode) maps.push_back(t.rt().catalog().name(n));
+  }
+  return maps;
+}
+
+std::string sceneName(const ::testing::TestParamInfo<std::string>& info) {
+  return info.param;
+}
 
 struct IdleRun {
   float firstBite = kLongest;  // seconds after the start; kLongest: not within it
   float death = kLongest;
-  float hitPointsAt20 = 0;
 };
 
 // A player who stands still on `scene` at `level`, watched frame by frame.
@@ -35,7 +59,6 @@ IdleRun standStill(const std::string& scene, int level) {
     float now = frame * dt;
     if (player->hitPoints < player->maximumHitPoints && run.firstBite == kLongest)
       run.firstBite = now;
-    if (frame == 20 * 60) run.hitPointsAt20 = player->hitPoints;
     if (player->dead()) {
       run.death = now;
       break;
@@ -44,7 +67,7 @@ IdleRun standStill(const std::string& scene, int level) {
   return run;
 }
 
-class IdlePlayer : public ::testing::TestWithParam<const char*> {};
+class IdlePlayer : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(IdlePlayer, DiesNoLaterOnEachLevelAfterTheFirstAndSoonerOnTheFourth) {
   std::vector<float> deaths;
@@ -55,16 +78,18 @@ TEST_P(IdlePlayer, DiesNoLaterOnEachLevelAfterTheFirstAndSoonerOnTheFourth) {
   EXPECT_LT(deaths[3], kLongest) << "the fourth level kills a player who does nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, IdlePlayer,
-                         ::testing::Values("level1", "level2", "level3", "level4", "level5",
-                                           "level6"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Modes, IdlePlayer, ::testing::ValuesIn(mapsOfTheSceneList(Maps::OfModes)),
+                         sceneName);
 
-TEST(IdlePlayer, OnTheFirstLevelOfTheFirstModeIsFirstBittenAfter8SecondsAndStandsAt20) {
-  IdleRun run = standStill("level1", 1);
-  EXPECT_GE(run.firstBite, 8);
-  EXPECT_GT(run.hitPointsAt20, 0);
+class IdleNewcomer : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(IdleNewcomer, IsLeftAloneAtTheStartOfTheFirstLevel) {
+  IdleRun run = standStill(GetParam(), 1);
+  EXPECT_GE(run.firstBite, kQuietOpening) << "a zombie is on the player in the first seconds";
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, IdleNewcomer, ::testing::ValuesIn(mapsOfTheSceneList(Maps::All)),
+                         sceneName);
 
 // The factors of the chosen level, on a zombie of the level's own group, a hidden group's and
 // a named one, against the same zombie on a level that leaves the scene's settings.
@@ -96,10 +121,11 @@ TEST(LevelDifficulty, TunesEveryZombieOfTheMapByTheChosenLevel) {
   EXPECT_EQ(settingsAt(7, nullptr), plain) << "a level outside 1 to 5 changes nothing";
 }
 
-// Mode 2's objectives panel is up for the first five seconds: its zombies wait for it.
+// Mode 2's objectives panel is up for the first five seconds: its zombies wait for it (on the
+// second level, whose group comes for the player at once).
 TEST(PanelHold, ZombiesStandStillUnderTheObjectivesPanelAndComeOnceItCloses) {
   testing_support::TestRuntime t;
-  selectionLevel::currentlvl(t.rt()) = 1;
+  selectionLevel::currentlvl(t.rt()) = 2;
   t.rt().loadNow("level2");
   t.frames(1);
   eng::SceneObject* objectives = t.rt().scene().find("Canvas/Objectives");
