@@ -23,6 +23,8 @@ InputMap InputMap::parse(const std::string& text, const std::string& name) {
     }
     if (j.contains("touches"))
       map.touches = j.at("touches").get<std::map<std::string, std::string>>();
+    if (j.contains("pad"))
+      map.pad = j.at("pad").get<std::map<std::string, std::vector<std::string>>>();
     map.pointerDragScale = j.value("pointerDragScale", 1.f);
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(name + ": " + e.what());

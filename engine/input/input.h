@@ -12,7 +12,8 @@
 // Names: keys use the platform's key names ("Escape", "Space", "A", "Left Shift"). The input
 // map (assets/input.json) binds keys to named buttons and to the two ends of named axes; a
 // button or axis may also be set directly (a game controller, the runner's `button`/`axis`).
-// The map may also name, for a button, the on-screen control it holds down ("touches":
+// The map's "pad" binds a game controller's buttons to named buttons ("pad": {"x": ["Use",
+// "Reload"]}). The map may also name, for a button, the on-screen control it holds down ("touches":
 // {button: object}): from the snapshot that sees the button held to the one that sees it let
 // go, a finger rests on the middle of that control, wherever the button came from (a key, a
 // game controller, the runner's `key` and `button`). beginFrame() is told where controls are;
@@ -57,6 +58,9 @@ struct InputMap {
   std::map<std::string, AxisKeys> axes;
   // button -> name (or path) of the scene object whose screen image the held button presses
   std::map<std::string, std::string> touches;
+  // A game controller's button, by SDL's name for it ("a", "x", "leftshoulder", "start", ...)
+  // -> the named buttons it holds down.
+  std::map<std::string, std::vector<std::string>> pad;
   // Drag dp per pixel of captured mouse motion.
   float pointerDragScale = 1;
 

@@ -82,6 +82,17 @@ void InputControl::pass() {
   selectNextPress = getStatusOfButton(nextWeaponButton);
   selectPrevPress = getStatusOfButton(previousWeaponButton);
   namedButtons();
+  reloadPress = reloadAsked();
+}
+
+bool InputControl::reloadAsked() const {
+  const eng::Input& in = rt().input();
+  if (in.buttonDown("Reload")) return true;
+  if (!reloadCounter || !reloadCounter->running()) return false;
+  for (const eng::Touch& touch : in.touches())
+    if (touch.phase == eng::TouchPhase::Began && reloadCounter->receivesTouch(touch.position))
+      return true;
+  return false;
 }
 
 void InputControl::buttonAxes() {
@@ -168,6 +179,7 @@ void InputControl::describe(eng::Describe<InputControl>& d) {
       .field("scopeButton", &InputControl::scopeButton)
       .field("previousWeaponButton", &InputControl::previousWeaponButton)
       .field("joystick", &InputControl::joystick)
+      .field("reloadCounter", &InputControl::reloadCounter)
       .field("lookAreaRatio", &InputControl::lookAreaRatio)
       .field("invertLookY", &InputControl::invertLookY)
       .field("fireHold", &P::fireHold)

@@ -15,18 +15,23 @@
 // - leftHold, rightHold, forwardHold and backHold change only through the handlers.
 // - The pass runs at time scale 0 as well.
 // - The joystick reference must be set: without it the pass stops before the buttons.
+// - reloadPress is true in the frame the named button "Reload" goes down (the R key, a game
+//   controller's X) or a touch begins on reloadCounter (the ammunition counter), where nothing
+//   drawn over it takes the touch; the weapon then reloads a part-used magazine.
 // - The look area is lookAreaRatio of the screen as it is at the first frame (or when
 //   setLookArea moves it); invertLookY turns both vertical looks, the drag's lookY and the
 //   stick's lookInput.y, the other way. The defaults are the middle of the screen, upright.
 //
 // Scene keys: reLoadButton, nextWeaponButton, FireButton, scopeButton, previousWeaponButton
-// (objects carrying a ControllerGUIButton, or null), joystick, deadzone, lookAreaRatio
+// (objects carrying a ControllerGUIButton, or null), joystick, reloadCounter (a widget, or
+// null), deadzone, lookAreaRatio
 // ([x, y, width, height] as fractions of the screen, origin bottom-left), invertLookY; every
 // contract field prints by its name. Operations: the touch handlers listed below.
 #pragma once
 
 #include <memory>
 
+#include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 #include "game/controls/JoystickCircle.h"
 #include "game/controls/TouchScreenVal.h"
@@ -45,6 +50,7 @@ class InputControl : public eng::Component,
   eng::ObjectRef scopeButton;
   eng::ObjectRef previousWeaponButton;
   eng::Ref<JoystickCircle> joystick;
+  eng::Ref<eng::Widget> reloadCounter;
   std::unique_ptr<TouchScreenVal> Aiming;
   eng::Rect lookAreaRatio{0.182f, 0, 0.6f, 0.9f};
   bool invertLookY = false;
@@ -87,4 +93,5 @@ class InputControl : public eng::Component,
   void buttonAxes();
   void dpads();
   void namedButtons();
+  bool reloadAsked() const;
 };

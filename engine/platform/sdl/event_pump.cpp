@@ -26,31 +26,6 @@ const char* mouseButtonName(Uint8 button) {
   }
 }
 
-const char* padButtonName(Uint8 button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return "Jump";
-    case SDL_CONTROLLER_BUTTON_B:
-      return "Crouch";
-    case SDL_CONTROLLER_BUTTON_X:
-      return "Use";
-    case SDL_CONTROLLER_BUTTON_Y:
-      return "Next Weapon";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return "Lean Left";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return "Lean Right";
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-      return "Sprint";
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-      return "Prone";
-    case SDL_CONTROLLER_BUTTON_START:
-      return "Pause";
-    default:
-      return nullptr;
-  }
-}
-
 float stick(Sint16 raw, bool upIsNegative) {
   float v = raw / 32767.f;
   if (v > -kStickDeadZone && v < kStickDeadZone) return 0;
@@ -264,8 +239,10 @@ void EventPump::controllerButton(const SDL_ControllerButtonEvent& b, Input& inpu
     input.setKey("Escape", down);
     return;
   }
-  if (const char* name = padButtonName(b.button)) {
-    input.setButton(name, down);
+  const char* padName = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(b.button));
+  auto bound = padName ? input.map().pad.find(padName) : input.map().pad.end();
+  if (bound != input.map().pad.end()) {
+    for (const std::string& name : bound->second) input.setButton(name, down);
     return;
   }
   auto it = pads_.find(b.which);

@@ -16,10 +16,9 @@
 //                    a click presses the on-screen control under the pointer and nothing else
 //   fingers          touches with small ids from 1, each kept while its finger is down
 //   game controllers left stick "Joystick Move X/Y", right stick "Joystick Look X/Y" (up is
-//                    positive), d-pad "Xbox Dpad X/Y" (-1, 0, 1); buttons A "Jump", B "Crouch",
-//                    X "Use", Y "Next Weapon", shoulders "Lean Left"/"Lean Right", left stick
-//                    "Sprint", right stick "Prone", Start "Pause"; triggers "Zoom" (left) and
-//                    "Fire" (right)
+//                    positive), d-pad "Xbox Dpad X/Y" (-1, 0, 1); the other buttons hold the
+//                    named buttons the map's "pad" binds them to (assets/input.json: A "Jump",
+//                    X "Use" and "Reload", ...); triggers "Zoom" (left) and "Fire" (right)
 // Focus: losing it releases all input and the pointer and tells the runtime's lifecycle at once
 // (the sound pauses, the store is checkpointed, the scene gets "OnFocusLost": a map pauses);
 // regaining it lifts the sound pause that set (engine/lifecycle/app_lifecycle.h).
