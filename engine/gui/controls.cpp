@@ -93,8 +93,10 @@ void UiSlider::draw(Gui& gui) const {
   gui.addRetained(track);
   DrawItem knob = track;
   knob.image = "sliderknob";
-  knob.rect = {track.rect.x + share() * track.rect.width - track.rect.height / 2, track.rect.y,
-               track.rect.height, track.rect.height};
+  // The knob fills most of the height, which is all the slider's to touch.
+  float side = track.rect.height * kKnobShare;
+  knob.rect = {track.rect.x + share() * track.rect.width - side / 2,
+               track.rect.y + (track.rect.height - side) / 2, side, side};
   gui.addRetained(knob);
 }
 

@@ -41,6 +41,9 @@ class UiButton : public Widget {
 
 class UiSlider : public Widget {
  public:
+  // The knob's side as a share of the slider's height.
+  static constexpr float kKnobShare = 0.64f;
+
   float min = 0, max = 1, value = 0;
   std::vector<UiAction> onChange;
   bool gauge = false;

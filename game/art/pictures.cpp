@@ -96,10 +96,12 @@ Image roundButtonPressed() {
   return c.image();
 }
 
+// A thin track across the middle of a slider as tall as a thumb: the rest of its height is
+// there to be touched, not seen.
 Image sliderTrack() {
-  Canvas c(256, 32);
-  c.paint([](Vec2 p) { return box(p, {128, 16}, {126, 7}, 7); }, {0.6f, 0.12f, 0.1f, 1});
-  c.paint([](Vec2 p) { return box(p, {128, 16}, {123, 4}, 4); }, {0.08f, 0.05f, 0.05f, 1});
+  Canvas c(256, 88);
+  c.paint([](Vec2 p) { return box(p, {128, 44}, {126, 7}, 7); }, {0.6f, 0.12f, 0.1f, 1});
+  c.paint([](Vec2 p) { return box(p, {128, 44}, {123, 4}, 4); }, {0.08f, 0.05f, 0.05f, 1});
   return c.image();
 }
 

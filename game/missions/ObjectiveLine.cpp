@@ -11,9 +11,10 @@
 
 namespace {
 
-const eng::GuiStyle kObjectiveStyle{22, {1, 1, 1, 1}, eng::TextAlign::MiddleCenter};
-const eng::GuiStyle kCountStyle{20, {1, 0.85f, 0.2f, 1}, eng::TextAlign::MiddleCenter};
-const eng::GuiStyle kMessageStyle{22, {0.55f, 1, 0.55f, 1}, eng::TextAlign::MiddleCenter};
+// One size for the three rows: the smallest that reads at a glance on a phone.
+const eng::GuiStyle kObjectiveStyle{32, {1, 1, 1, 1}, eng::TextAlign::MiddleCenter};
+const eng::GuiStyle kCountStyle{32, {1, 0.85f, 0.2f, 1}, eng::TextAlign::MiddleCenter};
+const eng::GuiStyle kMessageStyle{32, {0.55f, 1, 0.55f, 1}, eng::TextAlign::MiddleCenter};
 // Behind the rows, so that they read over a bright sky or a white wall.
 constexpr eng::Color kBackdrop{0, 0, 0, 0.45f};
 
@@ -58,18 +59,19 @@ void ObjectiveLine::onGui() {
   if (!goals) return;
   std::string rows[] = {goals->goal().objective, countText(), message_};
   const eng::GuiStyle* styles[] = {&kObjectiveStyle, &kCountStyle, &kMessageStyle};
-  int shown = 0;
-  for (const std::string& row : rows) shown += !row.empty();
+  float height = rows[0].empty() ? 0 : rect.height;
+  for (int i = 1; i < 3; ++i) height += rows[i].empty() ? 0 : rowHeight;
   eng::Gui& gui = rt().gui();
   gui.matrix = rt().layout().matrix(anchor);
   gui.color = kBackdrop;
-  gui.image({rect.x, rect.y, rect.width, rect.height * shown}, "black");
+  gui.image({rect.x, rect.y, rect.width, height}, "black");
   gui.color = {1, 1, 1, 1};
   eng::Rect row = rect;
   for (int i = 0; i < 3; ++i) {
     if (rows[i].empty()) continue;
     gui.label(row, rows[i], *styles[i]);
-    row.y += rect.height;
+    row.y += row.height;
+    row.height = rowHeight;
   }
 }
 
@@ -85,6 +87,7 @@ const GoalKeeper* ObjectiveLine::keeper() const {
 void ObjectiveLine::describe(eng::Describe<ObjectiveLine>& d) {
   d.field("mission", &ObjectiveLine::mission)
       .field("rect", &ObjectiveLine::rect)
+      .field("rowHeight", &ObjectiveLine::rowHeight)
       .field("anchor", &ObjectiveLine::anchor)
       .field("messageSeconds", &ObjectiveLine::messageSeconds);
 }

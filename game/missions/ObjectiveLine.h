@@ -3,8 +3,8 @@
 // saying so. It sits in the map's HUD, so it is put away with it whenever a panel is up.
 //
 // Scene keys: mission (the object carrying the map's controller), rect (the objective line's
-// place on the 1280 x 800 reference layout; the count and the message go in the rows below
-// it), anchor, messageSeconds.
+// place on the 1280 x 800 reference layout, tall enough for a long goal to wrap to a second
+// line), rowHeight (the count's and the message's rows, below it), anchor, messageSeconds.
 //
 // Contracts:
 // - At its first frame it dresses every named zombie of the goal in a red shirt (kMarkedShirt),
@@ -30,7 +30,8 @@ class ObjectiveLine : public eng::Component {
   static constexpr eng::Color kMarkedShirt{0.78f, 0.1f, 0.08f, 1};
 
   eng::ObjectRef mission;
-  eng::Rect rect{340, 84, 600, 30};
+  eng::Rect rect{310, 104, 660, 84};
+  float rowHeight = 44;
   eng::Anchor anchor = eng::Anchor::Top;
   float messageSeconds = 3;
 

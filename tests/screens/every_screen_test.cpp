@@ -1,8 +1,9 @@
 // Every scene of the game, in the states a player meets, on every common screen shape: what is
 // drawn stays on the screen (out of the safe area's insets), a label that sits on a picture at
 // 1280 x 800 stays centred on it, no two controls overlap, and a touch at the middle of each
-// control presses it. The states are reached as a player would reach them, by taps; time is
-// then stopped so that nothing but the screen changes between the shapes.
+// control presses it; every control is thumb-sized and a thumb's gap from the next, and every
+// line is tall enough to read. The states are reached as a player would reach them, by taps; time
+// is then stopped so that nothing but the screen changes between the shapes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -170,6 +171,19 @@ bool inside(const eng::Rect& r, const eng::Rect& area) {
          r.y + r.height <= area.y + area.height + e;
 }
 
+// How far apart two rectangles are: the larger of their gaps across and down (negative when
+// they overlap on both).
+float gap(const eng::Rect& a, const eng::Rect& b) {
+  float across = std::max(a.x, b.x) - std::min(a.x + a.width, b.x + b.width);
+  float down = std::max(a.y, b.y) - std::min(a.y + a.height, b.y + b.height);
+  return std::max(across, down);
+}
+
+// Android's guidance for a touch target and the room between two; a phone's text reads at
+// 2 mm for its capitals, which stand 0.729 of the font's size in the game's font.
+constexpr float kThumbDp = 48, kThumbGapDp = 8;
+constexpr float kCapitalsMm = 2, kCapitalShare = 0.729f, kMmPerInch = 25.4f;
+
 std::string text(const eng::DrawItem& item) {
   std::ostringstream out;
   out << (item.text.empty() ? item.image : item.text) << " at " << item.rect.x << "," << item.rect.y
@@ -306,6 +320,43 @@ TEST_P(EveryScreen, EverythingStaysOnScreenLabelsStayOnTheirPicturesAndControlsW
   }
 }
 
+// The states of play on a phone: the maps with their HUD, controls and panels.
+class PlayScreen : public EveryScreen {};
+
+std::vector<State> playStates() {
+  std::vector<State> states;
+  for (const char* map : kMaps)
+    for (State& s : mapStates(map)) states.push_back(s);
+  return states;
+}
+
+TEST_P(PlayScreen, ControlsAreThumbSizedAndApartAndTextIsLegible) {
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(describe(screen));
+    useScreen(screen);
+    const eng::ScreenLayout& layout = t.rt().layout();
+    // A shape narrower than the reference layout's draws it by its width, leaving height
+    // unused: there everything comes out smaller, by the share of the height it spans.
+    const float room = kReference.height * layout.scale() / layout.safeArea().height;
+    const float dp = layout.pixelsPerDp() * room, tolerance = 0.5f;
+    std::vector<Control> live = controls();
+    for (size_t i = 0; i < live.size(); ++i) {
+      eng::Rect r = live[i].rect();
+      EXPECT_GE(std::min(r.width, r.height) + tolerance, kThumbDp * dp)
+          << live[i].name << " is " << r.width / dp << " x " << r.height / dp << " dp";
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_GE(gap(r, live[j].rect()) + tolerance, kThumbGapDp * dp)
+            << live[i].name << " is " << gap(r, live[j].rect()) / dp << " dp from " << live[j].name;
+    }
+    const float leastFont = kCapitalsMm / kMmPerInch * layout.dpi() * room / kCapitalShare;
+    for (const eng::DrawItem& item : t.rt().gui().drawList()) {
+      if (item.kind != eng::DrawItem::Kind::Label || item.text.empty()) continue;
+      EXPECT_GE(item.fontSize + tolerance, leastFont)
+          << text(item) << " is set at " << item.fontSize << " px";
+    }
+  }
+}
+
 // A map's objectives panel opens over the play at the start: it may cover the view, but not
 // the HUD the player reads meanwhile (the objective line, the zoom slider, the buttons).
 TEST(ObjectivesPanel, CoversTheViewAndLeavesTheHudClear) {
@@ -367,6 +418,8 @@ TEST(MapTexts, NoTwoLinesOverlapOnAnyScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, EveryScreen, ::testing::ValuesIn(allStates()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(States, PlayScreen, ::testing::ValuesIn(playStates()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

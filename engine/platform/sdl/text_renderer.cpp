@@ -11,10 +11,9 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr int kBoldFrom = 20;
-
-const char* const kRegularFont = "assets/fonts/DejaVuSans.ttf";
-const char* const kBoldFont = "assets/fonts/DejaVuSans-Bold.ttf";
+// One weight for every label, whatever size a screen gives it, so that no line on a small
+// screen reads thinner than its neighbours.
+const char* const kFont = "assets/fonts/DejaVuSans-Bold.ttf";
 
 int wrappedAlign(TextAlign align) {
   switch (align) {
@@ -31,9 +30,7 @@ int wrappedAlign(TextAlign align) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(const DataReader& data)
-    : regular_{data.locate(kRegularFont), data.read(kRegularFont)},
-      bold_{data.locate(kBoldFont), data.read(kBoldFont)} {
+TextRenderer::TextRenderer(const DataReader& data) : font_{data.locate(kFont), data.read(kFont)} {
   if (TTF_Init() != 0) throw PlatformError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
@@ -45,11 +42,10 @@ TextRenderer::~TextRenderer() {
 TTF_Font* TextRenderer::font(int pixelSize) {
   auto it = fonts_.find(pixelSize);
   if (it != fonts_.end()) return it->second;
-  const FontFile& file = pixelSize >= kBoldFrom ? bold_ : regular_;
   // SDL_ttf frees the memory stream with the font; the bytes stay ours.
   TTF_Font* f =
-      TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size())), 1, pixelSize);
-  if (!f) throw PlatformError("cannot open the font " + file.name + ": " + TTF_GetError());
+      TTF_OpenFontRW(SDL_RWFromConstMem(font_.bytes.data(), int(font_.bytes.size())), 1, pixelSize);
+  if (!f) throw PlatformError("cannot open the font " + font_.name + ": " + TTF_GetError());
   fonts_[pixelSize] = f;
   return f;
 }

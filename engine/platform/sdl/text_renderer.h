@@ -1,10 +1,8 @@
 // Text as pictures: SDL_ttf renders a label in white (alpha is the glyph coverage) so the GUI
 // tints it to any colour, and a cache keeps the textures of recent labels.
 //
-//   TextRenderer   the fonts of assets/fonts, read once through the data reader, at each pixel
-//                  size; regular below 20 px, bold from
-//                  there up (titles and buttons read better bold); wraps at a width and aligns
-//                  wrapped lines
+//   TextRenderer   the game's one font (bold, at every size), read once through the data
+//                  reader, at each pixel size; wraps at a width and aligns wrapped lines
 //   fit            how a label fills its rect: as asked when it fits on one line; wrapped at
 //                  the rect's width when the rect is tall enough for two lines; otherwise
 //                  shrunk until its one line fits the width (a title, a button's caption)
@@ -53,7 +51,7 @@ class TextRenderer {
   struct FontFile {
     std::string name, bytes;
   };
-  FontFile regular_, bold_;
+  FontFile font_;
   std::map<int, TTF_Font*> fonts_;
 };
 

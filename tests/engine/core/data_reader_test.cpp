@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Contents{"DeepInFolders", "scenes/templates/deep/x.json", "{}"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(DataFolder, TheGamesOwnFontsReadWhole) {
+TEST_F(DataFolder, TheGamesOwnFontReadsWhole) {
   eng::DataReader game(ZOMBIE_SOURCE_DIR);
-  for (const char* font : {"assets/fonts/DejaVuSans.ttf", "assets/fonts/DejaVuSans-Bold.ttf"})
-    EXPECT_EQ(game.read(font).size(), fs::file_size(fs::path(ZOMBIE_SOURCE_DIR) / font)) << font;
+  const char* font = "assets/fonts/DejaVuSans-Bold.ttf";
+  EXPECT_EQ(game.read(font).size(), fs::file_size(fs::path(ZOMBIE_SOURCE_DIR) / font));
 }
 
 struct Refusal {

@@ -14,7 +14,7 @@ using controls_testing::ControlsRuntime;
 
 // Centres of the template's buttons on the 1280 x 800 test screen, and a point of the look area.
 constexpr eng::Vec2 kFire{1150, 120};
-constexpr eng::Vec2 kNextWeapon{1205, 760};
+constexpr eng::Vec2 kNextWeapon{1200, 542};
 constexpr eng::Vec2 kLookArea{640, 400};
 
 class Hub : public ::testing::Test {

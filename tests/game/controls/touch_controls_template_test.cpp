@@ -61,8 +61,8 @@ TEST_F(TouchControls, EachButtonFeedsItsFieldOfTheHub) {
   for (Case c : {Case{"Fire", {1150, 120}, &InputControl::fireHold},
                  Case{"Scope", {1075, 285}, &InputControl::zoomHold},
                  Case{"Reload", {1205, 415}, &InputControl::useHold},
-                 Case{"PreviousWeapon", {1095, 760}, &InputControl::selectPrevPress},
-                 Case{"NextWeapon", {1205, 760}, &InputControl::selectNextPress}}) {
+                 Case{"PreviousWeapon", {1064, 542}, &InputControl::selectPrevPress},
+                 Case{"NextWeapon", {1200, 542}, &InputControl::selectNextPress}}) {
     t.press(1, c.at);
     t.frames(1);
     EXPECT_TRUE(hub.*c.field) << c.button;
