@@ -3,13 +3,19 @@
 //   checks           what counts as damage, the table's shape
 //   reading          every row; the read-only ways in
 //   open             check, load, ready the writes
-//   write / checkpoint / writeIfStill
+//   write / read / transact / checkpoint
+//   placeOf          the path against the file opened
 #include "engine/store/progress_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +34,9 @@ const char* const kCreateTable =
     "CHECK ((int_value IS NULL) <> (text_value IS NULL)))";
 const char* const kUpsert =
     "INSERT OR REPLACE INTO progress(key, int_value, text_value) VALUES (?1, ?2, ?3)";
+const char* const kSelect = "SELECT int_value, text_value FROM progress WHERE key = ?1";
+// What every SQLite database file starts with.
+constexpr char kHeader[] = "SQLite format 3";  // and its NUL: 16 bytes
 
 // One prepared statement for the length of a scope, so every early return finalises it.
 class Statement {
@@ -125,43 +134,81 @@ std::string checkShape(sqlite3* db, bool& hasTable, int& rc) {
   return sqlite3_column_int(others.get(), 0) == 0 ? "" : "holds other tables and no progress";
 }
 
-// The value in a row's int column `column` and the text column after it; nothing for a row the
-// game cannot have written (an int out of range, neither kind).
-std::optional<StoredValue> rowValue(sqlite3_stmt* row, int column) {
-  if (sqlite3_column_type(row, column) == SQLITE_INTEGER) {
-    const sqlite3_int64 n = sqlite3_column_int64(row, column);
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return {};
-    return static_cast<int>(n);
+// A number of another kind than int as the nearest int, with a description for the log.
+int heldToInt(double number, std::string& odd) {
+  const double held =
+      std::isnan(number)
+          ? 0.0
+          : std::clamp(std::trunc(number), static_cast<double>(std::numeric_limits<int>::min()),
+                       static_cast<double>(std::numeric_limits<int>::max()));
+  const int value = static_cast<int>(held);
+  odd += ", read as " + std::to_string(value);
+  return value;
+}
+
+// The value in a row's int column `column` and the text column after it, as the contract at the
+// top of the header reads it; `odd` gets what was not read as it stands ("" for the rest).
+std::optional<StoredValue> rowValue(sqlite3_stmt* row, int column, std::string& odd) {
+  odd.clear();
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 n = sqlite3_column_int64(row, column);
+      if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+        return static_cast<int>(n);
+      }
+      odd = std::to_string(n);
+      return heldToInt(static_cast<double>(n), odd);
+    }
+    case SQLITE_FLOAT:
+      odd = columnText(row, column);
+      return heldToInt(sqlite3_column_double(row, column), odd);
+    case SQLITE_TEXT:
+      return columnText(row, column);
+    case SQLITE_BLOB:
+      odd = "a blob, left as it is";
+      return {};
+    default:
+      break;
   }
   if (sqlite3_column_type(row, column + 1) == SQLITE_TEXT) return columnText(row, column + 1);
+  odd = sqlite3_column_type(row, column + 1) == SQLITE_BLOB ? "a blob, left as it is"
+                                                            : "no value, left as it is";
   return {};
 }
 
-// Every row of a table checkShape found, into `values`; SQLITE_DONE when all were read.
-int loadRows(sqlite3* db, StoredValues& values) {
+// Every row of a table checkShape found, into `values`, and the ones read otherwise than as they
+// stand into `odd`; SQLITE_DONE when all were read.
+int loadRows(sqlite3* db, StoredValues& values, ProgressFile::OddRows& odd) {
   Statement rows(db, "SELECT key, int_value, text_value FROM progress");
   if (rows.prepared() != SQLITE_OK) return rows.prepared();
   int rc;
+  std::string description;
   while ((rc = rows.step()) == SQLITE_ROW) {
-    if (std::optional<StoredValue> value = rowValue(rows.get(), 1)) {
-      values[columnText(rows.get(), 0)] = std::move(*value);
-    }
+    const std::string key = columnText(rows.get(), 0);
+    std::optional<StoredValue> value = rowValue(rows.get(), 1, description);
+    if (!description.empty()) odd.push_back("\"" + key + "\" (" + description + ")");
+    if (value) values[key] = std::move(*value);
   }
   return rc;
 }
 
 // The table's rows through a connection opened with `flags`, waiting for no lock; no integrity
 // check, since nothing read this way is ever called damaged.
-bool readWith(const std::string& name, int flags, StoredValues& values) {
+bool readWith(const std::string& name, int flags, StoredValues& values,
+              ProgressFile::OddRows& odd) {
   sqlite3* db = nullptr;
   bool read = false;
   if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK) {
     StoredValues loaded;
+    ProgressFile::OddRows oddLoaded;
     bool hasTable = false;
     int rc = SQLITE_OK;
     read = checkShape(db, hasTable, rc).empty() && rc == SQLITE_OK &&
-           (!hasTable || loadRows(db, loaded) == SQLITE_DONE);
-    if (read) values = std::move(loaded);
+           (!hasTable || loadRows(db, loaded, oddLoaded) == SQLITE_DONE);
+    if (read) {
+      values = std::move(loaded);
+      odd = std::move(oddLoaded);
+    }
   }
   sqlite3_close_v2(db);
   return read;
@@ -195,19 +242,21 @@ bool holdsNothing(const std::string& path) {
 
 // --- reading ----------------------------------------------------------------------------------
 
-bool ProgressFile::readOnly(const std::string& path, StoredValues& values) {
-  if (readWith(path, SQLITE_OPEN_READONLY, values)) return true;
+bool ProgressFile::readOnly(const std::string& path, StoredValues& values, OddRows& odd) {
+  if (readWith(path, SQLITE_OPEN_READONLY, values, odd)) return true;
   // A file in write-ahead-log mode cannot be read plainly where its log index cannot be made (a
   // read-only folder, a full disk). With no log or rollback journal holding anything beside it,
   // the main file holds everything and no writer is half-way through it, so it may be read as a
   // file that does not change.
   if (!holdsNothing(path + "-wal") || !holdsNothing(path + "-journal")) return false;
-  return readWith(fileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values);
+  return readWith(fileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values,
+                  odd);
 }
 
 // --- open -------------------------------------------------------------------------------------
 
-ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, StoredValues& values) {
+ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, StoredValues& values,
+                                        OddRows& odd) {
   sqlite3* db = nullptr;
   int rc =
       sqlite3_open_v2(path.c_str(), &db,
@@ -237,8 +286,12 @@ ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, Sto
   if (rc != SQLITE_OK) return fail(rc, wrongShape);
   if (!wrongShape.empty()) return fail(SQLITE_CORRUPT, wrongShape);
   StoredValues loaded;
-  if (hasTable && (rc = loadRows(db, loaded)) != SQLITE_DONE) return fail(rc, reasonFor(db, rc));
+  OddRows oddLoaded;
+  if (hasTable && (rc = loadRows(db, loaded, oddLoaded)) != SQLITE_DONE) {
+    return fail(rc, reasonFor(db, rc));
+  }
   values = std::move(loaded);
+  odd = std::move(oddLoaded);
   read = true;
 
   if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
@@ -250,13 +303,29 @@ ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, Sto
     }
   }
   sqlite3_stmt* upsert = nullptr;
-  rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, reasonFor(db, rc));
-  return {std::unique_ptr<ProgressFile>(new ProgressFile(db, upsert)), Verdict::kReady, "", true};
+  sqlite3_stmt* select = nullptr;
+  auto prepare = [&](const char* sql, sqlite3_stmt*& stmt) {
+    rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    return rc == SQLITE_OK;
+  };
+  struct stat file {};
+  if (!prepare(kUpsert, upsert) || !prepare(kSelect, select)) {
+    sqlite3_finalize(upsert);
+    return fail(rc, reasonFor(db, rc));
+  }
+  if (stat(path.c_str(), &file) != 0) {
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(select);
+    return fail(SQLITE_CANTOPEN, std::string("the file went away: ") + std::strerror(errno));
+  }
+  return {
+      std::unique_ptr<ProgressFile>(new ProgressFile(db, upsert, select, file.st_dev, file.st_ino)),
+      Verdict::kReady, "", true};
 }
 
 ProgressFile::~ProgressFile() {
   sqlite3_finalize(upsert_);
+  sqlite3_finalize(select_);
   // Closing the last connection checkpoints and removes the write-ahead log.
   sqlite3_close(db_);
 }
@@ -294,37 +363,44 @@ bool ProgressFile::checkpoint() {
          SQLITE_OK;
 }
 
-ProgressFile::Swap ProgressFile::writeIfStill(const std::string& key,
-                                              const std::optional<StoredValue>& seen,
-                                              const StoredValue& value,
-                                              std::optional<StoredValue>& held) {
-  // IMMEDIATE takes the write lock before the read: nobody changes the key between the two.
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return Swap::kFailed;
-  }
-  Swap swap = Swap::kFailed;
-  {
-    Statement current(db_, "SELECT int_value, text_value FROM progress WHERE key = ?1");
-    sqlite3_bind_text64(current.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    const int rc = current.prepared() == SQLITE_OK ? current.step() : current.prepared();
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
-      std::optional<StoredValue> now;
-      if (rc == SQLITE_ROW) now = rowValue(current.get(), 0);
-      if (now != seen) {
-        held = std::move(now);
-        swap = Swap::kChanged;
-      } else if (write(key, value)) {
-        swap = Swap::kWritten;
-      }
-    }
-  }
-  const char* end = swap == Swap::kWritten ? "COMMIT" : "ROLLBACK";
-  if (sqlite3_exec(db_, end, nullptr, nullptr, nullptr) != SQLITE_OK && swap == Swap::kWritten) {
-    swap = Swap::kFailed;
-  }
+bool ProgressFile::read(const std::string& key, std::optional<StoredValue>& value) {
+  sqlite3_bind_text64(select_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  const int rc = sqlite3_step(select_);
+  std::string odd;
+  value = rc == SQLITE_ROW ? rowValue(select_, 0, odd) : std::nullopt;
+  sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
+  return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
+bool ProgressFile::transact(const std::function<bool()>& body) {
+  // IMMEDIATE takes the write lock before the first read: nobody writes in between.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool committed = body() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
   // A failed commit may leave the transaction open, holding the lock from everyone else.
-  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  return swap;
+  if (!sqlite3_get_autocommit(db_)) {
+    committed = false;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  return committed;
+}
+
+// --- placeOf ----------------------------------------------------------------------------------
+
+ProgressFile::Place ProgressFile::placeOf(const std::string& path) const {
+  struct stat now {};
+  if (stat(path.c_str(), &now) != 0) return Place::kMissing;
+  if (now.st_dev != device_ || now.st_ino != inode_) return Place::kReplaced;
+  char header[sizeof kHeader] = {};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Place::kIntact;  // out of reach for now, which is not a change of file
+  const ssize_t got = ::read(fd, header, sizeof header);
+  ::close(fd);
+  // Opening wrote the header (switching to the write-ahead log is recorded there), so even a
+  // file that held nothing has one from then on.
+  const bool intact = got == static_cast<ssize_t>(sizeof header) &&
+                      std::memcmp(header, kHeader, sizeof header) == 0;
+  return intact ? Place::kIntact : Place::kOverwritten;
 }
 
 }  // namespace eng

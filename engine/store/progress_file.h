@@ -1,9 +1,10 @@
-// The SQLite file behind the progress store: checking it, reading all it holds, writing one key.
+// The SQLite file behind the progress store: checking it, reading all it holds, writing keys.
 //
 //   ProgressFile::open       open for writing: check the bytes, load every row, ready the writes
 //   ProgressFile::readOnly   what a file holds when it cannot be opened for writing
-//   write / checkpoint       one autocommit upsert; folding the write-ahead log into the file
-//   writeIfStill             an upsert made only while the key holds what the caller saw
+//   write / checkpoint       one upsert; folding the write-ahead log into the file
+//   transact / read          several reads and writes in one transaction that holds the lock
+//   placeOf                  whether the path still leads to the file this one opened
 //
 // Contracts:
 //  - Only answers proving the bytes bad make a file kDamaged: not a database, a failed integrity
@@ -12,23 +13,28 @@
 //    is worth keeping.
 //  - No call waits for another program's lock longer than the wait it was given (open, setWait);
 //    with a wait of 0 a locked file answers at once.
-//  - A write is in the write-ahead log when write() returns true, so it survives the process
-//    being killed.
+//  - A write is in the write-ahead log when write() returns true outside a transaction, or when
+//    the transaction it was made in is committed, so it survives the process being killed.
+//  - Rows are read as the game reads them: an int, or a text. A number of another kind (a real,
+//    an int past int's range) is read as the nearest int and described in `odd`; a row that
+//    holds no value the game can read (a blob, no value at all) is skipped, described there too,
+//    and stays on disk untouched until the game writes its key.
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <variant>
+#include <vector>
+
+#include "engine/store/progress_change.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace eng {
-
-using StoredValue = std::variant<int, std::string>;
-using StoredValues = std::unordered_map<std::string, StoredValue>;
 
 class ProgressFile {
  public:
@@ -39,15 +45,17 @@ class ProgressFile {
     std::string reason;  // why not, for the log
     bool read = false;   // every row was loaded, even if the file cannot be written
   };
+  // Rows read in a way other than as they stand, one description each: "totalpoints" (5000.5,
+  // read as 5000).
+  using OddRows = std::vector<std::string>;
 
   // Opens (or creates) the file at `path`, waiting up to `waitMs` for a lock, and puts every row
-  // into `values` when it could read them all. A row the game cannot have written (an int out of
-  // range, neither kind) is skipped and stays on disk untouched until the game writes its key.
-  static Opened open(const std::string& path, int waitMs, StoredValues& values);
+  // into `values` (and the odd ones into `odd`) when it could read them all.
+  static Opened open(const std::string& path, int waitMs, StoredValues& values, OddRows& odd);
   // Reads the rows without writing anything, not even beside the file (a read-only folder), and
   // without waiting for a lock; true and `values` filled when it could. Never calls a file
   // damaged: what it meets may be another program's half-done work.
-  static bool readOnly(const std::string& path, StoredValues& values);
+  static bool readOnly(const std::string& path, StoredValues& values, OddRows& odd);
 
   ~ProgressFile();
   ProgressFile(const ProgressFile&) = delete;
@@ -56,22 +64,32 @@ class ProgressFile {
   // How long later calls wait for another program's lock.
   void setWait(int ms);
   bool write(const std::string& key, const StoredValue& value);
-  enum class Swap { kWritten, kChanged, kFailed };
-  // Writes `value` in one transaction if the key still holds `seen` (nullopt: no row the game
-  // can read, as open() skips them). kChanged: nothing written, and `held` says what the key
-  // holds instead. kFailed: nothing written or learnt.
-  Swap writeIfStill(const std::string& key, const std::optional<StoredValue>& seen,
-                    const StoredValue& value, std::optional<StoredValue>& held);
+  // What the key holds now (nullopt: no row the game can read); false when it could not be read.
+  bool read(const std::string& key, std::optional<StoredValue>& value);
+  // Runs `body` in one transaction that takes the write lock before its first read, so nobody
+  // changes a key between its read and its write; commits when `body` returns true (every read
+  // and write it made worked), else rolls back. True once committed.
+  bool transact(const std::function<bool()>& body);
   // Folds the write-ahead log fully into the main file and empties the log file.
   bool checkpoint();
   // What the last failing call met, for the log.
   std::string lastError() const;
 
+  enum class Place { kIntact, kMissing, kReplaced, kOverwritten };
+  // Whether `path` (the one this file was opened at) still leads to this file with a database's
+  // header: kMissing when nothing is there, kReplaced for another file, kOverwritten when this
+  // file's first bytes are no database's any more.
+  Place placeOf(const std::string& path) const;
+
  private:
-  ProgressFile(sqlite3* db, sqlite3_stmt* upsert) : db_(db), upsert_(upsert) {}
+  ProgressFile(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* select, dev_t device, ino_t inode)
+      : db_(db), upsert_(upsert), select_(select), device_(device), inode_(inode) {}
 
   sqlite3* db_;
   sqlite3_stmt* upsert_;
+  sqlite3_stmt* select_;
+  dev_t device_;  // which file the path led to when it was opened
+  ino_t inode_;
 };
 
 }  // namespace eng

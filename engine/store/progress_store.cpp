@@ -11,6 +11,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -46,6 +47,17 @@ std::string asLogged(const std::optional<StoredValue>& value) {
   if (const int* number = std::get_if<int>(&*value)) return std::to_string(*number);
   const std::string& text = std::get<std::string>(*value);
   return "\"" + text.substr(0, kTextShown) + (text.size() > kTextShown ? "...\"" : "\"");
+}
+
+// What a step of a change does, as a log line shows it: the value set or claimed, or the
+// amount added ("+50") or taken ("-1000").
+std::string asLogged(const ProgressChange::Step& step) {
+  if (step.kind == ProgressChange::Kind::kSet || step.kind == ProgressChange::Kind::kClaim) {
+    return asLogged(std::optional(step.value));
+  }
+  const int amount = std::get<int>(step.value);
+  const bool adds = (step.kind == ProgressChange::Kind::kAdd) == (amount >= 0);
+  return (adds ? "+" : "-") + std::to_string(amount < 0 ? -static_cast<int64_t>(amount) : amount);
 }
 
 // The first few of `items`, comma-separated, with "..." when there were more.
@@ -86,7 +98,7 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
   }
 
   store->reachesForFile_ = true;
-  store->connect(kOpenAndCloseWaitMs, true);
+  store->connect(kOpenAndCloseWaitMs, Reach::kOpening);
   store->nextRetry_ = Clock::now() + retryInterval;
   return store;
 }
@@ -113,33 +125,35 @@ std::string ProgressStore::defaultPath() {
 
 // Opens the file and takes in what it holds; true once writes reach it. Trouble is logged at
 // opening only: a retry every second would repeat the same line all session.
-bool ProgressStore::connect(int waitMs, bool opening) {
-  if (!opening) makeFolders(path_);  // open() has just made them, or learnt that it cannot yet
+bool ProgressStore::connect(int waitMs, Reach reach) {
+  if (reach != Reach::kOpening) makeFolders(path_);  // open() has just made them, or cannot yet
   StoredValues disk;
-  ProgressFile::Opened opened = ProgressFile::open(path_, waitMs, disk);
+  ProgressFile::OddRows odd;
+  ProgressFile::Opened opened = ProgressFile::open(path_, waitMs, disk, odd);
   if (opened.verdict == ProgressFile::Verdict::kDamaged) {
     const std::string damage = opened.reason;
-    if (!setAside(damage, opening)) return false;
+    if (!setAside(damage, reach)) return false;
     disk.clear();
-    opened = ProgressFile::open(path_, waitMs, disk);
+    odd.clear();
+    opened = ProgressFile::open(path_, waitMs, disk, odd);
     if (!opened.file) {
-      return keepWaiting(opening, path_ + " was damaged (" + damage + ") and moved aside, but a " +
-                                      "fresh file could not be made (" + opened.reason + ")");
+      return keepWaiting(reach, path_ + " was damaged (" + damage + ") and moved aside, but a " +
+                                    "fresh file could not be made (" + opened.reason + ")");
     }
     // Everything in memory belongs in the fresh file: this session's writes, and what the file
     // showed before it was found damaged. The fresh file holds none of it.
-    for (const auto& entry : values_) unsaved_.insert_or_assign(entry.first, std::nullopt);
+    oweEverything();
   } else if (!opened.file) {
-    const bool shown = opened.read || ProgressFile::readOnly(path_, disk);
-    if (shown) adopt(std::move(disk));
-    return keepWaiting(opening, "cannot use " + path_ + " (" + opened.reason +
-                                    "); left it as it is, " +
-                                    (shown ? "showing the progress it holds"
-                                           : "and none of its progress could be read yet"));
-  } else if (!opening) {
+    const bool shown = opened.read || ProgressFile::readOnly(path_, disk, odd);
+    if (shown) adopt(std::move(disk), odd);
+    return keepWaiting(reach, "cannot use " + path_ + " (" + opened.reason +
+                                  "); left it as it is, " +
+                                  (shown ? "showing the progress it holds"
+                                         : "and none of its progress could be read yet"));
+  } else if (reach == Reach::kRetry) {
     log_->write("progress store: " + path_ + " can be used again; saving the changes that waited");
   }
-  adopt(std::move(disk));
+  adopt(std::move(disk), odd);
   file_ = std::move(opened.file);
   file_->setWait(0);
   retryUnsaved();
@@ -149,7 +163,7 @@ bool ProgressStore::connect(int waitMs, bool opening) {
 // Renames a damaged file to a free "damaged" name and logs both paths. Its write-ahead log and
 // log index move with it: they are part of what was damaged, and a fresh file would throw a
 // stale log away or replay it.
-bool ProgressStore::setAside(const std::string& damage, bool opening) {
+bool ProgressStore::setAside(const std::string& damage, Reach reach) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -162,9 +176,8 @@ bool ProgressStore::setAside(const std::string& damage, bool opening) {
     if (!fs::exists(fs::symlink_status(path_ + sidecar, ec))) continue;
     fs::rename(path_ + sidecar, aside + sidecar, ec);
     if (ec) {
-      return keepWaiting(opening, path_ + " is damaged (" + damage +
-                                      ") and could not be moved to " + aside + " (" + ec.message() +
-                                      ")");
+      return keepWaiting(reach, path_ + " is damaged (" + damage + ") and could not be moved to " +
+                                    aside + " (" + ec.message() + ")");
     }
   }
   log_->write("progress store: " + path_ + " was damaged (" + damage + "); moved it to " + aside +
@@ -172,20 +185,31 @@ bool ProgressStore::setAside(const std::string& damage, bool opening) {
   return true;
 }
 
-bool ProgressStore::keepWaiting(bool opening, const std::string& why) {
-  if (opening) {
+bool ProgressStore::keepWaiting(Reach reach, const std::string& why) {
+  if (reach == Reach::kOpening) {
     log_->write("progress store: " + why + "; keeping changes in memory and trying again");
   }
   return false;
 }
 
-// What the file holds replaces the copy in memory, except the keys written since, which still
-// wait for the disk (and for retryUnsaved() to compare them with the file).
-void ProgressStore::adopt(StoredValues disk) {
-  for (const auto& entry : unsaved_) {
-    disk.insert_or_assign(entry.first, std::move(values_.at(entry.first)));
+// What the file holds replaces the copy in memory, except the keys changed since, which still
+// wait for the disk (and for retryUnsaved() to carry their changes out on the file's values).
+void ProgressStore::adopt(StoredValues disk, const ProgressFile::OddRows& odd) {
+  for (const Waiting& waiting : waiting_) {
+    for (const ProgressChange::Step& step : waiting.change.steps()) {
+      const auto value = values_.find(step.key);
+      if (value == values_.end()) {
+        disk.erase(step.key);
+      } else {
+        disk.insert_or_assign(step.key, value->second);
+      }
+    }
   }
   values_ = std::move(disk);
+  if (odd.empty() || reportedOddRows_) return;
+  reportedOddRows_ = true;
+  log_->write("progress store: " + path_ +
+              " holds values of a kind the game does not write: " + listed(odd));
 }
 
 // --- reads ------------------------------------------------------------------------------------
@@ -193,8 +217,8 @@ void ProgressStore::adopt(StoredValues disk) {
 int ProgressStore::getInt(const std::string& key, int fallback) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return fallback;
-  const int* value = std::get_if<int>(&it->second);
-  return value ? *value : fallback;
+  if (const int* value = std::get_if<int>(&it->second)) return *value;
+  return readsAsInt(it->second).value_or(fallback);
 }
 
 std::string ProgressStore::getString(const std::string& key) const {
@@ -235,64 +259,201 @@ void ProgressStore::setString(const std::string& key, const std::string& value) 
 }
 
 void ProgressStore::put(const std::string& key, StoredValue value) {
-  auto it = values_.find(key);
-  const bool waited = !unsaved_.empty() && unsaved_.contains(key);
-  if (it != values_.end() && it->second == value && !waited) return;
-  // A key that waits already is saved by the catch-up, which looks at the file first.
-  const bool saved = file_ && !waited && file_->write(key, value);
-  if (!saved && !waited) {
-    // What the session saw for the key, taken before this write replaces it.
-    unsaved_.emplace(key, it == values_.end() ? std::nullopt : std::optional(it->second));
+  if (waiting_.empty()) {
+    const auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
   }
-  if (it == values_.end()) {
-    values_.emplace(key, std::move(value));
-  } else {
-    it->second = std::move(value);
-  }
-  if (!file_) {
-    retryWaiting();
-  } else if (!saved && !waited) {
-    reportDiskTrouble("could not save \"" + key + "\"");
-  } else if (!unsaved_.empty()) {
-    // The disk works again, or this key waits: catch up on what the file missed.
-    retryUnsaved();
-  }
+  apply(ProgressChange().set(key, std::move(value)));
 }
 
-void ProgressStore::retryWaiting() {
-  if (file_ ? unsaved_.empty() : !reachesForFile_) return;
-  const Clock::time_point now = Clock::now();
-  if (now < nextRetry_) return;
-  nextRetry_ = now + retryInterval_;
+bool ProgressStore::apply(const ProgressChange& change) {
+  if (file_ && waiting_.empty()) {
+    if (const auto saved = saveNow(change)) return take(*saved);
+    std::vector<std::string> keys;
+    for (const ProgressChange::Step& step : change.steps()) keys.push_back("\"" + step.key + "\"");
+    reportDiskTrouble("could not save " + listed(keys));
+    return keep(change);
+  }
+  const bool kept = keep(change);
+  // The disk may work again: catch up on what the file missed, this change included.
   if (file_) {
     retryUnsaved();
   } else {
-    connect(0, false);
+    retryWaiting();
   }
+  return kept;
 }
 
-// Saves each waiting key whose file row still holds what the session saw. Where the file holds
-// something else (another program wrote it, or the session never could read it), the file's
-// value wins: the session's change was made on a base that is no longer true.
-void ProgressStore::retryUnsaved() {
-  std::vector<std::string> setAside;
-  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    const auto value = values_.find(it->first);
-    std::optional<StoredValue> held;
-    const ProgressFile::Swap swap = file_->writeIfStill(it->first, it->second, value->second, held);
-    if (swap == ProgressFile::Swap::kFailed) break;  // still failing; keep the rest
-    if (swap == ProgressFile::Swap::kChanged) {
-      setAside.push_back("\"" + it->first + "\" (" + asLogged(held) +
-                         ") over this session's change (" + asLogged(value->second) + ")");
-      if (held) {
-        value->second = std::move(*held);
-      } else {
-        values_.erase(value);
-      }
-    }
-    it = unsaved_.erase(it);
+// The change carried out on the file's values and written, in one transaction; nothing when the
+// file did not take it. A plain set needs no read: the upsert alone is its transaction.
+std::optional<ProgressChange::Outcome> ProgressStore::saveNow(const ProgressChange& change) {
+  ProgressChange::Outcome outcome;
+  if (change.isOneSet()) {
+    const ProgressChange::Step& step = change.steps()[0];
+    if (!file_->write(step.key, step.value)) return std::nullopt;
+    outcome.values.emplace(step.key, step.value);
+    return outcome;
   }
+  const bool saved = file_->transact([&] {
+    bool read = true;
+    outcome = change.outcome([&](const std::string& key) {
+      std::optional<StoredValue> value;
+      read = file_->read(key, value) && read;
+      return value;
+    });
+    if (!read) return false;
+    if (outcome.refused) return true;
+    for (const auto& [key, value] : outcome.values) {
+      if (!file_->write(key, *value)) return false;
+    }
+    return true;
+  });
+  if (!saved) return std::nullopt;
+  return outcome;
+}
+
+// A change the file has not taken: carried out on memory, and queued to be carried out again on
+// the file's values once it takes them.
+bool ProgressStore::keep(const ProgressChange& change) {
+  const ProgressChange::Outcome outcome =
+      change.outcome([this](const std::string& key) { return held(key); });
+  if (outcome.refused) return false;
+  queue(change);  // before memory changes: it notes what the session saw
+  return take(outcome);
+}
+
+// Memory takes what `outcome` leaves on its keys; false for a refused change.
+bool ProgressStore::take(const ProgressChange::Outcome& outcome) {
+  for (const auto& [key, value] : outcome.values) {
+    if (value) {
+      values_.insert_or_assign(key, *value);
+    } else {
+      values_.erase(key);
+    }
+  }
+  reportUnreadText(outcome);
+  return !outcome.refused;
+}
+
+void ProgressStore::queue(const ProgressChange& change) {
+  if (change.isOneSet()) {
+    // A set of a key whose newest waiting change is a set of it alone takes that one's place,
+    // keeping what the session saw first: the game may write a key every frame.
+    const std::string& key = change.steps()[0].key;
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+      if (!it->change.touches(key)) continue;
+      if (it->change.isOneSet()) {
+        it->change = change;
+        return;
+      }
+      break;
+    }
+  }
+  Waiting waiting{change, {}};
+  for (const ProgressChange::Step& step : change.steps()) {
+    if (step.kind == ProgressChange::Kind::kSet) waiting.seen.emplace(step.key, held(step.key));
+  }
+  waiting_.push_back(std::move(waiting));
+}
+
+// One waiting change that writes every key memory holds over whatever the file holds: memory
+// already shows every change that waited, so they all fold into it.
+void ProgressStore::oweEverything() {
+  Waiting all;  // nothing seen: written whatever the file holds
+  for (const auto& [key, value] : values_) all.change.set(key, value);
+  waiting_.clear();
+  waiting_.push_back(std::move(all));
+}
+
+std::optional<StoredValue> ProgressStore::held(const std::string& key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? std::nullopt : std::optional(it->second);
+}
+
+void ProgressStore::retryWaiting() {
+  if (!reachesForFile_) return;
+  const Clock::time_point now = Clock::now();
+  if (now < nextRetry_) return;
+  nextRetry_ = now + retryInterval_;
+  if (!file_) {
+    connect(0, Reach::kRetry);
+    return;
+  }
+  checkPlace(0);
+  if (file_) retryUnsaved();
+}
+
+// Carries the waiting changes out on the file's values, in order and in one transaction, so that
+// a failure keeps them all. A plain set whose key the file no longer holds as the session saw it
+// (another program wrote it, or the session never could read it), and a change the file's values
+// refuse, give way to the file: they were made on a base that is no longer true.
+void ProgressStore::retryUnsaved() {
+  if (waiting_.empty()) return;
+  Values onFile;  // the file's values of the keys read, as the changes so far leave them
+  std::vector<std::string> setAside;
+  std::vector<ProgressChange::Outcome> outcomes;
+  const bool saved = file_->transact([&] {
+    onFile.clear();
+    setAside.clear();
+    outcomes.clear();
+    bool read = true;
+    auto current = [&](const std::string& key) {
+      auto it = onFile.find(key);
+      if (it == onFile.end()) {
+        std::optional<StoredValue> value;
+        read = file_->read(key, value) && read;
+        it = onFile.emplace(key, std::move(value)).first;
+      }
+      return it->second;
+    };
+    for (const Waiting& waiting : waiting_) {
+      // A key the file already holds as the change sets it is no conflict.
+      const bool stale =
+          std::any_of(waiting.seen.begin(), waiting.seen.end(), [&](const auto& seen) {
+            const std::optional<StoredValue> now = current(seen.first);
+            return now != seen.second && now != waiting.change.valueSet(seen.first);
+          });
+      ProgressChange::Outcome outcome;
+      if (!stale) outcome = waiting.change.outcome(current);
+      if (!read) return false;
+      if (stale || outcome.refused) {
+        for (const ProgressChange::Step& step : waiting.change.steps()) {
+          setAside.push_back("\"" + step.key + "\" (" + asLogged(current(step.key)) +
+                             ") over this session's change (" + asLogged(step) + ")");
+        }
+        continue;
+      }
+      for (const auto& [key, value] : outcome.values) {
+        if (!file_->write(key, *value)) return false;
+        onFile.insert_or_assign(key, value);
+      }
+      outcomes.push_back(std::move(outcome));
+    }
+    return true;
+  });
+  if (!saved) return;  // still failing; keep them all
+  waiting_.clear();
+  for (const ProgressChange::Outcome& outcome : outcomes) reportUnreadText(outcome);
+  ProgressChange::Outcome files;
+  files.values = std::move(onFile);
+  take(files);
   if (!setAside.empty()) reportSetAside(setAside);
+}
+
+// A path that no longer leads to the file opened, or to a file with a database's header, gets
+// what memory holds: the session's progress is the newest there is.
+void ProgressStore::checkPlace(int waitMs) {
+  const ProgressFile::Place place = file_->placeOf(path_);
+  if (place == ProgressFile::Place::kIntact) return;
+  const char* what = place == ProgressFile::Place::kMissing    ? "was removed"
+                     : place == ProgressFile::Place::kReplaced ? "was replaced by another file"
+                                                               : "was overwritten with bytes "
+                                                                 "that are no database";
+  log_->write("progress store: " + path_ + " " + what + " while the game ran; writing the " +
+              std::to_string(values_.size()) + " key(s) this session holds back to it");
+  file_.reset();
+  oweEverything();
+  connect(waitMs, Reach::kRewrite);
 }
 
 void ProgressStore::reportSetAside(const std::vector<std::string>& changes) const {
@@ -309,29 +470,44 @@ void ProgressStore::reportDiskTrouble(const std::string& what) {
               "); keeping progress in memory and trying again");
 }
 
+void ProgressStore::reportUnreadText(const ProgressChange::Outcome& outcome) const {
+  if (outcome.unreadText.empty() || !log_) return;
+  std::vector<std::string> keys;
+  for (const auto& [key, text] : outcome.unreadText) {
+    keys.push_back("\"" + key + "\" (" + asLogged(StoredValue(text)) + ")");
+  }
+  log_->write("progress store: counted as 0 the text that is no number in " + listed(keys));
+}
+
 // --- flush / close ----------------------------------------------------------------------------
 
 void ProgressStore::flush() {
-  if (!file_ && (!reachesForFile_ || !connect(0, false))) return;
+  if (!file_ && (!reachesForFile_ || !connect(0, Reach::kRetry))) return;
+  checkPlace(0);
+  if (!file_) return;
   retryUnsaved();
   if (!file_->checkpoint()) reportDiskTrouble("could not checkpoint");
 }
 
 ProgressStore::~ProgressStore() {
+  if (file_) checkPlace(kOpenAndCloseWaitMs);
   if (file_) {
     file_->setWait(kOpenAndCloseWaitMs);
     retryUnsaved();
   } else if (reachesForFile_) {
-    connect(kOpenAndCloseWaitMs, false);
+    connect(kOpenAndCloseWaitMs, Reach::kRetry);
   }
   reportLost();
 }
 
 void ProgressStore::reportLost() const {
-  if (unsaved_.empty() || !log_) return;
+  if (waiting_.empty() || !log_) return;
   std::vector<std::string> keys;
-  for (const auto& entry : unsaved_) keys.push_back(entry.first);
+  for (const Waiting& waiting : waiting_) {
+    for (const ProgressChange::Step& step : waiting.change.steps()) keys.push_back(step.key);
+  }
   std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   for (std::string& key : keys) key = "\"" + key + "\"";
   const std::string where = path_.empty() ? "" : " to " + path_;
   log_->write("progress store: " + std::to_string(keys.size()) + " changed key(s) could not be " +

@@ -183,8 +183,8 @@ void ModeMission::resumed() {
 
 void ModeMission::leave(eng::Services::SceneKey scene) {
   if (!exit_.leave()) return;
-  rt().store().setInt("showpoints", 0);
-  addPointsToTotal(rt().store());
+  eng::ProgressStore& store = rt().store();
+  store.apply(pointsToTotal(store).set("showpoints", 0));
   if (!showPlay()) return;
   rt().requestLoad(std::move(scene));
 }

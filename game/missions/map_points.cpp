@@ -17,6 +17,6 @@ void drawOnReferenceLayout(eng::Services& rt, const eng::Rect& where, const eng:
   gui.label(where, text, style);
 }
 
-void addPointsToTotal(eng::ProgressStore& store) {
-  payIntoTotal(store, store.getInt("points"));
+eng::ProgressChange pointsToTotal(const eng::ProgressStore& store) {
+  return payment(store.getInt("points"));
 }

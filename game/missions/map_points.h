@@ -8,8 +8,8 @@
 //   a scale to the screen, then a shift of one pixel right and down, no rotation. On other
 //   shapes the scale is the GUI's one factor and the label keeps to its anchor's edge
 //   (engine/gui/layout.h). The transform stays set for the rest of the pass.
-// - addPointsToTotal reads both keys and writes "totalpoints" = "totalpoints" + "points", held
-//   to the int range (game/store/point_total.h).
+// - pointsToTotal is the change that adds the map's "points" to "totalpoints", held to the int
+//   range (game/store/point_total.h); a leave saves it whole with the keys it sets beside it.
 // - MapExit::leave is true once per map run: the first of the run's leaves (home, next,
 //   restart) goes ahead, and every later one does nothing. Two buttons lifted in one frame, or
 //   two host messages, thus neither bank the points twice nor swap the scene the first asked for.
@@ -23,13 +23,14 @@
 #include "engine/gui/layout.h"
 
 namespace eng {
+class ProgressChange;
 class ProgressStore;
 class Services;
 }  // namespace eng
 
 void drawOnReferenceLayout(eng::Services& rt, const eng::Rect& where, const eng::GuiStyle& style,
                            eng::Vec2 layout, eng::Anchor anchor, const std::string& text);
-void addPointsToTotal(eng::ProgressStore& store);
+eng::ProgressChange pointsToTotal(const eng::ProgressStore& store);
 
 class MapExit {
  public:

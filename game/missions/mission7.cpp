@@ -47,7 +47,7 @@ void mission7::resumed() {
 
 void mission7::home() {
   if (!exit_.leave()) return;
-  addPointsToTotal(rt().store());
+  rt().store().apply(pointsToTotal(rt().store()));
   rt().requestLoad("MainMenu");
 }
 

@@ -84,8 +84,11 @@ void storescreen::buy(int page) {
   // A weapon already owned is never paid for twice: its button only goes away.
   bool owned = store.getInt(w.ownershipKey) == 1;
   if (!setShown(w.buyButton, w.buyButtonName, false) || owned) return;
-  store.setInt(w.ownershipKey, 1);
-  store.setInt("totalpoints", store.getInt("totalpoints") - w.price);
+  // The file may know better than this session (another game spent the points, or bought the
+  // weapon): a purchase it refuses for want of points is told like any other.
+  if (!store.apply(purchase(w.ownershipKey, w.price)) && store.getInt(w.ownershipKey) != 1) {
+    tellPage(page, "refused");
+  }
 }
 
 void storescreen::select(int page) {

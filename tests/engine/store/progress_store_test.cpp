@@ -32,11 +32,16 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/child_process.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::failureInChild;
+using testing_support::fillTheDisk;
+using testing_support::lowerLimit;
+using testing_support::runInChild;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 std::string readBytes(const fs::path& path) {
@@ -88,61 +93,6 @@ std::vector<fs::path> filesNamedLike(const fs::path& dir, const std::string& par
   }
   std::sort(found.begin(), found.end());  // a file before its "-wal"
   return found;
-}
-
-// Runs `body` in a forked child and returns its wait status. The child leaves through _exit, so
-// no destructor, flush or gtest teardown of ours runs there.
-int runInChild(const std::function<void()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    body();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return status;
-}
-
-// Runs `checks` in a forked child (so it may change the child's limits and identity) and
-// returns what it reported: "" when every check held.
-std::string failureInChild(const std::function<std::string()>& checks) {
-  int report[2];
-  if (pipe(report) != 0) return "no pipe";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(report[0]);
-    const std::string failure = checks();
-    const bool sent =
-        write(report[1], failure.data(), failure.size()) == static_cast<ssize_t>(failure.size());
-    _exit(sent ? 0 : 1);
-  }
-  close(report[1]);
-  std::string failure;
-  char buffer[256];
-  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) failure.append(buffer, n);
-  close(report[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    failure += " (the child ended with status " + std::to_string(status) + ")";
-  }
-  return failure;
-}
-
-// Lowers one of this process's limits to `value`; gives the undoing.
-std::function<void()> lowerLimit(int resource, rlim_t value) {
-  rlimit normal{};
-  getrlimit(resource, &normal);
-  rlimit lowered = normal;
-  lowered.rlim_cur = value;
-  setrlimit(resource, &lowered);
-  return [resource, normal] { setrlimit(resource, &normal); };
-}
-
-// Every write that grows a file fails from now on, as on a full disk; gives the undoing.
-std::function<void()> fillTheDisk() {
-  signal(SIGXFSZ, SIG_IGN);
-  return lowerLimit(RLIMIT_FSIZE, 0);
 }
 
 // Makes this process subject to file permissions: root passes every permission check, so root
@@ -238,17 +188,57 @@ TEST(ProgressStore, MissingKeysReadAsZeroEmptyOrTheCallersFallback) {
   EXPECT_TRUE(store->entries().empty());
 }
 
-TEST(ProgressStore, AValueOfTheOtherKindReadsAsTheFallback) {
+TEST(ProgressStore, AnIntReadsFromTextOnlyWhenItIsAWholeNumberInRange) {
   const auto store = ProgressStore::inMemory();
-  store->setString("name", "12");
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"12", 12},         {"-3", -3},   {"2147483647", INT_MAX},
+      {"2147483648", 99}, {"boss", 99}, {"", 99},
+      {"12.5", 99},       {" 12", 99},  {"12abc", 99},
+      {"+5", 99},
+  };
+  for (const auto& [text, number] : cases) {
+    store->setString("name", text);
+    EXPECT_EQ(store->getInt("name", 99), number) << "\"" << text << "\"";
+  }
   store->setInt("level", 3);
-  EXPECT_EQ(store->getInt("name", 99), 99);
   EXPECT_EQ(store->getString("level"), "");
   EXPECT_TRUE(store->hasKey("level"));
-
   store->setString("level", "boss");  // a setter replaces a value of either kind
-  EXPECT_EQ(store->getInt("level", -1), -1);
   EXPECT_EQ(store->getString("level"), "boss");
+}
+
+TEST(ProgressStore, AChangeIsCarriedOutWholeOrRefusedWhole) {
+  struct Case {
+    const char* name;
+    ProgressChange change;
+    bool applied;
+    Entries after;
+  };
+  const Entries before = {{"sniper", "1"}, {"totalpoints", "1500"}};
+  const std::vector<Case> cases = {
+      {"a purchase covered",
+       ProgressChange().claim("m4", 1).take("totalpoints", 1500),
+       true,
+       {{"m4", "1"}, {"sniper", "1"}, {"totalpoints", "0"}}},
+      {"a purchase short of points", ProgressChange().claim("m4", 1).take("totalpoints", 1501),
+       false, before},
+      {"a weapon owned already", ProgressChange().claim("sniper", 1).take("totalpoints", 1000),
+       false, before},
+      {"an addition past int's range",
+       ProgressChange().add("totalpoints", INT_MAX).set("x", 1),
+       true,
+       {{"sniper", "1"}, {"totalpoints", std::to_string(INT_MAX)}, {"x", "1"}}},
+      {"a take of a key never written", ProgressChange().set("x", 1).take("kills", 1), false,
+       before},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto store = ProgressStore::inMemory();
+    store->setInt("sniper", 1);
+    store->setInt("totalpoints", 1500);
+    EXPECT_EQ(store->apply(c.change), c.applied);
+    EXPECT_EQ(store->entries(), c.after);
+  }
 }
 
 TEST(ProgressStore, AnEmptyStringIsAValueNotAMissingKey) {
@@ -855,6 +845,227 @@ TEST_F(ProgressStoreFile, ASessionEndingWithWritesUnsavedSaysWhichWereLost) {
   }
   EXPECT_EQ(readWithPlainSqlite(file("locked/progress.db")),
             (Entries{{"kills", "7"}, {"totalpoints", "1234"}}));
+}
+
+// --- other games on the same file ------------------------------------------------------------
+
+// The purchases of the weapon store, as the game makes them.
+ProgressChange buying(const char* weapon, int price) {
+  return ProgressChange().claim(weapon, 1).take("totalpoints", price);
+}
+
+TEST_F(ProgressStoreFile, TwoGamesOnOneFileAddAndSpendOnWhatTheFileHoldsNow) {
+  // Each takes 50 free points and buys a weapon on the 3000 both saw at start: 100 are left.
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "another program holding the lock while they add" : "a free file");
+    const std::string path = file(locked ? "locked.db" : "free.db");
+    Log log;
+    ProgressStore::open(path, log)->setInt("totalpoints", 3000);
+    const auto a = ProgressStore::open(path, log, std::chrono::milliseconds(0));
+    const auto b = ProgressStore::open(path, log, std::chrono::milliseconds(0));
+    {
+      OtherProgram other(path);
+      if (locked) {
+        ASSERT_EQ(other.run("BEGIN EXCLUSIVE;"), "");
+      }
+      EXPECT_TRUE(a->apply(ProgressChange().add("totalpoints", 50)));
+      EXPECT_TRUE(b->apply(ProgressChange().add("totalpoints", 50)));
+    }
+    a->retryWaiting();
+    b->retryWaiting();
+    EXPECT_EQ(b->getInt("totalpoints"), 3100);
+    EXPECT_TRUE(a->apply(buying("sniper", 1000)));
+    EXPECT_TRUE(b->apply(buying("m4", 2000)));
+    EXPECT_EQ(b->getInt("totalpoints"), 100);
+
+    // a saw 2100 last; the file refuses what b's spending left it unable to pay, and a weapon b
+    // owns already, and a then shows what the file holds.
+    EXPECT_FALSE(a->apply(buying("ak47", 2000)));
+    EXPECT_EQ(a->getInt("totalpoints"), 100);
+    EXPECT_FALSE(a->apply(buying("m4", 50)));
+    EXPECT_EQ(a->getInt("m4"), 1);
+    EXPECT_EQ(readWithPlainSqlite(path),
+              (Entries{{"m4", "1"}, {"sniper", "1"}, {"totalpoints", "100"}}));
+    for (const std::string& line : log.lines()) {
+      EXPECT_FALSE(mentions(line, "other values than this session saw")) << line;
+    }
+  }
+}
+
+TEST_F(ProgressStoreFile, AGameInAnotherProcessAddsToTheSameFile) {
+  Log log;
+  ProgressStore::open(file(), log)->setInt("totalpoints", 3000);
+  const auto here = ProgressStore::open(file(), log);
+  int turn[2];
+  ASSERT_EQ(pipe(turn), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {  // the other game, opened on the same 3000, waits for this one's addition
+    Log childLog;
+    auto* other = ProgressStore::open(file(), childLog).release();
+    char go = 0;
+    if (read(turn[0], &go, 1) != 1) _exit(1);
+    other->apply(ProgressChange().add("totalpoints", 50));
+    _exit(other->apply(buying("m4", 2000)) ? 0 : 2);
+  }
+  ASSERT_TRUE(here->apply(ProgressChange().add("totalpoints", 50)));
+  ASSERT_EQ(write(turn[1], "x", 1), 1);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(turn[0]);
+  close(turn[1]);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(here->apply(buying("sniper", 1000)));
+  EXPECT_EQ(here->getInt("totalpoints"), 100);
+  EXPECT_EQ(readWithPlainSqlite(file()),
+            (Entries{{"m4", "1"}, {"sniper", "1"}, {"totalpoints", "100"}}));
+}
+
+TEST_F(ProgressStoreFile, AChangeOnAFillingDiskIsSavedWholeOrNotAtAllAndTheKilledGameShowsIt) {
+  // The room left takes one more commit of two rows or none at all.
+  for (const bool roomForOne : {true, false}) {
+    SCOPED_TRACE(roomForOne ? "room for one commit" : "no room");
+    const std::string path = file(roomForOne ? "room.db" : "full.db");
+    Log log;
+    ProgressStore::open(path, log)->setInt("totalpoints", 3000);
+    int bought[2];
+    ASSERT_EQ(pipe(bought), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      Log childLog;
+      auto* store = ProgressStore::open(path, childLog).release();  // killed, never destroyed
+      const auto walSize = [&] { return fs::file_size(path + "-wal"); };
+      store->setInt("probe", 1);
+      const auto first = walSize();
+      store->setInt("probe", 2);
+      const auto commit = walSize() - first;
+      fillTheDisk(walSize() + (roomForOne ? commit : 0));
+      store->apply(buying("sniper", 1000).set("probe", 3));
+      if (write(bought[1], "x", 1) != 1) _exit(1);
+      for (;;) pause();
+    }
+    char done = 0;
+    ASSERT_EQ(read(bought[0], &done, 1), 1);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(bought[0]);
+    close(bought[1]);
+    const Entries whole = {{"probe", "3"}, {"sniper", "1"}, {"totalpoints", "2000"}};
+    const Entries none = {{"probe", "2"}, {"totalpoints", "3000"}};
+    EXPECT_EQ(readWithPlainSqlite(path), roomForOne ? whole : none);
+  }
+}
+
+// --- the file changed underneath ---------------------------------------------------------------
+
+TEST_F(ProgressStoreFile, AFileRemovedReplacedOrOverwrittenGetsWhatTheSessionHoldsBack) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> change;
+    const char* line;
+    std::function<void(ProgressStore&)> notice;
+  };
+  const auto flush = [](ProgressStore& store) { store.flush(); };
+  const auto retry = [](ProgressStore& store) { store.retryWaiting(); };
+  const std::vector<Case> cases = {
+      {"every file removed",
+       [](const std::string& path) {
+         for (const char* part : {"", "-wal", "-shm"}) fs::remove(path + part);
+       },
+       "was removed", flush},
+      {"an older copy moved into place",
+       [](const std::string& path) { fs::rename(path + ".older", path); },
+       "was replaced by another file", retry},
+      {"random bytes over it",
+       [](const std::string& path) { writeBytes(path, std::string(8192, '\x3c')); },
+       "was overwritten", flush},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = file(std::string(c.name) + "/progress.db");
+    {
+      Log log;
+      ProgressStore::open(path, log)->setInt("totalpoints", 1000);
+      fs::copy_file(path, path + ".older");
+    }
+    Log log;
+    const auto store = ProgressStore::open(path, log, std::chrono::milliseconds(0));
+    store->setInt("totalpoints", 1100);
+    store->setString("audio1", "off");
+    c.change(path);
+    c.notice(*store);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_TRUE(mentions(log.lines()[0], path + " " + c.line)) << log.lines()[0];
+    EXPECT_TRUE(mentions(log.lines()[0], "writing the 2 key(s) this session holds back to it"))
+        << log.lines()[0];
+    store->retryWaiting();  // a second look finds the file it wrote
+    store->flush();
+    EXPECT_EQ(readWithPlainSqlite(path), (Entries{{"audio1", "off"}, {"totalpoints", "1100"}}));
+    fs::remove(path + ".older");
+  }
+}
+
+TEST_F(ProgressStoreFile, AFileChangedUnderneathIsNoticedAtCloseToo) {
+  Log log;
+  {
+    const auto store = ProgressStore::open(file(), log);
+    store->setInt("totalpoints", 1100);
+    for (const char* part : {"", "-wal", "-shm"}) fs::remove(file() + part);
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(mentions(log.lines()[0], "was removed while the game ran")) << log.lines()[0];
+  EXPECT_EQ(readWithPlainSqlite(file()), (Entries{{"totalpoints", "1100"}}));
+}
+
+TEST_F(ProgressStoreFile, ValuesOfAKindTheGameDoesNotWriteAreReadWhereTheyCanAndNamed) {
+  struct Case {
+    const char* name;
+    const char* row;          // (key, int_value, text_value)
+    std::optional<int> read;  // by getInt, else nothing there
+    const char* named;        // in the line at opening, or nullptr for none
+    int afterAdding50;
+  };
+  const std::vector<Case> cases = {
+      {"a real", "('totalpoints', 5000.5, NULL)", 5000, "\"totalpoints\" (5000.5, read as 5000)",
+       5050},
+      {"an int past int's range", "('totalpoints', 1099511627776, NULL)", INT_MAX,
+       "\"totalpoints\" (1099511627776, read as 2147483647)", INT_MAX},
+      {"a whole number as text", "('totalpoints', NULL, '5000')", 5000, nullptr, 5050},
+      {"a blob", "('totalpoints', X'1388', NULL)", std::nullopt,
+       "\"totalpoints\" (a blob, left as it is)", 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = file(std::string(c.name) + ".db");
+    makeDatabase(path, (std::string("CREATE TABLE progress(key TEXT NOT NULL PRIMARY KEY, "
+                                    "int_value INTEGER, text_value TEXT, CHECK ((int_value IS "
+                                    "NULL) <> (text_value IS NULL))); INSERT INTO progress "
+                                    "VALUES ") +
+                        c.row + ";")
+                           .c_str());
+    Log log;
+    const auto store = ProgressStore::open(path, log);
+    EXPECT_EQ(store->hasKey("totalpoints"), c.read.has_value());
+    EXPECT_EQ(store->getInt("totalpoints", -1), c.read.value_or(-1));
+    ASSERT_EQ(log.lines().size(), c.named ? 1u : 0u);
+    if (c.named) {
+      EXPECT_TRUE(mentions(log.lines()[0], c.named)) << log.lines()[0];
+    }
+    store->apply(ProgressChange().add("totalpoints", 50));
+    EXPECT_EQ(store->getInt("totalpoints"), c.afterAdding50);
+  }
+}
+
+TEST_F(ProgressStoreFile, AnAdditionToTextThatIsNoNumberSaysItCountedItAsZero) {
+  Log log;
+  const auto store = ProgressStore::open(file(), log);
+  store->setString("totalpoints", "lots");
+  store->apply(ProgressChange().add("totalpoints", 50));
+  EXPECT_EQ(store->getInt("totalpoints"), 50);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(mentions(log.lines()[0],
+                       "counted as 0 the text that is no number in "
+                       "\"totalpoints\" (\"lots\")"))
+      << log.lines()[0];
 }
 
 // --- defaultPath -----------------------------------------------------------------------------

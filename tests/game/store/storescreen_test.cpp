@@ -9,6 +9,7 @@
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/store/StorePage.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/test_runtime.h"
 
 using testing_support::TestRuntime;
@@ -306,6 +307,32 @@ TEST(StoreOnDisk, FreePointsFlushTheStoreSoNothingWaitsInItsLog) {
   ASSERT_GT(logBytes(), 0u) << "an ordinary write waits in the log";
   t.rt().scene().find("Canvas/Store/FreeCoins")->get<eng::UiButton>()->tap();
   EXPECT_EQ(logBytes(), 0u);
+}
+
+// Two games on one store file, each in the main menu on the 3000 points both read at start.
+TEST(StoreOnDisk, TwoGamesOnOneFileEachSpendWhatTheFileHoldsNow) {
+  testing_support::TestFolder folder("store");
+  const std::string file = folder.path() + "/progress.db";
+  eng::Log storeLog;
+  eng::ProgressStore::open(file, storeLog)->setInt("totalpoints", 3000);
+  TestRuntime a(testing_support::gameData(), eng::ProgressStore::open(file, storeLog));
+  TestRuntime b(testing_support::gameData(), eng::ProgressStore::open(file, storeLog));
+  auto tap = [](TestRuntime& game, const std::string& path) {
+    game.rt().scene().find(path)->get<eng::UiButton>()->tap();
+  };
+  for (TestRuntime* game : {&a, &b}) {
+    game->rt().loadNow("MainMenu");
+    game->frames(1);
+  }
+  tap(a, "Canvas/Store/FreeCoins");
+  tap(b, "Canvas/Store/FreeCoins");
+  tap(a, "Canvas/Store/Sniper/Buy");
+  tap(b, "Canvas/Store/M4/Buy");
+  EXPECT_EQ(b.store->getInt("totalpoints"), 100);
+  const auto reopened = eng::ProgressStore::open(file, storeLog);
+  EXPECT_EQ(reopened->getInt("totalpoints"), 100);
+  EXPECT_EQ(reopened->getInt("sniper"), 1);
+  EXPECT_EQ(reopened->getInt("m4"), 1);
 }
 
 }  // namespace
