@@ -117,15 +117,15 @@ void Runtime::frame(float dt) {
   // 3. Fixed physics steps (none at time scale 0), each with its trigger contacts.
   for (int i = 0; i < physicsSteps; ++i) {
     time_.beginPhysicsStep();
-    walk(&Component::onPhysicsStep);
+    walk(FrameCallback::PhysicsStep, &Component::onPhysicsStep);
     stepPhysics();
   }
   // 4. onFrame.
-  walk(&Component::onFrame);
+  walk(FrameCallback::Frame, &Component::onFrame);
   // 5. Due deferred calls, then routines.
   scheduler_.runDue();
   // 6. onAfterFrame.
-  walk(&Component::onAfterFrame);
+  walk(FrameCallback::AfterFrame, &Component::onAfterFrame);
   // 7. The GUI passes, then the frame's draw list.
   gui_.beginFrame();
   runGuiPasses();
@@ -150,21 +150,25 @@ void Runtime::deliverHostMessages() {
 }
 
 void Runtime::runFirstFrames() {
-  const auto& all = scene_->components();
-  for (size_t i = 0; i < all.size(); ++i) {
-    Component* c = all[i];
+  // By index over the growing list: a component made or shown by a first frame has its own in
+  // this walk when it comes later in creation order.
+  const auto& waiting = scene_->unstarted();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    Component* c = waiting[i];
     if (c->started_ || !c->running()) continue;
     c->started_ = true;
     c->onFirstFrame();
   }
+  scene_->dropStarted();
 }
 
-void Runtime::walk(void (Component::*callback)()) {
-  // By index over the length at the start: components made meanwhile wait for the next walk.
-  const auto& all = scene_->components();
-  size_t count = all.size();
+void Runtime::walk(FrameCallback kind, void (Component::*callback)()) {
+  // Only the components whose type has the callback, in creation order. By index over the
+  // length at the start: components made meanwhile wait for the next walk.
+  const auto& asked = scene_->withCallback(kind);
+  size_t count = asked.size();
   for (size_t i = 0; i < count; ++i)
-    if (all[i]->running() && all[i]->started_) (all[i]->*callback)();
+    if (asked[i]->running() && asked[i]->started_) (asked[i]->*callback)();
 }
 
 void Runtime::stepPhysics() {
@@ -186,7 +190,7 @@ void Runtime::stepPhysics() {
 void Runtime::runGuiPasses() {
   for (int pass = 0; pass < Gui::kPasses; ++pass) {
     gui_.beginPass(pass);
-    walk(&Component::onGui);
+    walk(FrameCallback::Gui, &Component::onGui);
   }
 }
 

@@ -84,7 +84,7 @@ class Runtime : public Services {
  private:
   void deliverHostMessages();
   void runFirstFrames();
-  void walk(void (Component::*callback)());
+  void walk(FrameCallback kind, void (Component::*callback)());
   void stepPhysics();
   void runGuiPasses();
   void draw();

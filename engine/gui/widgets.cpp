@@ -7,6 +7,7 @@
 #include "engine/gui/layout.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/type_filter.h"
 #include "engine/services.h"
 
 namespace eng {
@@ -21,10 +22,10 @@ bool Widget::containsTouch(Vec2 touch) const {
 
 bool coveredAt(const SceneObject& object, Vec2 touch) {
   // Drawn in scene order, so what lies over the object comes after it.
-  std::vector<SceneObject*> order = object.scene().ordered();
+  const std::vector<SceneObject*>& order = object.scene().ordered();
   for (auto it = order.rbegin(); it != order.rend() && *it != &object; ++it) {
     for (auto& c : (*it)->components()) {
-      auto* w = dynamic_cast<Widget*>(c.get());
+      auto* w = componentAs<Widget>(c.get());
       if (w && w->running() && w->blocksTouches() && w->containsTouch(touch)) return true;
     }
   }

@@ -76,7 +76,9 @@ void AppLifecycle::goAway(bool& reason) {
   // A player who switches away may never come back: what was won so far goes to disk now.
   rt_.store().flush();
   if (!rt_.hasScene()) return;
-  for (SceneObject* o : rt_.scene().ordered())
+  // A copy of the order: a component that hears it may make or move objects.
+  std::vector<SceneObject*> order = rt_.scene().ordered();
+  for (SceneObject* o : order)
     if (!o->removalPending()) o->send("OnFocusLost");
 }
 

@@ -1,7 +1,9 @@
 // The base of every component: its object, its enabled flag, and the engine's callbacks.
 //
 // Callback order within a frame is fixed in Runtime::frame (engine/runtime.cpp). A component
-// runs callbacks only while it is enabled and its object is active in the hierarchy.
+// runs callbacks only while it is enabled and its object is active in the hierarchy, and the
+// frame's walks (physics step, frame, after frame, GUI) visit only the components whose type
+// overrides that callback (engine/scene/reflect.h, FrameCallback).
 //
 //   onCreate        once, the first time the object is active (at load or when first shown)
 //   onEnable        each time the component becomes running (after onCreate the first time)

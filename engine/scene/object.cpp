@@ -67,10 +67,12 @@ void SceneObject::setParent(SceneObject* parent) {
   if (parent == parent_) return;
   detachFromParent();
   parent_ = parent;
-  if (parent_)
+  if (parent_) {
     parent_->children_.push_back(this);
-  else
+    scene_.hierarchyChanged();
+  } else {
     scene_.addRoot(this);
+  }
   refreshComponents();
 }
 
@@ -78,6 +80,7 @@ void SceneObject::detachFromParent() {
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    scene_.hierarchyChanged();
   } else {
     scene_.removeRoot(this);
   }

@@ -8,6 +8,7 @@
 //   OperationInfo    call with an Arg
 //   TypeInfo         the description of one component type
 //   KindAnswers      what componentAs<T> has learnt about one type (engine/scene/type_filter.h)
+//   FrameCallback    the frame's walks a type takes part in, by the callbacks it overrides
 //   TypeRegistry     the table from type name (and C++ type) to description
 //   Describe<T>      what a component's static describe() fills in
 //   FieldCodec<V>    how a field type reads from JSON and prints; specialise for new field types
@@ -79,7 +80,35 @@ struct KindAnswers {
   }
   const std::type_info* kinds[kSize] = {};
   bool isKind[kSize] = {};
+  // From the component to its T part: the same for every object of one complete type.
+  std::ptrdiff_t offset[kSize] = {};
 };
+
+// The callbacks the frame walks the scene for (engine/runtime.cpp). A type takes part in a walk
+// only when it, or a base class between it and Component, overrides that callback: the frame
+// visits only the components that asked, and those in the order it always has (creation order).
+enum class FrameCallback { PhysicsStep, Frame, AfterFrame, Gui };
+inline constexpr size_t kFrameCallbacks = 4;
+using FrameCallbacks = unsigned;  // a bit for each FrameCallback
+
+constexpr FrameCallbacks bitOf(FrameCallback callback) {
+  return FrameCallbacks{1} << static_cast<unsigned>(callback);
+}
+
+// What T overrides: &T::onFrame names Component's own function unless some class on the way
+// to T declares it again.
+template <class T>
+constexpr FrameCallbacks callbacksOf() {
+  using Inherited = void (Component::*)();
+  FrameCallbacks bits = 0;
+  if (!std::is_same_v<decltype(&T::onPhysicsStep), Inherited>)
+    bits |= bitOf(FrameCallback::PhysicsStep);
+  if (!std::is_same_v<decltype(&T::onFrame), Inherited>) bits |= bitOf(FrameCallback::Frame);
+  if (!std::is_same_v<decltype(&T::onAfterFrame), Inherited>)
+    bits |= bitOf(FrameCallback::AfterFrame);
+  if (!std::is_same_v<decltype(&T::onGui), Inherited>) bits |= bitOf(FrameCallback::Gui);
+  return bits;
+}
 
 struct TypeInfo {
   std::string name;
@@ -87,6 +116,8 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  FrameCallbacks callbacks = 0;
+  bool has(FrameCallback callback) const { return (callbacks & bitOf(callback)) != 0; }
   // Filled as components of this type are asked about; main thread only, like every scene walk.
   mutable KindAnswers kindAnswers;
 
@@ -185,6 +216,7 @@ class TypeRegistry {
     info->name = name;
     info->cppType = typeid(T);
     info->create = [] { return std::make_unique<T>(); };
+    info->callbacks = callbacksOf<T>();
     Describe<T> d(*info);
     T::describe(d);
     byType_[typeid(T)] = info.get();

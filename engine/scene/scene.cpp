@@ -26,14 +26,40 @@ Scene::~Scene() {
   live_ = false;
   for (Component* c : components_) c->onRemoved();
   components_.clear();
+  for (auto& walk : withCallback_) walk.clear();
+  unstarted_.clear();
   roots_.clear();
+  ordered_.clear();
   objects_.clear();
 }
 
 void Scene::goLive() {
   live_ = true;
-  for (SceneObject* o : ordered())
+  // A copy: onCreate may make objects, which then come live as they are made.
+  std::vector<SceneObject*> order = ordered();
+  for (SceneObject* o : order)
     if (ObjectRef(o)) o->refreshComponents();
+}
+
+void Scene::registerComponent(Component* c) {
+  components_.push_back(c);
+  for (size_t k = 0; k < kFrameCallbacks; ++k)
+    if (c->type().has(FrameCallback(k))) withCallback_[k].push_back(c);
+  unstarted_.push_back(c);
+}
+
+void Scene::dropStarted() {
+  std::erase_if(unstarted_, [](Component* c) { return c->started(); });
+}
+
+void Scene::addRoot(SceneObject* o) {
+  roots_.push_back(o);
+  hierarchyChanged();
+}
+
+void Scene::removeRoot(SceneObject* o) {
+  std::erase(roots_, o);
+  hierarchyChanged();
 }
 
 SceneObject* Scene::create(const std::string& name, SceneObject* parent) {
@@ -42,8 +68,9 @@ SceneObject* Scene::create(const std::string& name, SceneObject* parent) {
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
+    hierarchyChanged();
   } else {
-    roots_.push_back(o);
+    addRoot(o);
   }
   return o;
 }
@@ -80,10 +107,21 @@ SceneObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat r
 
 // While an instance is read no component runs, so nothing outside it can have been made or
 // have taken a reference to it: everything past the marks is its own and goes quietly.
-void Scene::discardSince(Marks marks) {
+Scene::Marks Scene::marks() const {
+  Marks m{objects_.size(), roots_.size(), components_.size(), unstarted_.size(), {}};
+  for (size_t k = 0; k < kFrameCallbacks; ++k) m.withCallback[k] = withCallback_[k].size();
+  return m;
+}
+
+// Every list only grows while an instance is read, so cutting each back to its mark takes the
+// instance out of it. An instance's objects may hang under an object from before the marks.
+void Scene::discardSince(const Marks& marks) {
   components_.resize(marks.components);
+  for (size_t k = 0; k < kFrameCallbacks; ++k) withCallback_[k].resize(marks.withCallback[k]);
+  unstarted_.resize(marks.unstarted);
   roots_.resize(marks.roots);
   objects_.resize(marks.objects);
+  hierarchyChanged();
 }
 
 SceneObject* Scene::find(const std::string& path) const {
@@ -103,15 +141,17 @@ SceneObject* Scene::find(const std::string& path) const {
   return at;
 }
 
-std::vector<SceneObject*> Scene::ordered() const {
-  std::vector<SceneObject*> out;
-  out.reserve(objects_.size());
-  auto visit = [&out](auto& self, SceneObject* o) -> void {
-    out.push_back(o);
+const std::vector<SceneObject*>& Scene::ordered() const {
+  if (!orderStale_) return ordered_;
+  ordered_.clear();
+  ordered_.reserve(objects_.size());
+  auto visit = [this](auto& self, SceneObject* o) -> void {
+    ordered_.push_back(o);
     for (SceneObject* c : o->children()) self(self, c);
   };
   for (SceneObject* r : roots_) visit(visit, r);
-  return out;
+  orderStale_ = false;
+  return ordered_;
 }
 
 SceneObject* Scene::findByName(const std::string& name) const {
@@ -160,14 +200,14 @@ void Scene::applyRemovals() {
       for (auto& c : o->components_) c->onRemoved();
     for (SceneObject* o : batch)
       if (!o->parent_ || !o->parent_->removalPending_) o->detachFromParent();
-    std::erase_if(components_, [](Component* c) { return c->object().removalPending(); });
+    auto leaving = [](Component* c) { return c->object().removalPending(); };
+    std::erase_if(components_, leaving);
+    for (auto& walk : withCallback_) std::erase_if(walk, leaving);
+    std::erase_if(unstarted_, leaving);
     std::erase_if(objects_,
                   [](const std::unique_ptr<SceneObject>& o) { return o->removalPending_; });
+    hierarchyChanged();
   }
-}
-
-void Scene::removeRoot(SceneObject* o) {
-  std::erase(roots_, o);
 }
 
 }  // namespace eng

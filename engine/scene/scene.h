@@ -1,11 +1,15 @@
 // One loaded scene: its objects in scene order, lookups, instancing and deferred removal.
 //
 // Scene order is depth-first over the roots in the order they were created, parents before
-// children. Lists that are walked while callbacks run are walked by index over their length at
-// the start of the walk, so objects created meanwhile wait for the next walk, and removals wait
-// for the end of the frame.
+// children; it is kept, and made again only after the hierarchy changes. Lists that are walked
+// while callbacks run are walked by index over their length at the start of the walk, so
+// objects created meanwhile wait for the next walk, and removals wait for the end of the frame.
+// Beside every component in creation order the scene keeps, for each of the frame's callbacks,
+// the components whose type has it (engine/scene/reflect.h), in the same order, and those that
+// have not had their first frame.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -66,11 +70,20 @@ class Scene {
   std::vector<SceneObject*> activeWithTag(const std::string& tag) const;
   int countActiveWithType(const std::string& typeName) const;
 
-  // Every object in scene order.
-  std::vector<SceneObject*> ordered() const;
+  // Every object in scene order. The list is the scene's own and is made again at the next call
+  // after the hierarchy changes: a walk that may create, reparent or remove objects walks a copy.
+  const std::vector<SceneObject*>& ordered() const;
   const std::vector<SceneObject*>& roots() const { return roots_; }
-  // Every component in creation order, for the frame's callback walks.
+  // Every component in creation order.
   const std::vector<Component*>& components() const { return components_; }
+  // The components whose type has `callback`, in creation order, for the frame's walk of it.
+  const std::vector<Component*>& withCallback(FrameCallback callback) const {
+    return withCallback_[static_cast<size_t>(callback)];
+  }
+  // The components that have not yet had their first frame, in creation order; the runtime's
+  // first-frame walk marks those it starts, and dropStarted() then lets them go.
+  const std::vector<Component*>& unstarted() const { return unstarted_; }
+  void dropStarted();
   template <class T>
   T* findComponent(bool includeHidden = false) const {
     for (Component* c : components_)
@@ -99,15 +112,18 @@ class Scene {
 
  private:
   friend class SceneObject;
-  void registerComponent(Component* c) { components_.push_back(c); }
-  void addRoot(SceneObject* o) { roots_.push_back(o); }
+  void registerComponent(Component* c);
+  void addRoot(SceneObject* o);
   void removeRoot(SceneObject* o);
+  // A parent's children changed: scene order is made again when next asked for.
+  void hierarchyChanged() { orderStale_ = true; }
   // How far each list reached before an instance was built, so a failed one can be taken back.
   struct Marks {
-    size_t objects, roots, components;
+    size_t objects, roots, components, unstarted;
+    std::array<size_t, kFrameCallbacks> withCallback;
   };
-  Marks marks() const { return {objects_.size(), roots_.size(), components_.size()}; }
-  void discardSince(Marks marks);
+  Marks marks() const;
+  void discardSince(const Marks& marks);
 
   Services& services_;
   ObjectSlots& slots_;
@@ -121,6 +137,10 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;
+  std::array<std::vector<Component*>, kFrameCallbacks> withCallback_;
+  std::vector<Component*> unstarted_;
+  mutable std::vector<SceneObject*> ordered_;
+  mutable bool orderStale_ = true;
   std::vector<SceneObject*> pendingRemoval_;
   std::set<std::string> failedSpawns_;
 };

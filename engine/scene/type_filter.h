@@ -1,11 +1,12 @@
 // componentAs<T>(c): dynamic_cast<T*>(c) for the walks over every component of a scene, at a
 // fraction of its price.
 //
-// A dynamic_cast that fails (the usual answer in such a walk) climbs the component's whole
-// class hierarchy comparing type names, and a scene walk makes thousands of them. Whether a
-// component is a T depends only on its type, so the answer is kept in that type's TypeInfo
-// (KindAnswers), which lives and dies with the registry that made it, and the cast is made only
-// for components that are T.
+// A dynamic_cast climbs the component's class hierarchy comparing type names, a side cast (to
+// a second base such as Drawable) most of all, and a scene walk makes thousands of them.
+// Whether a component is a T, and where its T part lies, depend only on its complete type (every
+// component is made as exactly its registered type), so both are kept in that type's TypeInfo
+// (KindAnswers), which lives and dies with the registry that made it: each cast is made once a
+// type.
 //
 // Contracts:
 //  - The same answer as dynamic_cast<T*>, for every component.
@@ -19,32 +20,26 @@
 
 namespace eng {
 
-namespace detail {
-
-// Whether c is a T, asked of c's type: answered by dynamic_cast the first time and kept in the
-// type's KindAnswers after that.
 template <class T>
-bool isA(Component* c) {
+T* componentAs(Component* c) {
   KindAnswers& answers = c->type().kindAnswers;
   const std::type_info* kind = &typeid(T);
   size_t at = KindAnswers::slotOf(kind);
   for (size_t probes = 0; probes < KindAnswers::kSize;
        ++probes, at = (at + 1) % KindAnswers::kSize) {
-    if (answers.kinds[at] == kind) return answers.isKind[at];
+    if (answers.kinds[at] == kind)
+      return answers.isKind[at]
+                 ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + answers.offset[at])
+                 : nullptr;
     if (!answers.kinds[at]) {
+      T* t = dynamic_cast<T*>(c);
       answers.kinds[at] = kind;
-      answers.isKind[at] = dynamic_cast<T*>(c) != nullptr;
-      return answers.isKind[at];
+      answers.isKind[at] = t != nullptr;
+      if (t) answers.offset[at] = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+      return t;
     }
   }
-  return dynamic_cast<T*>(c) != nullptr;  // full: answer without keeping it
-}
-
-}  // namespace detail
-
-template <class T>
-T* componentAs(Component* c) {
-  return detail::isA<T>(c) ? dynamic_cast<T*>(c) : nullptr;
+  return dynamic_cast<T*>(c);  // full: answer without keeping it
 }
 
 template <class T>
