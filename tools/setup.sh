@@ -13,7 +13,7 @@ packages=(
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
-  clang clang-format libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev libc++-dev libc++abi-dev
   xvfb xauth fonts-dejavu-core
 )
 
