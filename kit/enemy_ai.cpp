@@ -160,7 +160,7 @@ eng::BodyId EnemyAI::ownBody() {
 }
 
 void EnemyAI::describe(eng::Describe<EnemyAI>& d) {
-  d.field("chaseSpeed", &EnemyAI::chaseSpeed)
+  d.field("chaseSpeed", &EnemyAI::chaseSpeed, eng::Limits{0, kFastestChase})
       .field("sightRange", &EnemyAI::sightRange)
       .field("fieldOfView", &EnemyAI::fieldOfView)
       .field("attackRange", &EnemyAI::attackRange)

@@ -3,11 +3,11 @@
 // keeping clear of the others, and strikes while the player is within its attack range and its
 // reach, with nothing solid between them, once per attack interval.
 //
-// Scene keys: "chaseSpeed" (m/s), "sightRange" (metres), "fieldOfView" (degrees, centred on
-// its forward), "attackRange" (metres), "reach" (metres), "stopDistance" (how close it closes
-// in), "attackInterval" (seconds of game time), "attackDamage" (per strike), "attackSound" (clip
-// name), "radius", "height", "gravity".
-// Read by others: "alerted" (it has noticed the player; it does not forget).
+// Scene keys: "chaseSpeed" (m/s, up to kFastestChase), "sightRange" (metres), "fieldOfView"
+// (degrees, centred on its forward), "attackRange" (metres), "reach" (metres), "stopDistance" (how
+// close it closes in), "attackInterval" (seconds of game time), "attackDamage" (per strike),
+// "attackSound" (clip name), "radius", "height", "gravity". Read by others: "alerted" (it has
+// noticed the player; it does not forget).
 //
 // Contracts:
 // - Sight needs the player within sightRange and fieldOfView, with no world collider between
@@ -51,6 +51,10 @@ class Player;
 
 class EnemyAI : public eng::Component {
  public:
+  // Twice a sprinter's best: anything faster is a slip in the scene data, and a step that long
+  // would cross a map's walls between two looks at them.
+  static constexpr float kFastestChase = 25;
+
   float chaseSpeed = 2.5f;
   float sightRange = 30;
   float fieldOfView = 140;

@@ -1,5 +1,8 @@
 #include "engine/scene/field_codecs.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -16,9 +19,26 @@ std::string printPath(const SceneObject* object) {
 
 namespace {
 
+// A number that a float holds: JSON's doubles beyond float's range would read as infinity.
 float readFloat(const Json& j, LoadContext& ctx) {
   if (!j.is_number()) ctx.fail("expected a number");
-  return j.get<float>();
+  double value = j.get<double>();
+  if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+    ctx.fail("expected a number within float's range, not " + j.dump());
+  return static_cast<float>(value);
+}
+
+// A whole number that an int holds, told apart by JSON's own kinds, since a conversion would
+// wrap what lies beyond.
+int readInt(const Json& j, LoadContext& ctx) {
+  if (!j.is_number_integer()) ctx.fail("expected an integer");
+  constexpr int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+  bool within = j.is_number_unsigned() ? j.get<uint64_t>() <= uint64_t{most}
+                                       : j.get<int64_t>() >= least && j.get<int64_t>() <= most;
+  if (!within)
+    ctx.fail("expected an integer from " + formatNumber(least) + " to " + formatNumber(most) +
+             ", not " + j.dump());
+  return j.get<int>();
 }
 
 // An object path from the scene root, or none for null.
@@ -37,8 +57,7 @@ void readFloats(float* out, const Json& j, LoadContext& ctx, const char* what) {
 }  // namespace
 
 void FieldCodec<int>::read(int& v, const Json& j, LoadContext& ctx) {
-  if (!j.is_number_integer()) ctx.fail("expected an integer");
-  v = j.get<int>();
+  v = readInt(j, ctx);
 }
 
 void FieldCodec<float>::read(float& v, const Json& j, LoadContext& ctx) {
@@ -143,8 +162,7 @@ template FieldReader fieldReader<ObjectRef>();
 namespace codec {
 
 int integer(const Json& j, LoadContext& ctx) {
-  if (!j.is_number_integer()) ctx.fail("expected an integer");
-  return j.get<int>();
+  return readInt(j, ctx);
 }
 
 size_t arrayLength(const Json& j, LoadContext& ctx) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/format.h"
+#include "engine/scene/load_context.h"
 
 namespace eng {
 namespace {
@@ -30,6 +31,11 @@ std::string describeArg(const Arg& arg) {
 
 bool isArgNumber(double value) {
   return value >= kLeastArgNumber && value <= kMostArgNumber;  // false for NaN
+}
+
+void failOutside(const Limits& limits, double value, LoadContext& ctx) {
+  ctx.fail("expected a number from " + formatNumber(limits.least) + " to " +
+           formatNumber(limits.most) + ", not " + formatNumber(value));
 }
 
 int truncatedToInt(float value) {

@@ -47,6 +47,14 @@ bool isArgNumber(double value);
 // code may pass any float.
 int truncatedToInt(float value);
 
+// The values a number field takes from a scene file, both ends included: a value a game cannot
+// mean (a zombie at a million metres a second) fails the load instead of the game.
+struct Limits {
+  double least, most;
+};
+// Fails the load, naming the field's limits and the value read.
+[[noreturn]] void failOutside(const Limits& limits, double value, LoadContext& ctx);
+
 // A scene file that cannot be used; the message names the file, the object and the field.
 class SceneError : public std::runtime_error {
  public:
@@ -159,6 +167,21 @@ class Describe {
                             [member, codec](const Component& c) {
                               return codec.print(&(static_cast<const T&>(c).*member));
                             }});
+    return *this;
+  }
+
+  // A number field that a scene file may set only within `limits`.
+  template <class V, class C>
+  Describe& field(const std::string& name, V C::*member, Limits limits) {
+    static_assert(std::is_arithmetic_v<V>);
+    field(name, member);
+    FieldInfo& info = info_.fields.back();
+    info.read = [read = std::move(info.read), member, limits](Component& c, const Json& j,
+                                                              LoadContext& ctx) {
+      read(c, j, ctx);
+      double value = static_cast<const T&>(c).*member;
+      if (!(value >= limits.least && value <= limits.most)) failOutside(limits, value, ctx);
+    };
     return *this;
   }
 

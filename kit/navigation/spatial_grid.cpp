@@ -16,8 +16,26 @@ void SpatialGrid::file() {
   for (uint32_t b = 0; b < buckets; ++b) first_[b + 1] += first_[b];
   filed_.resize(adding_.size());
   std::vector<uint32_t> next(first_.begin(), first_.end() - 1);
-  for (const Body& b : adding_) filed_[next[bucketOf(b.column, b.row)]++] = b;
+  filedExtent_ = {0, -1, 0, -1};
+  if (!adding_.empty())
+    filedExtent_ = {adding_[0].column, adding_[0].column, adding_[0].row, adding_[0].row};
+  for (const Body& b : adding_) {
+    filed_[next[bucketOf(b.column, b.row)]++] = b;
+    filedExtent_ = {std::min(filedExtent_.loColumn, b.column),
+                    std::max(filedExtent_.hiColumn, b.column), std::min(filedExtent_.loRow, b.row),
+                    std::max(filedExtent_.hiRow, b.row)};
+  }
   adding_.clear();
+}
+
+std::optional<SpatialGrid::Extent> SpatialGrid::reachOf(eng::Vec3 at, float within) const {
+  if (filed_.empty()) return std::nullopt;
+  Extent cells{std::max(columnOf(at.x - within), filedExtent_.loColumn),
+               std::min(columnOf(at.x + within), filedExtent_.hiColumn),
+               std::max(columnOf(at.z - within), filedExtent_.loRow),
+               std::min(columnOf(at.z + within), filedExtent_.hiRow)};
+  if (cells.loColumn > cells.hiColumn || cells.loRow > cells.hiRow) return std::nullopt;
+  return cells;
 }
 
 }  // namespace kit

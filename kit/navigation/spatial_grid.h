@@ -7,6 +7,8 @@
 //   feet are within the distance asked (measured on the ground, heights aside).
 // - Cells are hashed into buckets, so the grid has no bounds; two cells that share a bucket cost
 //   a comparison, never a wrong answer.
+// - A query costs no more than the cells of its reach that lie within the filed bodies' extent,
+//   nor more than one look at each filed body: however far it reaches, it ends.
 // - Filing sorts by bucket and keeps the order of adding within one, so answers are the same
 //   for the same points added in the same order.
 #pragma once
@@ -14,9 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "kit/navigation/cell_index.h"
 
 namespace kit {
 
@@ -42,10 +46,7 @@ class SpatialGrid {
   void near(eng::Vec3 at, float within, Visit visit) const;
 
  private:
-  int columnOf(float coordinate) const {
-    float column = std::floor(coordinate / cell_);
-    return static_cast<int>(std::clamp(column, -1e8f, 1e8f));
-  }
+  int columnOf(float coordinate) const { return cellIndex(coordinate, cell_); }
   // Multiplicative hashing, taking the product's top bits: neighbouring cells, which a lattice
   // of small coordinates is made of, land in buckets spread evenly over the table.
   uint32_t bucketOf(int column, int row) const {
@@ -54,7 +55,14 @@ class SpatialGrid {
     return static_cast<uint32_t>((cell * 0x9E3779B97F4A7C15ull) >> shift_);
   }
 
+  struct Extent {
+    int loColumn, hiColumn, loRow, hiRow;
+  };
+  // The cells of `at` +- `within` that lie inside the filed extent; none when they miss it.
+  std::optional<Extent> reachOf(eng::Vec3 at, float within) const;
+
   float cell_;
+  Extent filedExtent_{0, -1, 0, -1};
   std::vector<Body> adding_;
   std::vector<Body> filed_;
   std::vector<uint32_t> first_;  // bucket b holds filed_[first_[b] .. first_[b + 1])
@@ -63,18 +71,25 @@ class SpatialGrid {
 
 template <class Visit>
 void SpatialGrid::near(eng::Vec3 at, float within, Visit visit) const {
-  if (filed_.empty()) return;
-  int loColumn = columnOf(at.x - within), hiColumn = columnOf(at.x + within);
-  int loRow = columnOf(at.z - within), hiRow = columnOf(at.z + within);
+  std::optional<Extent> cells = reachOf(at, within);
+  if (!cells) return;
   float reach = within * within;
-  for (int column = loColumn; column <= hiColumn; ++column) {
-    for (int row = loRow; row <= hiRow; ++row) {
+  auto visitNear = [&](const Body& b) {
+    float dx = b.foot.x - at.x, dz = b.foot.z - at.z;
+    if (dx * dx + dz * dz <= reach) visit(b);
+  };
+  double cellCount =
+      (double(cells->hiColumn) - cells->loColumn + 1) * (double(cells->hiRow) - cells->loRow + 1);
+  if (cellCount > double(filed_.size())) {
+    for (const Body& b : filed_) visitNear(b);
+    return;
+  }
+  for (int column = cells->loColumn; column <= cells->hiColumn; ++column) {
+    for (int row = cells->loRow; row <= cells->hiRow; ++row) {
       uint32_t bucket = bucketOf(column, row);
       for (uint32_t i = first_[bucket]; i < first_[bucket + 1]; ++i) {
         const Body& b = filed_[i];
-        if (b.column != column || b.row != row) continue;
-        float dx = b.foot.x - at.x, dz = b.foot.z - at.z;
-        if (dx * dx + dz * dz <= reach) visit(b);
+        if (b.column == column && b.row == row) visitNear(b);
       }
     }
   }

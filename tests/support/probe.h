@@ -1,7 +1,7 @@
 // A component that writes down every callback it gets, for tests of the engine's lifecycle.
 //
 // Scene keys: "label" (names it in the journal), "partner" (an object reference), "spawns" (a
-// template).
+// template), "hits" (an int), "weight" (a number from 0 to 10).
 // Operations: "ping" (counts), "hit" (adds its int argument to `hits`), "OnFocusLost" (noted
 // as "focuslost", as the engine sends it when the player goes away), "spawn" (spawns `spawns`
 // at the origin, as a game does while it runs).
@@ -21,6 +21,7 @@ class Probe : public eng::Component {
   eng::TemplateRef spawns;
   int pings = 0;
   int hits = 0;
+  float weight = 0;
   int frames = 0;
   int guiPasses = 0;
   int physicsSteps = 0;
@@ -70,6 +71,8 @@ class Probe : public eng::Component {
     d.field("label", &Probe::label)
         .field("partner", &Probe::partner)
         .field("spawns", &Probe::spawns)
+        .field("hits", &Probe::hits)
+        .field("weight", &Probe::weight, eng::Limits{0, 10})
         .op("ping", &Probe::ping)
         .op("hit", &Probe::hit)
         .op("spawn", &Probe::spawn)

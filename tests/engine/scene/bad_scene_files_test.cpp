@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/scene/scene_catalog.h"
 #include "tests/support/probe.h"
@@ -167,7 +168,30 @@ INSTANTIATE_TEST_SUITE_P(
         Blame{"NoName", R"({"tag": "Wall"})", "entry 2: an object needs a name"},
         Blame{"NotAnObject", "7", "entry 2: an object entry must be a JSON object"},
         Blame{"ANamelessChild", R"({"name": "WallNorth", "children": [{"name": "Brick"}, {}]})",
-              "object 'WallNorth': child 2: an object needs a name"}),
+              "object 'WallNorth': child 2: an object needs a name"},
+        // Numbers a field's type cannot hold, which a conversion would wrap or make infinite.
+        Blame{"IntPastTwoToThe32", R"({"name": "P", "components": [{"type": "Probe",
+              "hits": 4294967297}]})",
+              "object 'P': component 'Probe': field 'hits': expected an integer from "
+              "-2147483648 to 2147483647, not 4294967297"},
+        Blame{"IntBelowIntsRange", R"({"name": "P", "components": [{"type": "Probe",
+              "hits": -2147483649}]})",
+              "object 'P': component 'Probe': field 'hits': expected an integer from "
+              "-2147483648 to 2147483647, not -2147483649"},
+        Blame{"UnsignedThatWouldWrapToMinusOne", R"({"name": "P", "components": [{"type": "Probe",
+              "hits": 18446744073709551615}]})",
+              "object 'P': component 'Probe': field 'hits': expected an integer from "
+              "-2147483648 to 2147483647, not 18446744073709551615"},
+        Blame{"FloatPastFloatsRange", R"({"name": "Eye", "components": [{"type": "Camera",
+              "fieldOfView": 1e300}]})",
+              "object 'Eye': component 'Camera': field 'fieldOfView': expected a number within "
+              "float's range, not 1e+300"},
+        Blame{"VectorPastFloatsRange", R"({"name": "Far", "position": [0, -1e39, 0]})",
+              "object 'Far': field 'position': expected a number within float's range"},
+        Blame{"OutsideTheFieldsLimits", R"({"name": "P", "components": [{"type": "Probe",
+              "weight": 1000000}]})",
+              "object 'P': component 'Probe': field 'weight': expected a number from 0 to 10, not "
+              "1000000"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct Huge {
@@ -206,6 +230,18 @@ INSTANTIATE_TEST_SUITE_P(
         Huge{"BadTokenInOneLongLine", sceneOf("\"" + kMegabyte + "\x01\""),
              "not valid JSON: [json.exception.parse_error"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(BadSceneFiles, NumbersAtTheEndsOfTheirRangesLoad) {
+  writeScene(sceneOf(R"({"name": "Low", "position": [-3.4e38, 0, 0], "components": [
+      {"type": "Probe", "hits": -2147483648, "weight": 0}]},
+      {"name": "High", "components": [{"type": "Probe", "hits": 2147483647, "weight": 10}]})"));
+  TestRuntime t{root()};
+  Probe::registerType(t.rt().types());
+  t.rt().loadNow("walls");
+  EXPECT_EQ(t.rt().scene().find("Low")->get<Probe>()->hits, std::numeric_limits<int>::min());
+  EXPECT_EQ(t.rt().scene().find("High")->get<Probe>()->hits, std::numeric_limits<int>::max());
+  EXPECT_EQ(t.rt().scene().find("High")->get<Probe>()->weight, 10);
+}
 
 TEST_F(BadSceneFiles, AFolderWhereTheSceneShouldBeIsToldByItsPath) {
   fs::create_directories(root() + "/scenes/walls.json");

@@ -8,8 +8,11 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/physics/call_recording.h"
 #include "engine/render/animator.h"
+#include "engine/scene/load_context.h"
 #include "kit/body_removal.h"
 #include "kit/collision.h"
 #include "kit/dead_body.h"
@@ -197,6 +200,41 @@ TEST_F(EnemyBehaviour, NoticesWhenItIsHurt) {
   ai.object().get<kit::EnemyDamage>()->takeHit(blow(1));
   k.frames(3);
   EXPECT_TRUE(ai.alerted);
+}
+
+// A player somewhere that is not a place (a NaN that got into the player's step) is not chased:
+// the crowd refuses the way, and the zombie waits where it stood.
+TEST_F(EnemyBehaviour, WaitsForAPlayerWhosePlaceIsNotFinite) {
+  kit::EnemyAI& ai = enemyAt({0, 0, 8});
+  ai.alerted = true;
+  k.frames(2);
+  eng::Vec3 stood = ai.object().worldPosition();
+  player->local().position = {NAN, 0, NAN};
+  k.seconds(1);
+  EXPECT_EQ(ai.object().worldPosition(), stood);
+}
+
+// A speed that only a slip in the data gives is refused on the object and field that carry it.
+TEST(EnemySettings, AChaseSpeedPastTheFastestIsRefusedNamingTheObject) {
+  KitRuntime k;
+  const eng::TypeInfo& type = k.rt().types().of<kit::EnemyAI>();
+  std::unique_ptr<eng::Component> ai = type.create();
+  eng::LoadContext ctx(nullptr, "templates/zombie.json");
+  ctx.at("Zombie", "EnemyAI", "chaseSpeed");
+  const std::pair<double, const char*> refused[] = {{1e6, "1000000"}, {-1, "-1"}};
+  for (auto [speed, shown] : refused) {
+    try {
+      type.field("chaseSpeed")->read(*ai, eng::Json(speed), ctx);
+      ADD_FAILURE() << "took " << speed;
+    } catch (const eng::SceneError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "templates/zombie.json: object 'Zombie': component 'EnemyAI': field 'chaseSpeed': "
+                "expected a number from 0 to 25, not " +
+                    std::string(shown));
+    }
+  }
+  type.field("chaseSpeed")->read(*ai, eng::Json(kit::EnemyAI::kFastestChase), ctx);
+  EXPECT_EQ(static_cast<kit::EnemyAI&>(*ai).chaseSpeed, kit::EnemyAI::kFastestChase);
 }
 
 TEST_F(EnemyBehaviour, ChasesToItsStopDistanceAndStrikesOncePerInterval) {
