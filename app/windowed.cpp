@@ -223,6 +223,7 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
                        std::move(host), eng::sdl::openAudio(log, game::gameSounds())};
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
+    rt.input().map().checkKeyNames(eng::sdl::isKeyName);
     rt.lifecycle().listen([&display](eng::AppEvent event) {
       if (event == eng::AppEvent::LowMemory) display.painter.dropCaches();
     });

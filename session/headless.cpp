@@ -18,6 +18,7 @@ int runHeadless(const Options& options, const std::string& dataFolder,
   return exitStatusOf([&] {
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
+    if (isKeyName) rt.input().map().checkKeyNames(isKeyName);
     startGame(rt, options, options.screen);
     ScriptRunner runner(rt, std::cout, options.dt);
     runner.isKeyName = std::move(isKeyName);

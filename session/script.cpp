@@ -158,8 +158,10 @@ bool ScriptRunner::execute(const std::string& line) {
         toUpDown(w.back().text));
   } else if (cmd == "axis") {
     need(3, 99, "axis NAME VALUE");
-    rt_.input().setAxis(mapped(joinNames(w, 1, w.size() - 1), rt_.input().map().axes, "axis"),
-                        number<float>(w.back().text, "axis"));
+    const auto& axes = rt_.input().map().axes;
+    std::string name = mapped(joinNames(w, 1, w.size() - 1), axes, "axis");
+    float most = axes.at(name).most;
+    rt_.input().setAxis(name, number<float>(w.back().text, "axis", -most, most));
   } else if (cmd == "touch") {
     need(5, 5, "touch ID PHASE X Y");
     touch(w);

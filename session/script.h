@@ -15,7 +15,8 @@
 // A number must be all number, finite, whole where a count or id is wanted, and in range: run
 // N from 0; wait S from 0 to a day (86400); dt S 0 (a frame with the clocks standing still) or
 // within the frame times session/options.h allows; an ARG within int's range
-// (engine/scene/reflect.h). A button or axis NAME must be the input map's, a key NAME the
+// (engine/scene/reflect.h); an axis VALUE from -1 to 1, or as far as the map lets a motion axis
+// go (engine/input/input.h). A button or axis NAME must be the input map's, a key NAME the
 // platform's (isKeyName).
 //
 // `screenshot FILE` writes the last frame as a PNG through onScreenshot, which only the window

@@ -4,8 +4,10 @@
 //   Rect               x, y, width, height; contains() with the edge rule the caller needs
 //   Color              rgba floats 0..1
 //   eulerDegrees()     rotation <-> Euler angles in degrees (x, y, z)
+//   isFinite()         no component infinite or NaN
 #pragma once
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,6 +37,10 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   bool operator==(const Color&) const = default;
 };
+
+inline bool isFinite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 Quat quatFromEulerDegrees(Vec3 degrees);
 Vec3 eulerDegreesFromQuat(Quat q);

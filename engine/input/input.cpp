@@ -1,10 +1,108 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace eng {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The largest frame's worth an axis that counts motion may declare.
+constexpr double kMostAxisReach = 1e6;
+
+// Refuses the map, told on its entry.
+[[noreturn]] void refuse(const std::string& entry, const std::string& reason) {
+  throw std::runtime_error(entry + ": " + reason);
+}
+
+void refuseUnknownKeys(const Json& j, std::initializer_list<const char*> known,
+                       const std::string& entry) {
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
+    if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
+      refuse(entry, "unknown key '" + key + "'");
+  }
+}
+
+const Json& objectAt(const Json& j, const char* key, const std::string& form) {
+  auto it = j.find(key);
+  if (it == j.end()) refuse("the map", std::string("needs \"") + key + "\": " + form);
+  if (!it->is_object()) refuse(std::string("\"") + key + "\"", "expected " + form);
+  return *it;
+}
+
+// A list of names of `what` ("key", "button").
+std::vector<std::string> names(const Json& j, const std::string& entry, const std::string& what) {
+  if (!j.is_array()) refuse(entry, "expected a list of " + what + " names");
+  std::vector<std::string> keys;
+  for (const Json& k : j) {
+    if (!k.is_string() || k.get_ref<const std::string&>().empty())
+      refuse(entry, "a " + what + " name is a non-empty string, not " + k.dump());
+    keys.push_back(k.get<std::string>());
+  }
+  return keys;
+}
+
+// A number from above 0 to `most`.
+float positive(const Json& j, double most, const std::string& entry) {
+  double value = j.is_number() ? j.get<double>() : 0;
+  if (!j.is_number() || !(value > 0 && value <= most))
+    refuse(entry, "expected a number above 0 and up to " + std::to_string(int(most)) + ", not " +
+                      j.dump());
+  return static_cast<float>(value);
+}
+
+InputMap::AxisKeys axisOf(const Json& j, const std::string& entry) {
+  if (!j.is_object()) refuse(entry, "expected an object");
+  refuseUnknownKeys(j, {"positive", "negative", "most"}, entry);
+  InputMap::AxisKeys axis;
+  if (j.contains("positive")) axis.positive = names(j["positive"], entry + ": \"positive\"", "key");
+  if (j.contains("negative")) axis.negative = names(j["negative"], entry + ": \"negative\"", "key");
+  if (j.contains("most")) axis.most = positive(j["most"], kMostAxisReach, entry + ": \"most\"");
+  return axis;
+}
+
+void readMap(const Json& j, InputMap& map) {
+  if (!j.is_object()) refuse("the map", "expected a JSON object");
+  refuseUnknownKeys(j, {"buttons", "axes", "touches", "pad", "pointerDragScale"}, "the map");
+  const char* bindings = "an object of {BUTTON: [KEY, ...]}";
+  for (const auto& [button, keys] : objectAt(j, "buttons", bindings).items()) {
+    std::string entry = "button '" + button + "'";
+    map.buttons[button] = names(keys, entry, "key");
+    if (map.buttons[button].empty()) refuse(entry, "binds no key");
+  }
+  for (const auto& [axis, ends] : objectAt(j, "axes", "an object of {AXIS: {...}}").items())
+    map.axes[axis] = axisOf(ends, "axis '" + axis + "'");
+  if (j.contains("touches")) {
+    for (const auto& [button, control] : objectAt(j, "touches", "an object").items()) {
+      std::string entry = "touch '" + button + "'";
+      if (!map.buttons.count(button)) refuse(entry, "no button of that name in \"buttons\"");
+      if (!control.is_string() || control.get_ref<const std::string&>().empty())
+        refuse(entry, "expected the name of an on-screen control, not " + control.dump());
+      map.touches[button] = control.get<std::string>();
+    }
+  }
+  if (j.contains("pad")) {
+    for (const auto& [padButton, held] :
+         objectAt(j, "pad", "an object of {PAD BUTTON: [BUTTON, ...]}").items()) {
+      std::string entry = "pad '" + padButton + "'";
+      std::vector<std::string> buttons = names(held, entry, "button");
+      for (const std::string& button : buttons)
+        if (!map.buttons.count(button)) refuse(entry, "no button '" + button + "' in \"buttons\"");
+      map.pad[padButton] = buttons;
+    }
+  }
+  if (j.contains("pointerDragScale"))
+    map.pointerDragScale =
+        positive(j["pointerDragScale"], InputMap::kMostDragScale, "\"pointerDragScale\"");
+}
+
+}  // namespace
 
 InputMap InputMap::load(const DataReader& data, const std::string& relative) {
   return parse(data.read(relative), data.locate(relative));
@@ -12,26 +110,28 @@ InputMap InputMap::load(const DataReader& data, const std::string& relative) {
 
 InputMap InputMap::parse(const std::string& text, const std::string& name) {
   InputMap map;
+  map.file = name;
   try {
-    nlohmann::json j = nlohmann::json::parse(text);
-    for (auto& [button, keys] : j.at("buttons").items())
-      map.buttons[button] = keys.get<std::vector<std::string>>();
-    for (auto& [axis, ends] : j.at("axes").items()) {
-      if (!ends.is_object()) throw std::runtime_error("axis '" + axis + "' must be an object");
-      map.axes[axis] = {ends.value("positive", std::vector<std::string>{}),
-                        ends.value("negative", std::vector<std::string>{})};
-    }
-    if (j.contains("touches"))
-      map.touches = j.at("touches").get<std::map<std::string, std::string>>();
-    if (j.contains("pad"))
-      map.pad = j.at("pad").get<std::map<std::string, std::vector<std::string>>>();
-    map.pointerDragScale = j.value("pointerDragScale", 1.f);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(name + ": " + e.what());
+    readMap(Json::parse(text), map);
+  } catch (const Json::exception& e) {
+    throw std::runtime_error(name + ": not valid JSON: " + e.what());
   } catch (const std::runtime_error& e) {
     throw std::runtime_error(name + ": " + e.what());
   }
   return map;
+}
+
+void InputMap::checkKeyNames(const KeyNames& isKeyName) const {
+  auto check = [&](const std::vector<std::string>& keys, const std::string& entry) {
+    for (const std::string& k : keys)
+      if (!isKeyName(k))
+        throw std::runtime_error(file + ": " + entry + ": unknown key '" + k + "'");
+  };
+  for (const auto& [button, keys] : buttons) check(keys, "button '" + button + "'");
+  for (const auto& [axis, ends] : axes) {
+    check(ends.positive, "axis '" + axis + "'");
+    check(ends.negative, "axis '" + axis + "'");
+  }
 }
 
 void Input::Held::set(const std::string& name, bool down) {
@@ -69,6 +169,9 @@ void Input::setButton(const std::string& name, bool down) {
 }
 
 void Input::setAxis(const std::string& name, float value) {
+  if (!std::isfinite(value)) value = 0;
+  if (auto axis = map_.axes.find(name); axis != map_.axes.end())
+    value = std::clamp(value, -axis->second.most, axis->second.most);
   if (journal_) journal_->axis(name, value);
   setAxes_[name] = value;
 }

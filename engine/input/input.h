@@ -26,6 +26,15 @@
 // and turns its motion into a finger dragged inside that area. A frame without the request
 // gives the pointer back. "pointerDragScale" in the map sets how far the finger goes, in dp
 // (engine/gui/layout.h), per pixel of mouse motion.
+//
+// Axes: a stick's or a pair of keys' axis runs from -1 to 1; an axis that counts motion (the
+// mouse's pixels, the wheel's notches) says in the map how far it goes in a frame ("most").
+// setAxis() holds a value within that and takes one that is not finite as 0.
+//
+// The map's file is checked whole as it is read: each of its keys known, "buttons" an object
+// of non-empty lists of key names, each held control and each button a pad button holds a
+// button of the map, the drag scale from above 0 to kMostDragScale; checkKeyNames() checks the
+// key names against the platform's. Each refusal names the file and the entry.
 #pragma once
 
 #include <functional>
@@ -51,9 +60,14 @@ struct Touch {
 };
 
 struct InputMap {
+  static constexpr float kMostDragScale = 100;
+  using KeyNames = std::function<bool(const std::string& name)>;
+
+  std::string file;                                         // where it was read, for messages
   std::map<std::string, std::vector<std::string>> buttons;  // button -> keys
   struct AxisKeys {
     std::vector<std::string> positive, negative;
+    float most = 1;  // the largest value either way
   };
   std::map<std::string, AxisKeys> axes;
   // button -> name (or path) of the scene object whose screen image the held button presses
@@ -69,6 +83,9 @@ struct InputMap {
   static InputMap load(const DataReader& data, const std::string& relative);
   // The same from text; `name` stands for the file in messages.
   static InputMap parse(const std::string& text, const std::string& name);
+  // Throws std::runtime_error naming the file, the entry and the key unless every key the map
+  // binds is one the platform has.
+  void checkKeyNames(const KeyNames& isKeyName) const;
 };
 
 class Input {

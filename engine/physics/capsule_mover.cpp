@@ -197,6 +197,12 @@ Vec3 clipVelocity(Vec3 velocity, const SlideResult& slide, bool wallsOnly) {
   return velocity;
 }
 
+bool finite(const MoveInput& input) {
+  return isFinite(input.desiredVelocity) && std::isfinite(input.jumpSpeed) &&
+         std::isfinite(input.gravity) && std::isfinite(input.dt) && std::isfinite(input.radius) &&
+         std::isfinite(input.height);
+}
+
 }  // namespace
 
 CapsuleState moveCapsule(const CapsuleState& state, const MoveInput& input,
@@ -204,7 +210,8 @@ CapsuleState moveCapsule(const CapsuleState& state, const MoveInput& input,
   CapsuleState next = state;
   next.landed = false;
   next.fallDistance = 0;
-  if (!(input.dt > 0)) return next;
+  if (!(input.dt > 0) || !finite(input)) return next;
+  const CapsuleState still = next;
 
   const float radius = std::max(input.radius, 1e-3f);
   const float dt = input.dt;
@@ -275,6 +282,7 @@ CapsuleState moveCapsule(const CapsuleState& state, const MoveInput& input,
   } else {
     next.fallStartY = std::max(top, foot.y);
   }
+  if (!isFinite(foot) || !isFinite(velocity)) return still;
   next.position = foot;
   next.velocity = velocity;
   next.grounded = grounded;

@@ -14,6 +14,8 @@
 //    position + (0, height / 2, 0), so crouching (a lower height) keeps the feet where they are.
 //  - Every movement is swept over its whole length before it is made, so no speed and no dt can
 //    carry the capsule through a body. It ends each move about skinWidth short of what it hit.
+//  - A step never leaves the capsule at a place or speed that is not finite: one asked in
+//    numbers that are not finite, or one so long that its arithmetic overflows, is not taken.
 //  - Standing still on walkable ground, the position does not change from step to step.
 //  - The capsule's own body (MoveInput::self) is never hit. A capsule that starts a step already
 //    inside a body is not pushed out; it can still move away from it.

@@ -48,6 +48,7 @@ std::optional<int> Crowd::standingCell(const NavGrid& grid, eng::Vec3 at) const 
 
 std::optional<eng::Vec3> Crowd::way(eng::Vec3 from, eng::Vec3 target) {
   catchUp();
+  if (!eng::isFinite(from) || !eng::isFinite(target)) return std::nullopt;
   std::optional<eng::Vec3> straight = unitLevel(target - from);
   if (!map_) {
     NavSettings body;
@@ -70,6 +71,7 @@ std::optional<eng::Vec3> Crowd::way(eng::Vec3 from, eng::Vec3 target) {
 std::span<const SpatialGrid::Body> Crowd::near(const void* self, eng::Vec3 foot, float within) {
   catchUp();
   near_.clear();
+  if (!eng::isFinite(foot)) return near_;
   standing_.near(foot, within, [&](const SpatialGrid::Body& other) {
     if (other.who != self) near_.push_back(other);
   });
@@ -88,7 +90,7 @@ eng::Vec3 Crowd::apart(std::span<const SpatialGrid::Body> near, eng::Vec3 at, fl
 
 void Crowd::report(const void* self, eng::Vec3 foot, float radius, float height) {
   catchUp();
-  standing_.add(self, foot, radius, height);
+  if (eng::isFinite(foot)) standing_.add(self, foot, radius, height);
 }
 
 }  // namespace kit

@@ -17,6 +17,8 @@
 // - report() files where a member stands once it has moved this step, and the capsule it walks
 //   in; near() sees what the members filed at the step before, never the asking member itself.
 //   One look round a member serves its whole step: keeping apart, and the crowd's world.
+// - A place that is not finite is refused: way() from or to one is none (the member waits),
+//   report() files nothing, and near() round one finds nobody.
 // - floorUnder() says where a member's step meets nothing of the map but a level floor
 //   (open_floor.h), from the same colliders the walk map has seen; before the walk map is built
 //   it is nowhere. There a CrowdWorld of the members near is all the collision world the step

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "kit/navigation/cell_index.h"
+
 namespace kit {
 
 std::pair<int, int> FlowField::goalCellOf(eng::Vec3 goal) {
-  auto column = [](float coordinate) {
-    return static_cast<int>(std::clamp(std::floor(coordinate / kGoalCell), -1e8f, 1e8f));
-  };
-  return {column(goal.x), column(goal.z)};
+  return {cellIndex(goal.x, kGoalCell), cellIndex(goal.z, kGoalCell)};
 }
 
 void FlowField::aim(const NavGrid& grid, eng::Vec3 goal, int rebuilds) {

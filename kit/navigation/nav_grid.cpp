@@ -6,6 +6,8 @@
 #include <limits>
 #include <queue>
 
+#include "kit/navigation/cell_index.h"
+
 namespace kit {
 namespace {
 
@@ -104,8 +106,8 @@ void NavGrid::measureWallDistance() {
 }
 
 std::optional<int> NavGrid::cellAt(eng::Vec3 at) const {
-  int column = static_cast<int>(std::floor((at.x - origin_.x) / settings_.cell));
-  int row = static_cast<int>(std::floor((at.z - origin_.z) / settings_.cell));
+  int column = cellIndex(at.x - origin_.x, settings_.cell);
+  int row = cellIndex(at.z - origin_.z, settings_.cell);
   if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return std::nullopt;
   return row * columns_ + column;
 }
@@ -143,8 +145,8 @@ std::optional<eng::Vec3> NavGrid::nearestWalkable(eng::Vec3 at, float reach) con
   std::optional<int> home = cellAt(at);
   if (home && height_[*home] != kBlocked) return centre(*home);
   int span = static_cast<int>(std::ceil(reach / settings_.cell));
-  int column = static_cast<int>(std::floor((at.x - origin_.x) / settings_.cell));
-  int row = static_cast<int>(std::floor((at.z - origin_.z) / settings_.cell));
+  int column = cellIndex(at.x - origin_.x, settings_.cell);
+  int row = cellIndex(at.z - origin_.z, settings_.cell);
   std::optional<eng::Vec3> best;
   float bestDistance = reach;
   for (int r = row - span; r <= row + span; ++r) {

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/navigation/cell_index.h"
+
 namespace kit {
 
 int OpenFloor::column(float x) const {
-  return static_cast<int>(std::floor((x - origin_.x) / kCell));
+  return cellIndex(x - origin_.x, kCell);
 }
 int OpenFloor::row(float z) const {
-  return static_cast<int>(std::floor((z - origin_.z) / kCell));
+  return cellIndex(z - origin_.z, kCell);
 }
 
 void OpenFloor::build(std::span<const WalkMap::Blocker> blockers) {

@@ -38,6 +38,8 @@ TEST(ScriptRunner, RefusesABadNumberOrInputNameNamingTheLine) {
       {"axis \"Joystick Move X\" -1", ""},
       {"axis Bogus 1", "no axis 'Bogus' in the input map"},
       {"axis Mouse X inf", "axis wants a number, not 'inf'"},
+      {"axis \"Joystick Move Y\" 1e30", "axis wants a number from -1 to 1, not '1e30'"},
+      {"axis \"Joystick Look X\" -1.5", "axis wants a number from -1 to 1, not '-1.5'"},
       {"touch 1 began nan 10", "touch X wants a number, not 'nan'"},
       {"store set points 1e3", "store set wants a whole number, not '1e3'"},
       {"call Selection levelpannel 2.5", ""},

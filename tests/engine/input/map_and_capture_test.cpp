@@ -21,17 +21,71 @@ TEST(InputMapFile, ReadsControlBindingsAndTheDragScale) {
   EXPECT_EQ(plain.pointerDragScale, 1) << "a map without a scale drags pixel for pixel";
 }
 
-TEST(InputMapFile, RefusesBindingsThatAreNotNamesWithTheFileName) {
-  for (const char* bad : {R"({"buttons": {}, "axes": {}, "touches": {"Fire": 3}})",
-                          R"({"buttons": {}, "axes": {}, "touches": ["Fire"]})",
-                          R"({"buttons": {}, "axes": {}, "pointerDragScale": "fast"})"}) {
+struct BadMap {
+  std::string text;
+  const char* refusal;  // what follows "broken.json: "
+};
+
+TEST(InputMapFile, RefusesMistakesNamingTheFileAndTheEntry) {
+  const std::string fire = R"("buttons": {"Fire": ["Mouse Left"]}, "axes": {})";
+  const BadMap maps[] = {
+      {R"({"axes": {}})", "the map: needs \"buttons\": an object of {BUTTON: [KEY, ...]}"},
+      {R"({"buttons": [], "axes": {}})", "\"buttons\": expected an object of {BUTTON: [KEY, ...]}"},
+      {R"({"buttons": {"Fire": []}, "axes": {}})", "button 'Fire': binds no key"},
+      {R"({"buttons": {"Fire": "Mouse Left"}, "axes": {}})",
+       "button 'Fire': expected a list of key names"},
+      {R"({"buttons": {"Fire": [""]}, "axes": {}})",
+       "button 'Fire': a key name is a non-empty string, not \"\""},
+      {R"({"buttons": {}})", "the map: needs \"axes\": an object of {AXIS: {...}}"},
+      {R"({"buttons": {}, "axes": {"Mouse X": {"most": -5}}})",
+       "axis 'Mouse X': \"most\": expected a number above 0 and up to 1000000, not -5"},
+      {R"({"buttons": {}, "axes": {"Look": {"postive": ["D"]}}})",
+       "axis 'Look': unknown key 'postive'"},
+      {R"({"buttons": {}, "axes": {}, "pointerDragscale": 2})",
+       "the map: unknown key 'pointerDragscale'"},
+      {"{" + fire + R"(, "touches": {"Fier": "Fire"}})",
+       "touch 'Fier': no button of that name in \"buttons\""},
+      {R"({"buttons": {}, "axes": {}, "touches": {"Fire": 3}})",
+       "touch 'Fire': no button of that name in \"buttons\""},
+      {R"({"buttons": {}, "axes": {}, "touches": ["Fire"]})", "\"touches\": expected an object"},
+      {"{" + fire + R"(, "pad": {"x": ["Fire", "Relaod"]}})",
+       "pad 'x': no button 'Relaod' in \"buttons\""},
+      {R"({"buttons": {}, "axes": {}, "pointerDragScale": "fast"})",
+       "\"pointerDragScale\": expected a number above 0 and up to 100, not \"fast\""},
+      {R"({"buttons": {}, "axes": {}, "pointerDragScale": 1e300})",
+       "\"pointerDragScale\": expected a number above 0 and up to 100, not 1e+300"},
+      {R"({"buttons": {}, "axes": {}, "pointerDragScale": -5})",
+       "\"pointerDragScale\": expected a number above 0 and up to 100, not -5"},
+      {"{", "not valid JSON: "},
+  };
+  for (const BadMap& bad : maps) {
+    std::string refusal = "(taken)";
     try {
-      eng::InputMap::parse(bad, "broken.json");
-      ADD_FAILURE() << "accepted " << bad;
+      eng::InputMap::parse(bad.text, "broken.json");
     } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos) << e.what();
+      refusal = e.what();
     }
+    std::string wanted = "broken.json: " + std::string(bad.refusal);
+    EXPECT_EQ(refusal.substr(0, wanted.size()), wanted) << bad.text;
   }
+  EXPECT_NO_THROW(eng::InputMap::parse(
+      "{" + fire + R"(, "touches": {"Fire": "Fire"}, "pointerDragScale": 100})", "fine.json"));
+}
+
+TEST(AxisValues, AreHeldWithinWhatTheMapLetsThemReachAndANonFiniteOneIsNought) {
+  eng::Input in;
+  in.setMap(eng::InputMap::parse(
+      R"({"buttons": {}, "axes": {"Stick": {}, "Wheel": {"most": 100}}})", "map.json"));
+  const std::pair<float, float> stick[] = {
+      {0.5f, 0.5f}, {1e30f, 1}, {-7, -1}, {NAN, 0}, {INFINITY, 0}};
+  for (auto [fed, seen] : stick) {
+    in.setAxis("Stick", fed);
+    EXPECT_EQ(in.axis("Stick"), seen) << fed;
+  }
+  in.setAxis("Wheel", 3);
+  EXPECT_EQ(in.axis("Wheel"), 3);
+  in.setAxis("Wheel", -1e9f);
+  EXPECT_EQ(in.axis("Wheel"), -100);
 }
 
 TEST(HeldBetweenFrames, FollowsWhatWasFedBeforeTheSnapshotDoes) {

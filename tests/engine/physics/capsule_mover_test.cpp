@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/physics_world.h"
@@ -187,6 +188,36 @@ TEST_F(MoverTest, NeverPassesThroughAThinWallHoweverFastOrCoarse) {
       ASSERT_LE(state.position.x, 4.95f - kRadius) << "step " << i;
     }
     EXPECT_GE(state.position.x, 4.95f - kRadius - 2 * settings_.skinWidth) << "got to the wall";
+  }
+}
+
+// A step that is not finite, asked or overflowing, leaves the capsule as it stood.
+TEST_F(MoverTest, TakesNoStepThatIsNotFinite) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    MoveInput input;
+    bool airborne;
+  };
+  MoveInput hugeJump = walking({0, 0, 0});
+  hugeJump.jumpSpeed = kInf;
+  MoveInput nanGravity = walking({0, 0, 0});
+  nanGravity.gravity = kNaN;
+  const Case cases[] = {{"a NaN velocity", walking({kNaN, 0, kNaN}), false},
+                        {"an infinite velocity", walking({kInf, 0, 0}), false},
+                        {"a velocity whose step overflows", walking({3e38f, 0, 3e38f}, 1), false},
+                        {"an infinite jump", hugeJump, false},
+                        {"NaN gravity in the air", nanGravity, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CapsuleState start = standingAt({1, c.airborne ? 2.0f : 0, 2});
+    start.grounded = !c.airborne;
+    CapsuleState state = run(start, c.input, 3);
+    EXPECT_EQ(state.position, start.position);
+    EXPECT_TRUE(isFinite(state.velocity));
+    state = moveCapsule(state, walking({3, 0, 0}), world_, settings_);
+    EXPECT_GT(state.position.x, 1) << "and walks on after it";
   }
 }
 

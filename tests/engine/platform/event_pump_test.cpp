@@ -258,6 +258,18 @@ TEST(KeyNames, AreThePumpsOwnSpelledExactly) {
     EXPECT_FALSE(eng::sdl::isKeyName(name)) << name;
 }
 
+TEST(KeyNames, EveryKeyOfTheGamesInputMapIsOneThePumpGives) {
+  eng::InputMap map = eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
+  EXPECT_NO_THROW(map.checkKeyNames(eng::sdl::isKeyName));
+  map.buttons["Fire"].push_back("Mosue Left");
+  try {
+    map.checkKeyNames(eng::sdl::isKeyName);
+    ADD_FAILURE() << "a misspelt key was taken";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), map.file + ": button 'Fire': unknown key 'Mosue Left'");
+  }
+}
+
 TEST_F(Pump, APhonesBackKeyIsTheGamesEscape) {
   key(SDLK_AC_BACK, true);
   frame();

@@ -76,6 +76,19 @@ TEST_F(SplitYard, AClosedYardIsNotReachedNorIsAnythingFromAGoalOffTheGrid) {
   EXPECT_FALSE(field.reaches(cell(grid, {5, 0, 5})));
 }
 
+// A place that is not finite, or far past any map, is on no cell, and no way leads to it.
+TEST_F(SplitYard, PlacesThatAreNotFiniteOrFarOffLieOnNoCell) {
+  kit::NavGrid grid(world, area, 0, {});
+  kit::FlowField field;
+  for (Vec3 nowhere : {Vec3(NAN, 0, NAN), Vec3(INFINITY, 0, -INFINITY), Vec3(-3e38f, 0, 3e38f)}) {
+    SCOPED_TRACE(testing::Message() << nowhere.x << ", " << nowhere.z);
+    EXPECT_FALSE(grid.cellAt(nowhere));
+    EXPECT_FALSE(grid.nearestWalkable(nowhere, 2));
+    field.aim(grid, nowhere, 0);
+    EXPECT_FALSE(field.reaches(cell(grid, {5, 0, 5})));
+  }
+}
+
 // Against every pair of a scatter of points, including cells that share a bucket.
 TEST(SpatialGrid, FindsExactlyThePointsWithinTheDistanceEachOnce) {
   kit::SpatialGrid grid(1);
@@ -84,7 +97,8 @@ TEST(SpatialGrid, FindsExactlyThePointsWithinTheDistanceEachOnce) {
     points.push_back({std::fmod(i * 7.31f, 40.0f) - 20, 0, std::fmod(i * 3.77f, 30.0f) - 15});
   for (const Vec3& p : points) grid.add(&p, p);
   grid.file();
-  for (float within : {0.5f, 1.0f, 2.5f}) {
+  // The widest reaches cover the whole scatter and end as soon as the narrow ones.
+  for (float within : {0.5f, 1.0f, 2.5f, 1e6f, 1e30f}) {
     for (const Vec3& p : points) {
       std::multiset<const void*> found;
       grid.near(p, within, [&](const kit::SpatialGrid::Body& b) { found.insert(b.who); });
@@ -93,6 +107,11 @@ TEST(SpatialGrid, FindsExactlyThePointsWithinTheDistanceEachOnce) {
         if (std::hypot(p.x - q.x, p.z - q.z) <= within) expected.insert(&q);
       ASSERT_EQ(found, expected) << "around " << p.x << ", " << p.z << " within " << within;
     }
+  }
+  for (Vec3 nowhere : {Vec3(1e7f, 0, 0), Vec3(NAN, 0, NAN), Vec3(-1e38f, 0, 1e38f)}) {
+    int found = 0;
+    grid.near(nowhere, 3, [&](const kit::SpatialGrid::Body&) { ++found; });
+    EXPECT_EQ(found, 0) << "round " << nowhere.x << ", " << nowhere.z;
   }
   grid.file();
   int left = 0;
