@@ -5,6 +5,8 @@
 // - A named zombie is gone once its object has left the scene, or when the scene left it
 //   unassigned; a hidden one (not yet released) is not gone, so it still counts.
 // - left() is the number of named zombies not gone.
+// - `news` pairs a store key the map raises to 1 when something opens with the line that tells
+//   the player so (mode 2's yard gate).
 // - A map that cannot be won, only survived (level 5's endless zombies, without notes), says so
 //   with `endless`: nothing is counted down there.
 #pragma once
@@ -20,6 +22,10 @@ struct MissionGoal {
   // What the player is told to do, in a short line.
   std::string objective;
   bool endless = false;
+  struct News {
+    std::string key, line;
+  };
+  std::vector<News> news;
 
   static bool gone(const eng::ObjectRef& zombie) { return !zombie; }
   int left() const;

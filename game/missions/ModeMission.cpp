@@ -26,7 +26,7 @@ bool ModeMission::show(const eng::ObjectRef& ref, const char* field, bool shown)
 
 MissionGoal ModeMission::goalOf(std::vector<const eng::ObjectRef*> named, int notes) const {
   std::string objective = MissionGoal::killAndFind(named.size(), notes);
-  MissionGoal goal{std::move(named), notes, std::move(objective), false};
+  MissionGoal goal{std::move(named), notes, std::move(objective), false, {}};
   goal.endless = selectionLevel::currentlvl(rt()) == 5;
   if (goal.endless) goal.objective = "Survive: the zombies keep coming";
   return goal;

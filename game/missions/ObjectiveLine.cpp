@@ -1,5 +1,7 @@
 #include "game/missions/ObjectiveLine.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/core/frame_clock.h"
 #include "engine/gui/gui.h"
@@ -24,6 +26,8 @@ void ObjectiveLine::onFirstFrame() {
   notesSeen_ = rt().store().getInt("paper");
   const GoalKeeper* goals = keeper();
   if (!goals) return;
+  for (const MissionGoal::News& news : goals->goal().news)
+    announced_.push_back(rt().store().getInt(news.key) == 1);
   for (const eng::ObjectRef* zombie : goals->goal().named)
     if (auto* figure = *zombie ? (*zombie)->get<eng::FigureShape>() : nullptr)
       figure->shirtColor = kMarkedShirt;
@@ -42,6 +46,21 @@ void ObjectiveLine::onFrame() {
     messageLeft_ = messageSeconds;
   }
   notesSeen_ = notes;
+  announce();
+}
+
+void ObjectiveLine::announce() {
+  const GoalKeeper* goals = keeper();
+  if (!goals) return;
+  std::vector<MissionGoal::News> news = goals->goal().news;
+  for (size_t i = 0; i < std::min(news.size(), announced_.size()); ++i) {
+    bool set = rt().store().getInt(news[i].key) == 1;
+    if (set && !announced_[i]) {
+      message_ = news[i].line;
+      messageLeft_ = messageSeconds;
+    }
+    announced_[i] = set;
+  }
 }
 
 std::string ObjectiveLine::countText() const {

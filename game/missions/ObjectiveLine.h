@@ -14,10 +14,13 @@
 //   still to come count too). An endless map shows only its line.
 // - A note taken ("paper" rising) shows "Note found (1 of 2)" for messageSeconds of real time
 //   with the HUD up: while a panel puts the HUD away the message waits with it.
+// - A key of the goal's news turning 1 during the map (not one already 1 at its first frame)
+//   shows its line as the message, as long as a note's.
 // - Without a controller that has a goal it draws nothing and logs that once.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
@@ -47,8 +50,10 @@ class ObjectiveLine : public eng::Component {
 
  private:
   const GoalKeeper* keeper() const;
+  void announce();
 
   int notesSeen_ = 0;
+  std::vector<bool> announced_;
   std::string message_;
   float messageLeft_ = 0;
   mutable bool complained_ = false;

@@ -25,8 +25,14 @@ class mission2 : public ModeMission {
 
   void onFirstFrame() override;
   void onFrame() override;
+  // The line that tells the player the doors have opened.
+  static constexpr const char* kGateOpen = "The yard gate is open";
+
   MissionGoal goal() const override {
-    return goalOf({&zom1, &zom2, &zom3, &zom4, &zom5, &zom7, &zom8, &zom10, &zom11, &zom12}, 2);
+    MissionGoal g =
+        goalOf({&zom1, &zom2, &zom3, &zom4, &zom5, &zom7, &zom8, &zom10, &zom11, &zom12}, 2);
+    g.news.push_back({"zombie2", kGateOpen});
+    return g;
   }
   void objClose();
 

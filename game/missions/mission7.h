@@ -55,7 +55,8 @@ class mission7 : public eng::Component, public GoalKeeper {
     return {{&zom11, &zom12, &zom13, &zom14, &zom15, &zom16, &zom17},
             4,
             "Find the notes: the last comes out once the zombies in red are gone",
-            false};
+            false,
+            {}};
   }
 
   void paused();

@@ -361,3 +361,32 @@ TEST_F(Radar, APictureInASceneFileNeedsItsSizeOrNull) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a real map, a note a few steps away shows as its own blip beside the compass in the
+// radar's middle, not under it where the player stands.
+TEST(RadarOnAMap, ANoteAFewStepsAwayShowsClearOfTheCompass) {
+  TestRuntime t;
+  t.rt().loadNow("level2");
+  t.frames(2);
+  eng::SceneObject* note = t.rt().scene().find("Notes/Note1");
+  eng::SceneObject* player = t.rt().scene().find("Player");
+  ASSERT_NE(note, nullptr);
+  player->setWorldPosition(note->worldPosition() + eng::Vec3(0, 0, -6));
+  t.frames(1);
+  const eng::DrawItem *blip = nullptr, *compass = nullptr;
+  for (const eng::DrawItem& item : t.rt().gui().drawList()) {
+    if (item.image == "note") blip = &item;
+    if (item.image == "radar_compass") compass = &item;
+  }
+  ASSERT_NE(blip, nullptr) << "the note is on the radar";
+  ASSERT_NE(compass, nullptr);
+  eng::Vec2 middle{compass->rect.x + compass->rect.width / 2,
+                   compass->rect.y + compass->rect.height / 2};
+  eng::Vec2 at{blip->rect.x + blip->rect.width / 2, blip->rect.y + blip->rect.height / 2};
+  EXPECT_GT(glm::distance(at, middle), compass->rect.width / 2)
+      << "the blip's middle lies outside the compass";
+}
+
+}  // namespace

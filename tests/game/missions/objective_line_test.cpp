@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/figure_shape.h"
+#include "game/missions/mission2.h"
 #include "game/state/selectionLevel.h"
 #include "tests/support/test_runtime.h"
 
@@ -63,6 +64,17 @@ TEST_F(Goals, TakingANoteShowsAMessageForAFewSecondsAndCountsIt) {
   EXPECT_EQ(line->countText(), "Zombies left: 5   Notes: 1 of 1");
   t.seconds(line->messageSeconds + 0.1f);
   EXPECT_EQ(line->message(), "");
+}
+
+TEST_F(Goals, TheYardGateOpeningIsToldOnceWhenTheButcherDies) {
+  start("level2", 1);
+  EXPECT_EQ(line->message(), "");
+  kill("Named/zom8");
+  t.frames(1);
+  EXPECT_EQ(line->message(), mission2::kGateOpen);
+  EXPECT_TRUE(drawn(mission2::kGateOpen));
+  t.seconds(line->messageSeconds + 0.1f);
+  EXPECT_EQ(line->message(), "") << "told once, though the doors stay open";
 }
 
 TEST_F(Goals, TheNamedZombiesWearRedAndNoOthers) {
