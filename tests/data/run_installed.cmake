@@ -12,6 +12,12 @@ else()
   set(WORK "/tmp/${WORK_NAME}")
 endif()
 set(prefix ${WORK}/prefix)
+# Stops the test, leaving nothing in the temporary folder.
+function(fail)
+  file(REMOVE_RECURSE ${WORK})
+  string(CONCAT message ${ARGN})
+  message(FATAL_ERROR "${message}")
+endfunction()
 set(empty ${WORK}/empty)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${empty})
@@ -20,7 +26,7 @@ file(WRITE ${WORK}/boot.play "wait 5\nscene\n")
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
                 OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed (${status}):\n${errors}")
+  fail("cmake --install failed (${status}):\n${errors}")
 endif()
 
 # Runs the installed program as a player would start it: by name, from the empty folder.
@@ -43,12 +49,13 @@ endfunction()
 function(expect_main_menu how)
   run_installed(status output ${ARGN})
   if(NOT status EQUAL 0 OR NOT output MATCHES "\\[scene\\] MainMenu 1")
-    message(FATAL_ERROR "the installed game did not reach the main menu ${how} (${status}):\n"
+    fail("the installed game did not reach the main menu ${how} (${status}):\n"
                         "${output}")
   endif()
   file(GLOB left ${empty}/*)
   if(left)
-    message(FATAL_ERROR "the installed game left files in the folder it started from: ${left}")
+    list(JOIN left ", " left)
+    fail("the installed game left files in the folder it started from: ${left}")
   endif()
 endfunction()
 
@@ -57,14 +64,14 @@ if(WINDOW)
   expect_main_menu("in the window" --screenshot ${WORK}/menu.png --screen 640x400)
   file(READ ${WORK}/menu.png signature LIMIT 8 HEX)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
-    message(FATAL_ERROR "the window run wrote no PNG screenshot")
+    fail("the window run wrote no PNG screenshot")
   endif()
 endif()
 
 file(REMOVE_RECURSE ${prefix}/share/zombie-shooter/scenes)
 run_installed(status output --headless)
 if(status EQUAL 0 OR NOT output MATCHES "no game data \\(scenes/ and assets/\\) in .*/prefix/.*ZOMBIE_DATA")
-  message(FATAL_ERROR "without its data the installed game should refuse to start and say "
+  fail("without its data the installed game should refuse to start and say "
                       "where it looked (${status}):\n${output}")
 endif()
 

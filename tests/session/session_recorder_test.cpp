@@ -2,13 +2,12 @@
 #include "session/session_recorder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "session/script.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/test_runtime.h"
 
 using testing_support::TestRuntime;
@@ -22,9 +21,8 @@ std::vector<std::string> played(TestRuntime& t) {
 }
 
 TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
-  std::string file = (std::filesystem::path(::testing::TempDir()) /
-                      ("session-" + std::to_string(getpid()) + ".play"))
-                         .string();
+  const testing_support::TestFolder folder("zombie-session");
+  const std::string file = folder.path() + "/session.play";
   std::vector<std::string> livePlay;
   int markers = 0;
   {
@@ -70,7 +68,6 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
   EXPECT_EQ(played(replay), livePlay);
   EXPECT_TRUE(replay.rt().lifecycle().inBackground()) << "the app events replayed too";
   EXPECT_GE(markers, 1) << "the session did something worth replaying";
-  std::filesystem::remove(file);
 }
 
 }  // namespace

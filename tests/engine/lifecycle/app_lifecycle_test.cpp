@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -146,18 +145,10 @@ TEST(AppEventNames, EachEventHasTheNameScriptsUseAndNothingElseIsOne) {
 class StoreCheckpoint : public ::testing::TestWithParam<AppEvent> {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("zombie-checkpoint-" + std::to_string(getpid()) + "-" + eng::appEventName(GetParam()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     t = std::make_unique<TestRuntime>(
         testing_support::fixtureData("engine"),
         eng::ProgressStore::open((dir / "progress.db").string(), log));
     t->rt().loadNow("empty");
-  }
-  void TearDown() override {
-    t.reset();
-    fs::remove_all(dir);
   }
   // What a second handle sees when it has the main file and nothing else.
   std::vector<std::pair<std::string, std::string>> mainFileAlone() {
@@ -168,7 +159,8 @@ class StoreCheckpoint : public ::testing::TestWithParam<AppEvent> {
     return eng::ProgressStore::open(copy.string(), quiet)->entries();
   }
 
-  fs::path dir;
+  const testing_support::TestFolder folder{"zombie-checkpoint"};
+  const fs::path dir = folder.path();
   eng::Log log;
   std::unique_ptr<TestRuntime> t;
 };

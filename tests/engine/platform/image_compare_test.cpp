@@ -2,11 +2,11 @@
 #include "engine/platform/sdl/image_compare.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/platform/sdl/painter.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -79,12 +79,12 @@ TEST(Screenshots, TheDifferencePictureMarksOnlyTheDifferingPixelsInRed) {
 }
 
 TEST(Screenshots, APngReadsBackAsItWasWrittenAndAMissingOneReadsAsNothing) {
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("zombie-compare-" + std::to_string(getpid()) + ".png");
+  const testing_support::TestFolder folder("zombie-compare");
+  const std::filesystem::path file = folder.path() + "/written.png";
   Image written = gradient();
   ASSERT_TRUE(eng::sdl::savePng(file.string(), written));
   std::optional<Image> read = eng::sdl::loadPng(file.string());
-  std::filesystem::remove(file);
+  std::filesystem::remove(file);  // for the read of a missing one below
   ASSERT_TRUE(read);
   EXPECT_EQ(read->width, 4);
   EXPECT_EQ(read->height, 2);

@@ -7,16 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/store/progress_store.h"
+#include "tests/support/test_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 [[noreturn]] void writeIncrementsForever(const std::string& path, int reportFd) {
   eng::Log log;
@@ -42,10 +40,8 @@ bool integrityOk(const std::string& path) {
 }
 
 TEST(ProgressStoreCrash, AKilledWriterLosesNoAcknowledgedValueInFiftyTrials) {
-  fs::path dir = fs::path(::testing::TempDir()) / ("store-crash-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::string path = (dir / "progress.db").string();
+  const testing_support::TestFolder folder("zombie-store-crash");
+  const std::string path = folder.path() + "/progress.db";
   eng::Random random(12345);
 
   int lastAcknowledged = 0;
@@ -77,7 +73,6 @@ TEST(ProgressStoreCrash, AKilledWriterLosesNoAcknowledgedValueInFiftyTrials) {
     EXPECT_GE(std::stoi(reopened->getString("last")), lastAcknowledged) << "trial " << trial;
     EXPECT_TRUE(log.lines().empty()) << "trial " << trial << ": " << log.lines().front();
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 
 #include "engine/core/log.h"
 #include "tests/support/child_process.h"
+#include "tests/support/test_folder.h"
 
 namespace eng {
 namespace {
@@ -160,20 +161,12 @@ bool mentions(const std::string& line, const std::string& part) {
 
 class ProgressStoreFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(::testing::TempDir()) /
-           ("progress_store_" + std::string(test->name()) + "_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string file(const std::string& relative = "progress.db") const {
     return (dir_ / relative).string();
   }
 
-  fs::path dir_;
+  const testing_support::TestFolder folder_{"zombie-store"};
+  const fs::path dir_ = folder_.path();
 };
 
 // --- reads and writes in memory --------------------------------------------------------------

@@ -3,12 +3,11 @@
 // are also tried on a scene built in code.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/audio/SoundMute.h"
 #include "game/audio/sounds.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/test_runtime.h"
 
 using testing_support::TestRuntime;
@@ -118,9 +117,8 @@ TEST_F(MenuSound, AMutedChoiceHoldsInTheNextSceneThatCarriesAToggle) {
 }
 
 TEST_F(MenuSound, AfterARestartSoundPlaysUntilTheFirstSceneWithAToggleMutesIt) {
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "sound_restart";
-  std::filesystem::remove_all(dir);
-  std::string file = (dir / "progress.db").string();
+  const testing_support::TestFolder folder("zombie-sound");
+  const std::string file = folder.path() + "/progress.db";
   eng::Log storeLog;
   {
     TestRuntime first(testing_support::gameData(), eng::ProgressStore::open(file, storeLog));

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "game/controls/InputControl.h"
 #include "game/state/selectionLevel.h"
 #include "tests/game/settings/settings_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -112,10 +111,8 @@ TEST(MenuSettings, TheSoundRowIsTheMenusOwnSoundToggle) {
 }
 
 TEST(MenuSettings, WhatEachControlWroteIsReadBackAfterARestart) {
-  std::string file = (std::filesystem::temp_directory_path() /
-                      ("zombie-settings-restart-" + std::to_string(getpid()) + ".db"))
-                         .string();
-  std::filesystem::remove(file);
+  const testing_support::TestFolder folder("zombie-settings");
+  const std::string file = folder.path() + "/progress.db";
   eng::Log storeLog;
   {
     SettingsRuntime t("MainMenu", {}, true, {1280, 800}, eng::ProgressStore::open(file, storeLog));
@@ -136,7 +133,6 @@ TEST(MenuSettings, WhatEachControlWroteIsReadBackAfterARestart) {
   EXPECT_EQ(t.rt().frameCap(), 60);
   EXPECT_FLOAT_EQ(t.at<eng::UiSlider>(kPanel + "ControlSize").value, 110);
   EXPECT_TRUE(t.shown(kPanel + "SoundOff"));
-  std::filesystem::remove(file);
 }
 
 // Every pause panel: the map's own one or the template, with and without a Restart of its own.

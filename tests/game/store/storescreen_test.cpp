@@ -291,9 +291,8 @@ TEST_F(Store, FreePointsStopAtTheLargestTotalInsteadOfTurningNegative) {
 }
 
 TEST(StoreOnDisk, FreePointsFlushTheStoreSoNothingWaitsInItsLog) {
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "store_flush";
-  std::filesystem::remove_all(dir);
-  std::string file = (dir / "progress.db").string();
+  const testing_support::TestFolder folder("zombie-store-flush");
+  const std::string file = folder.path() + "/progress.db";
   eng::Log storeLog;
   TestRuntime t(testing_support::gameData(), eng::ProgressStore::open(file, storeLog));
   t.rt().loadNow("MainMenu");
