@@ -1,10 +1,10 @@
 // zombie: opens the window on the intro scene, or with --headless runs the game from a script
 // (session/options.h has the command line).
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/core/paths.h"
+#include "engine/core/system_log.h"
 #include "session/headless.h"
 #include "session/options.h"
 
@@ -24,7 +24,7 @@ std::optional<std::string> dataFolder() {
   try {
     return eng::findDataFolder();
   } catch (const std::runtime_error& e) {
-    std::cerr << "zombie: " << e.what() << "\n";
+    eng::systemLog(eng::LogPriority::Fatal, std::string("zombie: ") + e.what());
     return std::nullopt;
   }
 }
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   try {
     options = parseOptions(argc, argv);
   } catch (const std::invalid_argument& e) {
-    std::cerr << "zombie: " << e.what() << "\n" << kOptionsUsage << "\n";
+    eng::systemLog(eng::LogPriority::Fatal,
+                   std::string("zombie: ") + e.what() + "\n" + kOptionsUsage);
     return 2;
   }
   std::optional<std::string> data = dataFolder();
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
   return runWindowed(options, *data);
 #else
   if (options.headless) return runHeadless(options, *data);
-  std::cerr << "zombie: this build has no window; run it with --headless\n";
+  eng::systemLog(eng::LogPriority::Fatal,
+                 "zombie: this build has no window; run it with --headless");
   return 2;
 #endif
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/system_log.h"
 #include "engine/host/desktop_host.h"
 #include "engine/platform/sdl/event_pump.h"
 #include "engine/platform/sdl/frame_timer.h"
@@ -104,8 +105,10 @@ struct Display {
 
 void reportFps(const eng::sdl::FpsMeter& fps) {
   if (fps.frames() == 0) return;
-  std::fprintf(stderr, "[fps] %.1f frames per second, %.2f ms a frame, over %ld frames\n",
-               1 / fps.meanSeconds(), 1000 * fps.meanSeconds(), fps.frames());
+  char line[96];
+  std::snprintf(line, sizeof line, "[fps] %.1f frames per second, %.2f ms a frame, over %ld frames",
+                1 / fps.meanSeconds(), 1000 * fps.meanSeconds(), fps.frames());
+  eng::systemLog(eng::LogPriority::Info, line);
 }
 
 // The game as played, frame by frame. While the host's stand-in is up the window's input goes
@@ -202,9 +205,14 @@ Hosts makeHost([[maybe_unused]] const Options& options, [[maybe_unused]] eng::Lo
 int runWindowed(const Options& options, const std::string& dataFolder) {
   bool scripted = options.script || options.screenshot;
   eng::Log log;
-  // A scripted run prints like the headless runner; a played game keeps stdout for the host.
-  log.setSink(
-      [scripted](const std::string& line) { (scripted ? std::cout : std::cerr) << line << "\n"; });
+  // A scripted run prints like the headless runner; a played game keeps stdout for the host and
+  // writes its log to the system's (standard error, or logcat on a phone).
+  log.setSink([scripted](const std::string& line) {
+    if (scripted)
+      std::cout << line << "\n";
+    else
+      eng::systemLog(eng::priorityOf(line), line);
+  });
   return exitStatusOf([&] {
     eng::sdl::WindowConfig config;
     config.size = options.screen;

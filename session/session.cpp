@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/system_log.h"
 #include "game/game_types.h"
 #include "session/options.h"
 #include "session/script.h"
@@ -55,11 +56,11 @@ int exitStatusOf(const std::function<void()>& game) {
     game();
   } catch (const ScriptError& e) {
     std::cout.flush();
-    std::cerr << "zombie: " << e.what() << "\n";
+    eng::systemLog(eng::LogPriority::Fatal, std::string("zombie: ") + e.what());
     status = 2;
   } catch (const std::exception& e) {
     std::cout.flush();
-    std::cerr << "zombie: " << e.what() << "\n";
+    eng::systemLog(eng::LogPriority::Fatal, std::string("zombie: ") + e.what());
     status = 1;
   }
   std::cout.flush();
