@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,16 +68,36 @@ bool sameWord(const std::string& a, const char* b) {
       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+// What the system says of trouble with the file at `path`. A file system mounted read-only is
+// named first: SQLite then reports the fallback it tried last ("No such file or directory").
+// Otherwise the error of the call that failed, and where SQLite kept none, what the file system
+// shows: it reports a full disk as "database or disk is full" alone, and a write refused late
+// (a checkpoint, the log index growing) may come back as a bare "disk I/O error".
+std::string systemReason(sqlite3* db, int rc, const std::string& path) {
+  // Less room than this left on the file system is taken for a full disk.
+  constexpr unsigned long long kNearlyFull = 1 << 20;
+  const int primary = rc & 0xff;
+  if (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR && primary != SQLITE_FULL &&
+      primary != SQLITE_READONLY) {
+    return "";
+  }
+  struct statvfs system {};
+  const std::string folder = path.empty() ? "" : fs::path(path).parent_path().string();
+  const bool known = !path.empty() && statvfs(folder.empty() ? "." : folder.c_str(), &system) == 0;
+  if (known && (system.f_flag & ST_RDONLY)) return std::strerror(EROFS);
+  if (const int error = db ? sqlite3_system_errno(db) : 0; error != 0) return std::strerror(error);
+  const bool full =
+      primary == SQLITE_FULL ||
+      (known && static_cast<unsigned long long>(system.f_bavail) * system.f_frsize < kNearlyFull);
+  return full ? std::strerror(ENOSPC) : "";
+}
+
 // SQLite's message, and for trouble with the file itself what the system said ("unable to open
 // database file: Permission denied"): the first alone does not tell a player what to mend.
-std::string reasonFor(sqlite3* db, int rc) {
+std::string reasonFor(sqlite3* db, int rc, const std::string& path = "") {
   std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  const int primary = rc & 0xff;
-  const bool fileTrouble = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR ||
-                           primary == SQLITE_FULL || primary == SQLITE_READONLY;
-  const int systemError = db ? sqlite3_system_errno(db) : 0;
-  if (fileTrouble && systemError != 0) reason += std::string(": ") + std::strerror(systemError);
-  return reason;
+  const std::string system = systemReason(db, rc, path);
+  return system.empty() ? reason : reason + ": " + system;
 }
 
 // Only answers that mean the bytes themselves are bad count as damage. Anything else (no
@@ -262,21 +283,21 @@ ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, Sto
       sqlite3_open_v2(path.c_str(), &db,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   bool read = false;
-  auto fail = [&](int code, std::string reason) {
+  auto fail = [&](int code, const std::string& reason) {
     // close_v2: a failure inside a scope still holds that scope's statement, and the plain close
     // would refuse, leaving the file open while it is moved aside.
     sqlite3_close_v2(db);
-    return Opened{nullptr, meansDamage(code) ? Verdict::kDamaged : Verdict::kUnusable,
-                  std::move(reason), read};
+    return Opened{nullptr, meansDamage(code) ? Verdict::kDamaged : Verdict::kUnusable, reason,
+                  read};
   };
-  if (rc != SQLITE_OK) return fail(rc, reasonFor(db, rc));
+  if (rc != SQLITE_OK) return fail(rc, reasonFor(db, rc, path));
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, waitMs);
 
   {
     Statement check(db, "PRAGMA quick_check");
-    if ((rc = check.prepared()) != SQLITE_OK) return fail(rc, reasonFor(db, rc));
-    if ((rc = check.step()) != SQLITE_ROW) return fail(rc, reasonFor(db, rc));
+    if ((rc = check.prepared()) != SQLITE_OK) return fail(rc, reasonFor(db, rc, path));
+    if ((rc = check.step()) != SQLITE_ROW) return fail(rc, reasonFor(db, rc, path));
     const std::string verdict = columnText(check.get(), 0);
     if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + verdict);
   }
@@ -288,7 +309,7 @@ ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, Sto
   StoredValues loaded;
   OddRows oddLoaded;
   if (hasTable && (rc = loadRows(db, loaded, oddLoaded)) != SQLITE_DONE) {
-    return fail(rc, reasonFor(db, rc));
+    return fail(rc, reasonFor(db, rc, path));
   }
   values = std::move(loaded);
   odd = std::move(oddLoaded);
@@ -299,7 +320,7 @@ ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, Sto
   // process (not a power cut), and cheap enough to do on every write.
   for (const char* setup : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
     if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
-      return fail(rc, reasonFor(db, rc));
+      return fail(rc, reasonFor(db, rc, path));
     }
   }
   sqlite3_stmt* upsert = nullptr;
@@ -311,16 +332,16 @@ ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, Sto
   struct stat file {};
   if (!prepare(kUpsert, upsert) || !prepare(kSelect, select)) {
     sqlite3_finalize(upsert);
-    return fail(rc, reasonFor(db, rc));
+    return fail(rc, reasonFor(db, rc, path));
   }
   if (stat(path.c_str(), &file) != 0) {
     sqlite3_finalize(upsert);
     sqlite3_finalize(select);
     return fail(SQLITE_CANTOPEN, std::string("the file went away: ") + std::strerror(errno));
   }
-  return {
-      std::unique_ptr<ProgressFile>(new ProgressFile(db, upsert, select, file.st_dev, file.st_ino)),
-      Verdict::kReady, "", true};
+  return {std::unique_ptr<ProgressFile>(
+              new ProgressFile(path, db, upsert, select, file.st_dev, file.st_ino)),
+          Verdict::kReady, "", true};
 }
 
 ProgressFile::~ProgressFile() {
@@ -335,7 +356,7 @@ void ProgressFile::setWait(int ms) {
 }
 
 std::string ProgressFile::lastError() const {
-  return reasonFor(db_, sqlite3_extended_errcode(db_));
+  return reasonFor(db_, sqlite3_extended_errcode(db_), path_);
 }
 
 // --- write / checkpoint -----------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/progress_change.h"
@@ -82,9 +83,16 @@ class ProgressFile {
   Place placeOf(const std::string& path) const;
 
  private:
-  ProgressFile(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* select, dev_t device, ino_t inode)
-      : db_(db), upsert_(upsert), select_(select), device_(device), inode_(inode) {}
+  ProgressFile(std::string path, sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* select,
+               dev_t device, ino_t inode)
+      : path_(std::move(path)),
+        db_(db),
+        upsert_(upsert),
+        select_(select),
+        device_(device),
+        inode_(inode) {}
 
+  std::string path_;  // for what the system says of it
   sqlite3* db_;
   sqlite3_stmt* upsert_;
   sqlite3_stmt* select_;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -838,6 +839,70 @@ TEST_F(ProgressStoreFile, ASessionEndingWithWritesUnsavedSaysWhichWereLost) {
   }
   EXPECT_EQ(readWithPlainSqlite(file("locked/progress.db")),
             (Entries{{"kills", "7"}, {"totalpoints", "1234"}}));
+}
+
+// A small file system of its own, mounted over a folder for one test (only where this process
+// may mount one: as root, outside a locked-down container).
+class SmallDisk {
+ public:
+  explicit SmallDisk(const fs::path& folder) : folder_(folder) {
+    fs::create_directories(folder);
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool mounted() const { return mounted_; }
+  bool remountReadOnly() const {
+    return mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
+  }
+  // Leaves no byte free.
+  void fill() const {
+    std::ofstream filler(folder_ / "filler", std::ios::binary);
+    const std::string block(4096, '\0');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+TEST_F(ProgressStoreFile, AWriteTheDiskRefusesNamesTheSystemsReason) {
+  struct Case {
+    const char* name;
+    std::function<bool(const SmallDisk&)> refuse;
+    // Whether a session is open when the disk starts refusing: a file open for writing keeps
+    // its file system from turning read-only, so that one is met by the next session.
+    bool whileOpen;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"a disk filling up", [](const SmallDisk& disk) { return disk.fill(), true; }, true,
+       "No space left on device"},
+      {"a disk mounted read-only", [](const SmallDisk& disk) { return disk.remountReadOnly(); },
+       false, "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SmallDisk disk(dir_ / c.name);
+    if (!disk.mounted()) GTEST_SKIP() << "this process cannot mount a file system";
+    const std::string path = (dir_ / c.name / "progress.db").string();
+    saveEarnedProgress(path);
+    Log log;
+    std::unique_ptr<ProgressStore> store;
+    if (c.whileOpen) store = ProgressStore::open(path, log);
+    ASSERT_TRUE(c.refuse(disk));
+    if (!store) store = ProgressStore::open(path, log);
+    for (int i = 0; i < 200 && log.lines().empty(); ++i) store->setInt("kills", i);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_TRUE(mentions(log.lines()[0], c.reason)) << log.lines()[0];
+    store.reset();
+  }
 }
 
 // --- other games on the same file ------------------------------------------------------------
