@@ -318,7 +318,12 @@ bool ProgressStore::keep(const ProgressChange& change) {
   const ProgressChange::Outcome outcome =
       change.outcome([this](const std::string& key) { return held(key); });
   if (outcome.refused) return false;
-  queue(change);  // before memory changes: it notes what the session saw
+  if (reachesForFile_) {
+    queue(change);  // before memory changes: it notes what the session saw
+  } else if (log_) {
+    // Never saved, only named as lost at close: a set a key keeps the list as short as the keys.
+    for (const auto& [key, value] : outcome.values) queue(ProgressChange().set(key, *value));
+  }
   return take(outcome);
 }
 
@@ -429,7 +434,7 @@ void ProgressStore::retryUnsaved() {
       }
       outcomes.push_back(std::move(outcome));
     }
-    return true;
+    return read;  // the lines about changes set aside read their keys too
   });
   if (!saved) return;  // still failing; keep them all
   waiting_.clear();
