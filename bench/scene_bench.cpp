@@ -5,6 +5,7 @@
 //                 are read once per process and so are warm, as they are in a played session
 //   store_read    one getInt() of a key the store holds
 //   store_write   one setInt() that changes the key's value: a committed write to the file
+//   store_add     one addition to the point total: the key read and written in one transaction
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "bench/figures.h"
 #include "engine/audio/audio.h"
 #include "engine/host/host.h"
+#include "engine/store/progress_store.h"
 #include "session/session.h"
 
 namespace bench {
@@ -88,21 +90,35 @@ void BM_StoreRead(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreRead)->Iterations(kReadBatches)->UseManualTime()->Unit(benchmark::kNanosecond);
 
-void BM_StoreWrite(benchmark::State& state) {
+// The median time of one `write` on a filled store, as the figure `name`.
+void timeWrites(benchmark::State& state, const char* name,
+                void (*write)(eng::ProgressStore& store, int value)) {
   eng::Log log;
   auto store = filledStore(log);
   int value = 0;
   std::vector<double> samples;
   for (auto _ : state) {
     auto start = Clock::now();
-    store->setInt("points", ++value);
+    write(*store, ++value);
     double took = secondsSince(start);
     state.SetIterationTime(took);
     samples.push_back(took * 1e6);
   }
-  figure("store_write", median(samples), "us");
+  figure(name, median(samples), "us");
+}
+
+void BM_StoreWrite(benchmark::State& state) {
+  timeWrites(state, "store_write",
+             [](eng::ProgressStore& store, int value) { store.setInt("points", value); });
 }
 BENCHMARK(BM_StoreWrite)->Iterations(kWrites)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StoreAdd(benchmark::State& state) {
+  timeWrites(state, "store_add", [](eng::ProgressStore& store, int) {
+    store.apply(eng::ProgressChange().add("totalpoints", 1));
+  });
+}
+BENCHMARK(BM_StoreAdd)->Iterations(kWrites)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench
