@@ -953,24 +953,27 @@ TEST_F(ProgressStoreFile, TwoGamesOnOneFileAddAndSpendOnWhatTheFileHoldsNow) {
 TEST_F(ProgressStoreFile, AGameInAnotherProcessAddsToTheSameFile) {
   Log log;
   ProgressStore::open(file(), log)->setInt("totalpoints", 3000);
-  const auto here = ProgressStore::open(file(), log);
-  int turn[2];
+  int opened[2], turn[2];
+  ASSERT_EQ(pipe(opened), 0);
   ASSERT_EQ(pipe(turn), 0);
+  // Forked before this game opens the file: a child must not inherit an open connection.
   const pid_t pid = fork();
   if (pid == 0) {  // the other game, opened on the same 3000, waits for this one's addition
     Log childLog;
     auto* other = ProgressStore::open(file(), childLog).release();
     char go = 0;
-    if (read(turn[0], &go, 1) != 1) _exit(1);
+    if (write(opened[1], "x", 1) != 1 || read(turn[0], &go, 1) != 1) _exit(1);
     other->apply(ProgressChange().add("totalpoints", 50));
     _exit(other->apply(buying("m4", 2000)) ? 0 : 2);
   }
+  const auto here = ProgressStore::open(file(), log);
+  char ready = 0;
+  ASSERT_EQ(read(opened[0], &ready, 1), 1);
   ASSERT_TRUE(here->apply(ProgressChange().add("totalpoints", 50)));
   ASSERT_EQ(write(turn[1], "x", 1), 1);
   int status = 0;
   waitpid(pid, &status, 0);
-  close(turn[0]);
-  close(turn[1]);
+  for (const int fd : {opened[0], opened[1], turn[0], turn[1]}) close(fd);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_TRUE(here->apply(buying("sniper", 1000)));
   EXPECT_EQ(here->getInt("totalpoints"), 100);
