@@ -13,9 +13,10 @@ void StorePage::onFirstFrame() {
   if (present(price, "price")) {
     priceRect_ = price->rect;
     priceColor_ = price->color;
+    priceText_ = price->text;
   }
   present(select, "select");
-  showSelect();
+  showOwnership();
 }
 
 void StorePage::refused() {
@@ -25,11 +26,11 @@ void StorePage::refused() {
 
 void StorePage::selected() {
   if (!selectedSound.empty()) rt().audio().play(selectedSound);
-  showSelect();
+  showOwnership();
 }
 
 void StorePage::onFrame() {
-  showSelect();
+  showOwnership();
   if (!shaking()) return;
   shakeLeft_ = std::max(0.0f, shakeLeft_ - rt().time().unscaledDeltaTime());
   placePrice();
@@ -40,10 +41,11 @@ void StorePage::onDisable() {
   placePrice();
 }
 
-void StorePage::showSelect() {
-  if (!select) return;
+void StorePage::showOwnership() {
   eng::ProgressStore& store = rt().store();
   bool owned = store.getInt(ownershipKey) == 1;
+  if (price) price->text = owned ? kOwned : priceText_;
+  if (!select) return;
   if (select->object().activeSelf() != owned) select->object().setActive(owned);
   select->text = store.getInt(slotKey) == 1 ? "SELECTED" : "SELECT";
 }

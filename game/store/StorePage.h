@@ -11,7 +11,8 @@
 //
 // Contracts:
 // - Each frame: the select button is shown exactly while the ownership key is 1, and reads
-//   "SELECT", or "SELECTED" while the slot key is 1.
+//   "SELECT", or "SELECTED" while the slot key is 1; the price reads kOwned in place of the
+//   scene's text while the weapon is owned.
 // - The shake runs on unscaled time, so it plays out in a paused scene too, and leaves the
 //   price where and as the scene put it.
 #pragma once
@@ -34,6 +35,7 @@ class StorePage : public eng::Component {
   std::string selectedSound = "pickup";
 
   static constexpr eng::Color kRefused{1, 0.25f, 0.2f, 1};
+  static constexpr const char* kOwned = "OWNED";
 
   bool shaking() const { return shakeLeft_ > 0; }
 
@@ -45,10 +47,11 @@ class StorePage : public eng::Component {
   static void describe(eng::Describe<StorePage>& d);
 
  private:
-  void showSelect();
+  void showOwnership();
   void placePrice();
 
   float shakeLeft_ = 0;
   eng::Rect priceRect_;
   eng::Color priceColor_;
+  std::string priceText_;
 };

@@ -207,9 +207,12 @@ TEST_P(StorePurchase, TheSelectButtonComesWithTheWeaponAndSaysWhenTheMapsOfferIt
   t.store->setInt("totalpoints", w.price);
   start();
   openOn(index);
+  auto* price = t.rt().scene().find(under(w, "Price"))->get<eng::UiText>();
+  EXPECT_EQ(price->text, std::to_string(w.price) + " POINTS");
   EXPECT_FALSE(selfShown(under(w, "Select"))) << "nothing to select before it is bought";
   tap(under(w, "Buy"));
   t.frames(1);
+  EXPECT_EQ(price->text, StorePage::kOwned) << "an owned weapon shows no price";
   auto* select = t.rt().scene().find(under(w, "Select"))->get<eng::UiButton>();
   ASSERT_TRUE(selfShown(under(w, "Select")));
   EXPECT_EQ(select->text, "SELECT");
