@@ -29,20 +29,13 @@ std::optional<std::vector<float>> pixels(const std::string& text, char separator
   return values;
 }
 
-eng::Vec2 screenSize(const std::string& text) {
-  std::optional<std::vector<float>> size = pixels(text, 'x', 2, 1);
-  if (!size)
-    throw std::invalid_argument("--screen wants WIDTHxHEIGHT, each from 1 to " +
-                                std::to_string(kLargestScreenSide) + " pixels, such as 1280x800");
-  return {(*size)[0], (*size)[1]};
-}
-
-eng::Insets safeArea(const std::string& text) {
-  std::optional<std::vector<float>> insets = pixels(text, ',', 4, 0);
-  if (!insets)
-    throw std::invalid_argument("--safe-area wants LEFT,TOP,RIGHT,BOTTOM in whole pixels up to " +
-                                std::to_string(kLargestScreenSide) + ", such as 120,0,120,0");
-  return {(*insets)[0], (*insets)[1], (*insets)[2], (*insets)[3]};
+// A frame time from kShortestFrame to kLongestFrame seconds.
+float frameTime(CommandLine& words, const std::string& flag) {
+  double dt = words.positive(flag);
+  if (dt < kShortestFrame || dt > kLongestFrame)
+    throw std::invalid_argument(flag + " wants a number from " + eng::formatNumber(kShortestFrame) +
+                                " to " + eng::formatNumber(kLongestFrame) + " seconds");
+  return static_cast<float>(dt);
 }
 
 float dotsPerInch(CommandLine& words, const std::string& flag) {
@@ -54,16 +47,23 @@ float dotsPerInch(CommandLine& words, const std::string& flag) {
   return static_cast<float>(dpi);
 }
 
-// A frame time from kShortestFrame to kLongestFrame seconds.
-float frameTime(CommandLine& words, const std::string& flag) {
-  double dt = words.positive(flag);
-  if (dt < kShortestFrame || dt > kLongestFrame)
-    throw std::invalid_argument(flag + " wants a number from " + eng::formatNumber(kShortestFrame) +
-                                " to " + eng::formatNumber(kLongestFrame) + " seconds");
-  return static_cast<float>(dt);
+}  // namespace
+
+eng::Vec2 parseScreenSize(const std::string& text) {
+  std::optional<std::vector<float>> size = pixels(text, 'x', 2, 1);
+  if (!size)
+    throw std::invalid_argument("--screen wants WIDTHxHEIGHT, each from 1 to " +
+                                std::to_string(kLargestScreenSide) + " pixels, such as 1280x800");
+  return {(*size)[0], (*size)[1]};
 }
 
-}  // namespace
+eng::Insets parseSafeArea(const std::string& text) {
+  std::optional<std::vector<float>> insets = pixels(text, ',', 4, 0);
+  if (!insets)
+    throw std::invalid_argument("--safe-area wants LEFT,TOP,RIGHT,BOTTOM in whole pixels up to " +
+                                std::to_string(kLargestScreenSide) + ", such as 120,0,120,0");
+  return {(*insets)[0], (*insets)[1], (*insets)[2], (*insets)[3]};
+}
 
 Options parseOptions(int argc, char** argv) {
   Options o;
@@ -79,9 +79,9 @@ Options parseOptions(int argc, char** argv) {
     } else if (flag == "--scene") {
       o.scene = words.value(flag);
     } else if (flag == "--screen") {
-      o.screen = screenSize(words.value(flag));
+      o.screen = parseScreenSize(words.value(flag));
     } else if (flag == "--safe-area") {
-      o.safeArea = safeArea(words.value(flag));
+      o.safeArea = parseSafeArea(words.value(flag));
     } else if (flag == "--dpi") {
       o.dpi = dotsPerInch(words, flag);
     } else if (flag == "--dt") {

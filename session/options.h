@@ -56,6 +56,12 @@ struct Options {
 // session/command_line.h), or when --headless meets an option that needs the window.
 Options parseOptions(int argc, char** argv);
 
+// The values of --screen (WIDTHxHEIGHT) and --safe-area (LEFT,TOP,RIGHT,BOTTOM), in whole pixels;
+// throw std::invalid_argument saying what is wanted. Every program that takes a screen reads it
+// with these.
+eng::Vec2 parseScreenSize(const std::string& text);
+eng::Insets parseSafeArea(const std::string& text);
+
 inline constexpr const char* kOptionsUsage =
     "usage: zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER]"
     " [--screen WxH] [--dt SECONDS] [--seed N] [--safe-area L,T,R,B]"

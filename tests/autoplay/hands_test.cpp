@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "game/controls/ControllerGUIButton.h"
 #include "game/controls/InputControl.h"
@@ -12,6 +15,11 @@
 #include "tests/support/test_runtime.h"
 
 namespace {
+
+template <class T>
+T& on(testing_support::TestRuntime& t, const std::string& path) {
+  return *t.rt().scene().find(path)->get<T>();
+}
 
 // The fingers on mode 1's map, whose controls are the game's own touch controls.
 class Fingers : public ::testing::Test {
@@ -36,7 +44,7 @@ class Fingers : public ::testing::Test {
   }
   template <class T>
   T& on(const std::string& path) {
-    return *t.rt().scene().find(path)->get<T>();
+    return ::on<T>(t, path);
   }
 };
 
@@ -101,6 +109,85 @@ TEST_F(Fingers, GiveTheWeaponAndUseButtonsOneShortPressEach) {
   EXPECT_TRUE(hub->useHold);
   frames(autoplay::Hands::kPressFrames);
   EXPECT_FALSE(hub->useHold);
+}
+
+// A player's two thumbs on mode 1's map on a phone's shape, cutouts and all.
+class Thumbs : public ::testing::Test {
+ protected:
+  testing_support::TestRuntime t;
+  InputControl* hub = nullptr;
+  std::optional<autoplay::Hands> hands;
+
+  void SetUp() override {
+    t.rt().setScreen({2400, 1080});
+    t.rt().setSafeArea({120, 0, 120, 0});
+    selectionLevel::currentlvl(t.rt()) = 1;
+    t.rt().loadNow("level1");
+    t.frames(1);
+    hub = t.rt().scene().findComponent<InputControl>();
+    ASSERT_NE(hub, nullptr);
+    hands.emplace(t.rt(), *hub, autoplay::HandStyle{true, 7});
+  }
+  // One frame, and the touches it saw.
+  const std::vector<eng::Touch>& frame() {
+    hands->feed();
+    t.frames(1);
+    return t.rt().input().touches();
+  }
+  static bool down(const eng::Touch& touch) {
+    return touch.phase != eng::TouchPhase::Ended && touch.phase != eng::TouchPhase::Canceled;
+  }
+  static bool whole(eng::Vec2 p) { return p.x == std::round(p.x) && p.y == std::round(p.y); }
+};
+
+TEST_F(Thumbs, PlayWithTwoFingersAtMostTouchingWholePixelsOnly) {
+  auto& weapons = on<kit::WeaponManager>(t, "Player");
+  SmoothMouseLook& look = on<SmoothMouseLook>(t, "View");
+  float yawBefore = look.rotationX;
+  bool fired = false;
+  for (int f = 0; f < 6 * 60; ++f) {
+    hands->walk(f % 120 < 60 ? std::optional<int>(2) : std::nullopt);
+    hands->look({3.3f, 0.4f});
+    hands->fire(f % 90 > 60);
+    if (f == 100) hands->switchWeapon(+1);
+    int fingers = 0;
+    for (const eng::Touch& touch : frame()) {
+      fingers += down(touch);
+      EXPECT_TRUE(whole(touch.position)) << "frame " << f;
+    }
+    EXPECT_LE(fingers, 2) << "frame " << f;
+    fired = fired || hub->fireHold;
+  }
+  EXPECT_TRUE(fired) << "the right thumb went to the fire button";
+  EXPECT_EQ(weapons.currentWeapon, 1) << "and to the weapon button";
+  EXPECT_GT(look.rotationX, yawBefore) << "and dragged in the look area between";
+}
+
+TEST_F(Thumbs, ActAQuarterOfASecondAfterTheyAreTold) {
+  for (int f = 0; f < 30; ++f) frame();  // both thumbs down on their controls
+  hands->fire(true);
+  double told = t.rt().time().sinceLoad();
+  while (!hub->fireHold && t.rt().time().sinceLoad() < told + 1) frame();
+  double late = t.rt().time().sinceLoad() - told;
+  EXPECT_GE(late, autoplay::Hands::kReaction);
+  EXPECT_LE(late, autoplay::Hands::kReaction + autoplay::Hands::kThumbTravel + 0.05)
+      << "reaction, the thumb's way from the look area to the button, and a frame or two";
+}
+
+TEST_F(Thumbs, WobbleByAPixelWhileHeldStill) {
+  for (int f = 0; f < 30; ++f) frame();
+  std::set<std::pair<float, float>> seen;
+  eng::Vec2 first{0, 0};
+  for (int f = 0; f < 60; ++f) {
+    for (const eng::Touch& touch : frame()) {
+      if (touch.position.x < 1200) continue;  // the right thumb, on the look area
+      if (seen.empty()) first = touch.position;
+      seen.insert({touch.position.x, touch.position.y});
+      EXPECT_LE(std::abs(touch.position.x - first.x), 2 * autoplay::Hands::kJitter);
+      EXPECT_LE(std::abs(touch.position.y - first.y), 2 * autoplay::Hands::kJitter);
+    }
+  }
+  EXPECT_GT(seen.size(), 3u) << "a held thumb is never quite still";
 }
 
 }  // namespace

@@ -27,6 +27,17 @@ TEST(CommandLines, NameTheMapAndLevelAndMayGiveTheStoreSeedAndLimit) {
   EXPECT_FALSE(plain.store);
   EXPECT_EQ(plain.seed, 1u);
   EXPECT_DOUBLE_EQ(plain.limitSeconds, 300);
+  EXPECT_EQ(plain.screen, eng::Vec2(1280, 800));
+  EXPECT_EQ(plain.safeArea, eng::Insets{});
+  EXPECT_FALSE(plain.human);
+}
+
+TEST(CommandLines, MayGiveAPhonesScreenAndSafeAreaAsTheGameTakesThemAndAPlayersHands) {
+  Request r = autoplay::parseRequest(
+      {"level2", "1", "--screen", "2400x1080", "--safe-area", "120,0,120,0", "--human"});
+  EXPECT_EQ(r.screen, eng::Vec2(2400, 1080));
+  EXPECT_EQ(r.safeArea, (eng::Insets{120, 0, 120, 0}));
+  EXPECT_TRUE(r.human);
 }
 
 TEST(CommandLines, ThatAreWrongAreRefusedWithTheReason) {
@@ -35,7 +46,11 @@ TEST(CommandLines, ThatAreWrongAreRefusedWithTheReason) {
                                                   {"level1", "1", "extra"},
                                                   {"level1", "1", "--seed"},
                                                   {"level1", "1", "--limit", "0"},
-                                                  {"level1", "1", "--fast"}};
+                                                  {"level1", "1", "--fast"},
+                                                  {"level1", "1", "--screen", "2400"},
+                                                  {"level1", "1", "--screen", "0x800"},
+                                                  {"level1", "1", "--safe-area", "120,0,120"},
+                                                  {"level1", "1", "--safe-area", "-1,0,0,0"}};
   for (const auto& args : bad) EXPECT_THROW(autoplay::parseRequest(args), std::invalid_argument);
 }
 
@@ -59,11 +74,27 @@ TEST(Programs, ExitTwoOnABadCommandLineAndThreeForAMapWithoutAPlayer) {
 }
 
 TEST(Plays, OfTheSameMapAndSeedEndTheSame) {
-  Request r{"level1", 1, 3, 300, std::nullopt};
+  Request r;
+  r.scene = "level1";
+  r.level = 1;
+  r.seed = 3;
   testing_support::TestRuntime a, b;
   Outcome first = autoplay::play(a.rt(), r), second = autoplay::play(b.rt(), r);
   EXPECT_EQ(first.end, Outcome::End::Won);
   EXPECT_EQ(autoplay::report(r, first), autoplay::report(r, second));
+}
+
+TEST(Plays, AreOnTheScreenAndSafeAreaAskedFor) {
+  Request r;
+  r.scene = "level1";
+  r.level = 1;
+  r.limitSeconds = 0.5;
+  r.screen = {2400, 1080};
+  r.safeArea = {120, 0, 120, 0};
+  testing_support::TestRuntime t;
+  autoplay::play(t.rt(), r);
+  EXPECT_EQ(t.rt().screen(), r.screen);
+  EXPECT_EQ(t.rt().layout().insets(), r.safeArea);
 }
 
 TEST(Bots, HurtWalkToAHealthPackAimAtItAndPressUse) {

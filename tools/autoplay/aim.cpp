@@ -24,10 +24,13 @@ Heading lookTarget(const SmoothMouseLook& look) {
   return {baseYaw + look.rotationX + look.recoilX, look.rotationY + look.recoilY};
 }
 
-eng::Vec2 dragToward(const SmoothMouseLook& look, Heading want, float maxDegrees) {
+eng::Vec2 dragToward(const SmoothMouseLook& look, Heading want, float maxDegrees,
+                     eng::Vec2 inFlight) {
   float perPixel = look.degreesPerPixel();
   if (!(perPixel > 0)) return {0, 0};
   Heading now = lookTarget(look);
+  now.yaw += inFlight.x * perPixel;
+  now.pitch += inFlight.y * perPixel;
   float yaw = std::clamp(turn(now.yaw, want.yaw), -maxDegrees, maxDegrees);
   float pitch = std::clamp(want.pitch - now.pitch, -maxDegrees, maxDegrees);
   return eng::Vec2(yaw, pitch) / perPixel;

@@ -5,7 +5,8 @@
 //               right), pitch grows looking up
 //   headingOf   the heading of a direction
 //   turn        the shortest signed turn from one yaw to another, in (-180, 180]
-//   dragToward  the look drag, in pixels, that turns the look's target heading to a wanted one
+//   dragToward  the look drag, in pixels, that turns the look's target heading to a wanted one,
+//               counting a drag already on its way as made
 //
 // The drag is worked out against the heading the look is easing towards (its own yaw and pitch
 // plus the pending view kick), not against where the view is this frame, so drags made while
@@ -29,7 +30,9 @@ float turn(float fromYaw, float toYaw);
 // Where `look` is taking the view.
 Heading lookTarget(const SmoothMouseLook& look);
 
-// The drag this frame towards `want`, each axis turning at most `maxDegrees`.
-eng::Vec2 dragToward(const SmoothMouseLook& look, Heading want, float maxDegrees);
+// The drag this frame towards `want`, each axis turning at most `maxDegrees`, after the
+// `inFlight` pixels of drag that the fingers still have to make.
+eng::Vec2 dragToward(const SmoothMouseLook& look, Heading want, float maxDegrees,
+                     eng::Vec2 inFlight = {0, 0});
 
 }  // namespace autoplay

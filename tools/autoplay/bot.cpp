@@ -93,14 +93,14 @@ const char* nameOf(int task) {
 
 }  // namespace
 
-Bot::Bot(eng::Runtime& rt, std::ostream* trace)
+Bot::Bot(eng::Runtime& rt, HandStyle hands, std::ostream* trace)
     : rt_(rt),
       trace_(trace),
       player_(&playerOf(rt)),
       hub_(&hubOf(*player_)),
       look_(&lookOf(rt)),
       weapons_(player_->object().get<kit::WeaponManager>()),
-      hands_(rt, *hub_),
+      hands_(rt, *hub_, hands),
       map_(rt, player_->object().worldPosition().y),
       objective_(rt.scene()) {}
 
@@ -453,13 +453,14 @@ std::vector<kit::Keepout> Bot::notesToAvoid(const eng::SceneObject* except) cons
 }
 
 void Bot::face(eng::Vec3 point) {
-  hands_.look(dragToward(*look_, headingOf(point - player_->aimOrigin()), kTurnPerFrame));
+  hands_.look(dragToward(*look_, headingOf(point - player_->aimOrigin()), kTurnPerFrame,
+                         hands_.lookInFlight()));
 }
 
 void Bot::faceAlong(eng::Vec3 direction) {
   Heading want = headingOf(direction);
   want.pitch = 0;
-  hands_.look(dragToward(*look_, want, kTurnPerFrame));
+  hands_.look(dragToward(*look_, want, kTurnPerFrame, hands_.lookInFlight()));
 }
 
 void Bot::move(std::optional<eng::Vec3> direction) {

@@ -18,7 +18,8 @@
 //   std::runtime_error when the scene has no player with an input hub and a look.
 // - act() only says what the fingers do and feeds them as touches for the coming frame; it
 //   never moves an object, sets a field of a game component or writes the store.
-// - Deterministic: it draws no random numbers, so the same map, level and seed play the same.
+// - Deterministic: it draws no random numbers of the game's (human hands draw their jitter from
+//   their own source), so the same map, level, seed and hands play the same.
 // - With a trace stream it writes one line a second of game time: the time, the task, the
 //   hit points, the position and the notes taken.
 #pragma once
@@ -50,7 +51,7 @@ namespace autoplay {
 
 class Bot {
  public:
-  explicit Bot(eng::Runtime& rt, std::ostream* trace = nullptr);
+  explicit Bot(eng::Runtime& rt, HandStyle hands = {}, std::ostream* trace = nullptr);
 
   void act();
 

@@ -13,6 +13,7 @@
 #include "game/state/selectionLevel.h"
 #include "kit/player.h"
 #include "session/command_line.h"
+#include "session/options.h"
 #include "session/session.h"
 #include "tools/autoplay/bot.h"
 
@@ -22,7 +23,8 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60;
 constexpr int kPointsPerKill = 10;
 constexpr const char* kUsage =
-    "usage: zombie_autoplay SCENE LEVEL [--store FILE] [--seed N] [--limit SECONDS]";
+    "usage: zombie_autoplay SCENE LEVEL [--store FILE] [--seed N] [--limit SECONDS]"
+    " [--screen WxH] [--safe-area L,T,R,B] [--human]";
 
 const char* endName(Outcome::End end) {
   switch (end) {
@@ -71,6 +73,12 @@ Request parseRequest(const std::vector<std::string>& args) {
       r.seed = words.whole(word);
     else if (word == "--limit")
       r.limitSeconds = words.positive(word);
+    else if (word == "--screen")
+      r.screen = parseScreenSize(words.value(word));
+    else if (word == "--safe-area")
+      r.safeArea = parseSafeArea(words.value(word));
+    else if (word == "--human")
+      r.human = true;
     else if (word.starts_with("--"))
       CommandLine::unknown(word);
     else
@@ -83,12 +91,14 @@ Request parseRequest(const std::vector<std::string>& args) {
 }
 
 Outcome play(eng::Runtime& rt, const Request& request, std::ostream* trace) {
+  rt.setScreen(request.screen);
+  rt.setSafeArea(request.safeArea);
   selectionLevel::currentlvl(rt) = request.level;
   rt.random().seed(request.seed);
   rt.loadNow(request.scene);
   // The map's first frame: its controller places the player and the controls set themselves up.
   rt.frame(kFrameTime);
-  Bot bot(rt, trace);
+  Bot bot(rt, {request.human, request.seed}, trace);
 
   Outcome outcome;
   long frames = std::lround(request.limitSeconds / kFrameTime);
