@@ -87,15 +87,27 @@ void Weapon::firePellet(const Player& player, eng::Vec3 from, eng::Vec3 aim) {
   shot.damage = damage;
   shot.from = from;
   shot.direction = scatter(aim);
-  auto hit = collisionWorld(*this).rayCast(shot.from, shot.direction, range,
-                                           layer::bits(layer::World, layer::Enemy),
-                                           bodyOf(player.object()));
-  if (!hit) return;
-  eng::SceneObject* struck = objectHit(object().scene(), *hit);
+  eng::SceneObject* struck = struckBy(player, shot.from, shot.direction, &shot.point);
   if (!struck) return;
-  shot.point = hit->point;
   if (enemyOf(*struck)) ++enemyHits_;
   hooks(rt()).weaponHit(shot, *struck);
+}
+
+eng::SceneObject* Weapon::struckBy(const Player& player, eng::Vec3 from, eng::Vec3 direction,
+                                   eng::Vec3* point) const {
+  auto hit = collisionWorld(*this).rayCast(
+      from, direction, range, layer::bits(layer::World, layer::Enemy), bodyOf(player.object()));
+  if (!hit) return nullptr;
+  *point = hit->point;
+  return objectHit(object().scene(), *hit);
+}
+
+bool Weapon::aimsAtEnemy() const {
+  const Player* player = findPlayer(object().scene());
+  if (!player || player->dead()) return false;
+  eng::Vec3 point;
+  eng::SceneObject* struck = struckBy(*player, player->aimOrigin(), player->aimDirection(), &point);
+  return struck && enemyOf(*struck);
 }
 
 // A direction at most `spread` degrees off the aim, around it at a random angle.

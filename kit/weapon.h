@@ -22,6 +22,8 @@
 //   adds the opposite back, kickRecovery degrees per second of game time, until the view is
 //   where it was; whoever turns the view takes pendingKick with takeKick() and adds it to its
 //   own.
+// - aimsAtEnemy() tells whether a shot straight down the player's aim, without spread, would
+//   strike an enemy (or a part of one) within range: what the crosshair is on.
 // - enemyHits counts the pellets that struck an enemy (or a part of one), for a hit marker.
 // - reloadShare runs from 0 when a reload starts to 1 when the magazine is full again; it is 0
 //   while no reload is under way.
@@ -68,6 +70,7 @@ class Weapon : public eng::Component {
   long enemyHits() const { return enemyHits_; }
   // The kick since the last call.
   eng::Vec2 takeKick();
+  bool aimsAtEnemy() const;
 
   void Fire();
   void onFrame() override;
@@ -77,6 +80,9 @@ class Weapon : public eng::Component {
   bool ready(const Player* player) const;
   void startReload();
   void firePellet(const Player& player, eng::Vec3 from, eng::Vec3 aim);
+  // What a ray from `from` along `direction` strikes within range, and where; null for nothing.
+  eng::SceneObject* struckBy(const Player& player, eng::Vec3 from, eng::Vec3 direction,
+                             eng::Vec3* point) const;
   eng::Vec3 scatter(eng::Vec3 aim);
   void recoverKick(float dt);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 #include "game/controls/ControllerGUIButton.h"
+#include "kit/weapon.h"
 
 namespace {
 
@@ -69,20 +70,37 @@ void InputControl::pass() {
   moveY = moveYButton + moveInput.y;
   if (!present(joystick, "joystick")) return;
   moveInput = joystick->outputXY;
-  fireHold = getStatusOfButton(FireButton);
+  eng::Vec2 thumb = fireFingerDrag();
+  fireHold = firing();
   zoomHold = getStatusOfButton(scopeButton);
   eng::Vec2 drag = Aiming->OnDragDirection(true, in.touches(), rt().screen().y);
-  lookX = drag.x;
-  lookY = invertLookY ? drag.y : -drag.y;
+  // The look area's points are measured from the top, the fire finger's from the bottom.
+  eng::Vec2 look{drag.x + thumb.x, thumb.y - drag.y};
+  lookX = look.x;
+  lookY = invertLookY ? -look.y : look.y;
   moveInput = applyDeadzone(moveInput, deadzone);
   dpads();
   mouseWheel = in.axis("Mouse Scroll Wheel");
   useHold = getStatusOfButton(reLoadButton);
-  fireModePress = getStatusOfButton(FireButton);
+  fireModePress = fireHold;
   selectNextPress = getStatusOfButton(nextWeaponButton);
   selectPrevPress = getStatusOfButton(previousWeaponButton);
   namedButtons();
   reloadPress = reloadAsked();
+}
+
+eng::Vec2 InputControl::fireFingerDrag() {
+  auto* button = fireLooks && FireButton ? FireButton->get<ControllerGUIButton>() : nullptr;
+  eng::Vec2 moved = fireFinger_.follow(button ? button->lastFingerId : -1, rt().input().touches());
+  bool lookAreaHasIt = fireFinger_.finger() >= 0 && fireFinger_.finger() == Aiming->FingerID;
+  return lookAreaHasIt ? eng::Vec2(0, 0) : moved;
+}
+
+bool InputControl::firing() {
+  if (getStatusOfButton(FireButton) || fireFinger_.following()) return true;
+  if (!autoFire) return false;
+  const kit::Weapon* weapon = held_.in(object().scene());
+  return weapon && weapon->aimsAtEnemy();
 }
 
 bool InputControl::reloadAsked() const {
@@ -182,6 +200,8 @@ void InputControl::describe(eng::Describe<InputControl>& d) {
       .field("reloadCounter", &InputControl::reloadCounter)
       .field("lookAreaRatio", &InputControl::lookAreaRatio)
       .field("invertLookY", &InputControl::invertLookY)
+      .field("fireLooks", &InputControl::fireLooks)
+      .field("autoFire", &InputControl::autoFire)
       .field("fireHold", &P::fireHold)
       .field("reloadPress", &P::reloadPress)
       .field("fireModePress", &H::fireModePress)

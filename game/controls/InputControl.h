@@ -15,6 +15,12 @@
 // - leftHold, rightHold, forwardHold and backHold change only through the handlers.
 // - The pass runs at time scale 0 as well.
 // - The joystick reference must be set: without it the pass stops before the buttons.
+// - With fireLooks (the scene's choice), the finger that pressed the fire button also drags
+//   the view, as a finger in the look area does, and holds fireHold until it lifts, wherever
+//   it slides: one thumb fires and aims. A finger the look area already follows is not
+//   counted twice.
+// - With autoFire (a player's setting), fireHold is also set while the weapon in hand aims at
+//   an enemy (kit::Weapon::aimsAtEnemy).
 // - reloadPress is true in the frame the named button "Reload" goes down (the R key, a game
 //   controller's X) or a touch begins on reloadCounter (the ammunition counter), where nothing
 //   drawn over it takes the touch; the weapon then reloads a part-used magazine.
@@ -24,7 +30,7 @@
 //
 // Scene keys: reLoadButton, nextWeaponButton, FireButton, scopeButton, previousWeaponButton
 // (objects carrying a ControllerGUIButton, or null), joystick, reloadCounter (a widget, or
-// null), deadzone, lookAreaRatio
+// null), fireLooks, autoFire, deadzone, lookAreaRatio
 // ([x, y, width, height] as fractions of the screen, origin bottom-left), invertLookY; every
 // contract field prints by its name. Operations: the touch handlers listed below.
 #pragma once
@@ -35,7 +41,9 @@
 #include "engine/scene/component.h"
 #include "game/controls/JoystickCircle.h"
 #include "game/controls/TouchScreenVal.h"
+#include "game/controls/finger_follow.h"
 #include "game/controls/hub_input.h"
+#include "game/hud/held_weapon.h"
 #include "kit/player_input.h"
 #include "kit/player_input_source.h"
 
@@ -54,6 +62,8 @@ class InputControl : public eng::Component,
   std::unique_ptr<TouchScreenVal> Aiming;
   eng::Rect lookAreaRatio{0.182f, 0, 0.6f, 0.9f};
   bool invertLookY = false;
+  bool fireLooks = false;
+  bool autoFire = false;
 
   const kit::PlayerInput& playerInput() const override { return *this; }
 
@@ -94,4 +104,10 @@ class InputControl : public eng::Component,
   void dpads();
   void namedButtons();
   bool reloadAsked() const;
+  // The fire button's finger's drag this frame (touch coordinates), when it looks.
+  eng::Vec2 fireFingerDrag();
+  bool firing();
+
+  FingerFollow fireFinger_;
+  HeldWeapon held_;
 };

@@ -75,6 +75,7 @@ float SmoothMouseLook::degreesPerPixel() const {
 void SmoothMouseLook::look(const InputControl& hub, float timeScale) {
   eng::Vec2 stick = hub.lookInput * stickDragSpeed * rt().time().unscaledDeltaTime();
   eng::Vec2 drag = eng::Vec2(hub.lookX, hub.lookY) / rt().layout().pixelsPerDp();
+  if (aimAssist && drag != eng::Vec2(0, 0) && onEnemy()) drag *= aimAssistTurn;
   float lookX = drag.x + stick.x;
   float lookY = drag.y + stick.y;
   float s = sensitivityAmt * timeScale;
@@ -94,6 +95,11 @@ void SmoothMouseLook::look(const InputControl& hub, float timeScale) {
   // down instead of stopping it at the limit. Within a turn the two agree.
   rotationY = clampTo(rotationY, minimumY - recoilY, maximumY - recoilY);
   inputY = rotationY + recoilY;
+}
+
+bool SmoothMouseLook::onEnemy() {
+  const kit::Weapon* weapon = held_.in(object().scene());
+  return weapon && weapon->aimsAtEnemy();
 }
 
 void SmoothMouseLook::turnView(float timeScale) {
@@ -129,5 +135,7 @@ void SmoothMouseLook::describe(eng::Describe<SmoothMouseLook>& d) {
       .field("sensitivityScale", &SmoothMouseLook::sensitivityScale)
       .field("pitchScale", &SmoothMouseLook::pitchScale)
       .field("stickDragSpeed", &SmoothMouseLook::stickDragSpeed)
+      .field("aimAssist", &SmoothMouseLook::aimAssist)
+      .field("aimAssistTurn", &SmoothMouseLook::aimAssistTurn)
       .op("sliderValues", &SmoothMouseLook::sliderValues);
 }

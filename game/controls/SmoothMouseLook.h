@@ -19,13 +19,16 @@
 //   pass.
 // - pitchScale multiplies the pitch the drag asks for, after the sensitivity. Both scales are 1
 //   unless the player's settings say otherwise.
+// - With aimAssist (a player's setting), a drag turns aimAssistTurn of its angle while the
+//   weapon in hand aims at an enemy, so the crosshair lingers on a zombie it crosses.
 // - A game controller's right stick (the hub's lookInput, already dead-zoned and inverted as
 //   the settings say) looks as a drag does: at full tilt as a finger dragging stickDragSpeed
 //   dp a second, so the sensitivity, the settings' scales and the sights' slower zoomed
 //   look apply to it alike. With the stick at rest nothing changes.
 //
 // Scene keys: sensitivity, sensitivityAmt, minimumX, maximumX, minimumY, maximumY, smoothSpeed,
-// recoilX, recoilY, slider (a UiSlider), sensitivityScale, pitchScale, stickDragSpeed;
+// recoilX, recoilY, slider (a UiSlider), sensitivityScale, pitchScale, stickDragSpeed,
+// aimAssist, aimAssistTurn;
 // rotationX, rotationY, inputY print.
 // Operation: sliderValues.
 #pragma once
@@ -35,6 +38,7 @@
 #include "engine/gui/widgets.h"
 #include "engine/scene/component.h"
 #include "game/controls/InputControl.h"
+#include "game/hud/held_weapon.h"
 #include "kit/sights.h"
 
 class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
@@ -59,6 +63,8 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   float pitchScale = 1;
   // 30 dp a second at the default sensitivity: 120 degrees a second at full tilt.
   float stickDragSpeed = 30;
+  bool aimAssist = false;
+  float aimAssistTurn = 0.5f;
 
   // The C-style remainder of angle / 360 (sign of the angle), clamped to [min, max].
   static float ClampAngle(float angle, float min, float max);
@@ -81,4 +87,7 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   void holdPointer(const InputControl& hub);
   void look(const InputControl& hub, float timeScale);
   void turnView(float timeScale);
+  bool onEnemy();
+
+  HeldWeapon held_;
 };

@@ -8,7 +8,10 @@ void LookSettings::apply(const PlayerSettings& settings) {
   for (SmoothMouseLook* look : scene.findComponents<SmoothMouseLook>(true)) {
     look->sensitivityScale = settings.lookHorizontal();
     look->pitchScale = settings.lookVertical();
+    look->aimAssist = settings.aimAssist();
   }
-  for (InputControl* hub : scene.findComponents<InputControl>(true))
+  for (InputControl* hub : scene.findComponents<InputControl>(true)) {
     hub->invertLookY = settings.invertVertical();
+    hub->autoFire = settings.autoFire();
+  }
 }

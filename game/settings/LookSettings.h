@@ -1,7 +1,8 @@
 // Applies the look settings to every look and input hub of the scene: the horizontal
 // sensitivity scales the base sensitivity the sights recompute from, the vertical one the pitch
 // a look asks for, and the inversion turns the hub's vertical look (the drag and the stick
-// alike) the other way.
+// alike) the other way; aim assist slows the look on a zombie, auto-fire makes the hub fire
+// there.
 //
 // No scene keys.
 #pragma once

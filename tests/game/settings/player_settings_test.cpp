@@ -22,9 +22,10 @@ TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
   for (Default d :
        {Default{"lookHorizontal", 100}, Default{"lookVertical", 100}, Default{"invertVertical", 0},
         Default{"leftHanded", 0}, Default{"controlSize", 100}, Default{"controlOpacity", 100},
-        Default{"frameCap", 0}, Default{"padHidesControls", 0}, Default{"renderScale", 0}})
+        Default{"frameCap", 0}, Default{"padHidesControls", 0}, Default{"renderScale", 0},
+        Default{"aimAssist", 0}, Default{"autoFire", 0}})
     EXPECT_EQ(settings.get(d.name), d.value) << d.name;
-  EXPECT_EQ(PlayerSettings::all().size(), 9u);
+  EXPECT_EQ(PlayerSettings::all().size(), 11u);
   EXPECT_EQ(settings.lookHorizontal(), 1);
   EXPECT_EQ(settings.lookVertical(), 1);
   EXPECT_FALSE(settings.invertVertical());
@@ -34,6 +35,8 @@ TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
   EXPECT_EQ(settings.frameCap(), 0);
   EXPECT_FALSE(settings.padHidesControls());
   EXPECT_EQ(settings.renderScale(), 0);
+  EXPECT_FALSE(settings.aimAssist());
+  EXPECT_FALSE(settings.autoFire());
   EXPECT_TRUE(store->entries().empty()) << "reading writes nothing";
 }
 

@@ -67,6 +67,20 @@ TEST_F(WeaponTest, SpreadPelletsStayWithinTheCone) {
   EXPECT_FLOAT_EQ(targetHitPoints(), 0);
 }
 
+TEST_F(WeaponTest, ItAimsAtAnEnemyOnlyWhenAStraightShotWouldStrikeIt) {
+  EXPECT_TRUE(gun->aimsAtEnemy());
+  gun->range = 5;
+  EXPECT_FALSE(gun->aimsAtEnemy()) << "out of range";
+  gun->range = 150;
+  target->setWorldPosition({3, 0, 10});
+  k.frames(2);
+  EXPECT_FALSE(gun->aimsAtEnemy()) << "beside the aim";
+  target->setWorldPosition({0, 0, 10});
+  k.wall({0, 1.5f, 5}, {4, 3, 0.5f});
+  k.frames(2);
+  EXPECT_FALSE(gun->aimsAtEnemy()) << "behind a wall";
+}
+
 TEST_F(WeaponTest, AWallStopsTheShot) {
   k.wall({0, 1.5f, 5}, {4, 3, 0.5f});
   k.frames(1);
