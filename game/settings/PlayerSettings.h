@@ -17,8 +17,8 @@
 //   controlOpacity     100  20..100   percent of their opacity
 //   frameCap           0    0, 60, 30 most frames a second (0: as many as the display gives)
 //   padHidesControls   0    0, 1      on-screen controls hidden while a game controller plays
-//   aimAssist          0    0, 1      a look drag slows while the crosshair is on a zombie
-//   autoFire           0    0, 1      the weapon fires while the crosshair is on a zombie
+//   aimHelp            0    0..3      while the crosshair is on a zombie: 1 a look drag slows
+//                                     (aim assist), 2 the weapon fires (auto-fire), 3 both
 //   renderScale        0    0, 100, 75, 50   percent of the screen's resolution the 3D view is
 //                                     drawn at (0: automatic, lowered while frames run late)
 //
@@ -67,8 +67,9 @@ class PlayerSettings {
   int frameCap() const { return get("frameCap"); }
   bool padHidesControls() const { return get("padHidesControls") != 0; }
   int renderScale() const { return get("renderScale"); }
-  bool aimAssist() const { return get("aimAssist") != 0; }
-  bool autoFire() const { return get("autoFire") != 0; }
+  bool aimAssist() const { return (get("aimHelp") & kAimAssist) != 0; }
+  bool autoFire() const { return (get("aimHelp") & kAutoFire) != 0; }
+  static constexpr int kAimAssist = 1, kAutoFire = 2;
 
  private:
   float percent(const std::string& name) const { return get(name) / 100.f; }

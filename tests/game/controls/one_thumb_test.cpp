@@ -84,7 +84,7 @@ TEST_F(OneThumb, AutoFireIsOffUnlessChosenAndThenFiresOnlyOnAZombie) {
   zombieOnTheCrosshair();
   t.frames(2);
   EXPECT_FALSE(hub->fireHold) << "off by default";
-  start({{"autoFire", 1}});
+  start({{"aimHelp", PlayerSettings::kAutoFire}});
   t.frames(2);
   EXPECT_FALSE(hub->fireHold) << "nothing on the crosshair";
   zombieOnTheCrosshair();
@@ -100,7 +100,7 @@ TEST_F(OneThumb, AimAssistSlowsADragWhileTheCrosshairIsOnAZombie) {
   t.press(5, middle);
   EXPECT_NEAR(dragYaw(middle, 1), look->degreesPerPixel(), 1e-5) << "off by default";
   t.lift(5, middle);
-  start({{"aimAssist", 1}});
+  start({{"aimHelp", PlayerSettings::kAimAssist}});
   t.press(5, middle);
   EXPECT_NEAR(dragYaw(middle, 1), look->degreesPerPixel(), 1e-5) << "nothing on the crosshair";
   zombieOnTheCrosshair();

@@ -23,9 +23,9 @@ TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
        {Default{"lookHorizontal", 100}, Default{"lookVertical", 100}, Default{"invertVertical", 0},
         Default{"leftHanded", 0}, Default{"controlSize", 100}, Default{"controlOpacity", 100},
         Default{"frameCap", 0}, Default{"padHidesControls", 0}, Default{"renderScale", 0},
-        Default{"aimAssist", 0}, Default{"autoFire", 0}})
+        Default{"aimHelp", 0}})
     EXPECT_EQ(settings.get(d.name), d.value) << d.name;
-  EXPECT_EQ(PlayerSettings::all().size(), 11u);
+  EXPECT_EQ(PlayerSettings::all().size(), 10u);
   EXPECT_EQ(settings.lookHorizontal(), 1);
   EXPECT_EQ(settings.lookVertical(), 1);
   EXPECT_FALSE(settings.invertVertical());
@@ -38,6 +38,14 @@ TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
   EXPECT_FALSE(settings.aimAssist());
   EXPECT_FALSE(settings.autoFire());
   EXPECT_TRUE(store->entries().empty()) << "reading writes nothing";
+}
+
+TEST_F(Settings, AimHelpIsAimAssistAutoFireOrBoth) {
+  for (int choice : {0, 1, 2, 3}) {
+    settings.set("aimHelp", choice);
+    EXPECT_EQ(settings.aimAssist(), choice == 1 || choice == 3) << choice;
+    EXPECT_EQ(settings.autoFire(), choice >= 2) << choice;
+  }
 }
 
 TEST_F(Settings, EachSettingIsWrittenUnderItsOwnKeyAndNoOther) {
