@@ -74,11 +74,13 @@ std::string listed(const std::vector<std::string>& items) {
 // --- open / connect ---------------------------------------------------------------------------
 
 std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log& log,
-                                                   std::chrono::milliseconds retryInterval) {
+                                                   std::chrono::milliseconds retryInterval,
+                                                   Clock clock) {
   std::unique_ptr<ProgressStore> store(new ProgressStore());
   store->log_ = &log;
   store->path_ = path;
   store->retryInterval_ = retryInterval;
+  store->clock_ = std::move(clock);
   auto inMemoryOnly = [&](const std::string& why) {
     log.write("progress store: " + why + "; progress will not be kept this session");
     return std::move(store);
@@ -99,7 +101,7 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
 
   store->reachesForFile_ = true;
   store->connect(kOpenAndCloseWaitMs, Reach::kOpening);
-  store->nextRetry_ = Clock::now() + retryInterval;
+  store->nextRetry_ = store->clock_() + retryInterval;
   return store;
 }
 
@@ -377,7 +379,7 @@ std::optional<StoredValue> ProgressStore::held(const std::string& key) const {
 
 void ProgressStore::retryWaiting() {
   if (!reachesForFile_) return;
-  const Clock::time_point now = Clock::now();
+  const std::chrono::steady_clock::time_point now = clock_();
   if (now < nextRetry_) return;
   nextRetry_ = now + retryInterval_;
   if (!file_) {

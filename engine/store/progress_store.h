@@ -48,6 +48,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,15 +65,18 @@ class Log;
 class ProgressStore {
  public:
   static constexpr std::chrono::milliseconds kRetryInterval{1000};
+  // What the retries are timed by: the steady clock, or a test's own that it moves itself.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
   // A store kept in the SQLite file at `path`, its folders created as needed. A damaged file
   // (not a database, fails its integrity check, wrong table shape) is renamed to
   // "<path>.damaged-<YYYYMMDD-HHMMSS>" (with "-2", "-3", ... if that name is taken) and a fresh
   // store created; exactly one line goes to `log`, naming both paths. A file that cannot be used
-  // yet is tried again at most every `retryInterval`. `log` must outlive the store: later disk
-  // trouble is reported there.
+  // yet is tried again at most every `retryInterval` by `clock`. `log` must outlive the store:
+  // later disk trouble is reported there.
   static std::unique_ptr<ProgressStore> open(
-      const std::string& path, Log& log, std::chrono::milliseconds retryInterval = kRetryInterval);
+      const std::string& path, Log& log, std::chrono::milliseconds retryInterval = kRetryInterval,
+      Clock clock = std::chrono::steady_clock::now);
   // A store that lives only in memory (tests, fuzzing).
   static std::unique_ptr<ProgressStore> inMemory();
   // On Android, progress.db in the app's internal storage ("" when the system cannot say, and
@@ -118,8 +122,6 @@ class ProgressStore {
   bool persistent() const { return file_ != nullptr; }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   using Values = std::unordered_map<std::string, std::optional<StoredValue>>;
   // A change the file has not taken yet.
   struct Waiting {
@@ -159,7 +161,8 @@ class ProgressStore {
   std::unique_ptr<ProgressFile> file_;
   bool reachesForFile_ = false;  // open() had a path that can hold a file: keep trying it
   std::chrono::milliseconds retryInterval_ = kRetryInterval;
-  Clock::time_point nextRetry_{};
+  Clock clock_ = std::chrono::steady_clock::now;
+  std::chrono::steady_clock::time_point nextRetry_{};
   bool reportedDiskTrouble_ = false;
   bool reportedOddRows_ = false;
 };

@@ -156,6 +156,18 @@ class OtherProgram {
   sqlite3* db_ = nullptr;
 };
 
+// A clock for the store's retries that moves only when the test moves it.
+class TestClock {
+ public:
+  ProgressStore::Clock reader() {
+    return [this] { return now_; };
+  }
+  void advance(std::chrono::milliseconds by) { now_ += by; }
+
+ private:
+  std::chrono::steady_clock::time_point now_{};
+};
+
 bool mentions(const std::string& line, const std::string& part) {
   return line.find(part) != std::string::npos;
 }
@@ -643,9 +655,11 @@ TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesT
     saveEarnedProgress(path);
     EXPECT_EQ(failureInChild([&]() -> std::string {
                 Log log;
+                TestClock clock;
                 std::function<void()> unblock = c.block(path);
                 auto* store =  // never destroyed: only the retry may bring the writes to disk
-                    ProgressStore::open(path, log, std::chrono::milliseconds(0)).release();
+                    ProgressStore::open(path, log, ProgressStore::kRetryInterval, clock.reader())
+                        .release();
                 if (store->persistent()) return "opened for writing while blocked";
                 if (store->getInt("totalpoints") != (c.readable ? 1234 : 0)) {
                   return "shows " + std::to_string(store->getInt("totalpoints")) + " points";
@@ -657,11 +671,16 @@ TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesT
                 }
                 store->setInt("totalpoints", 1300);
                 store->setString("name", "Ana");
+                clock.advance(ProgressStore::kRetryInterval);
                 store->retryWaiting();
                 if (store->persistent()) return "opened for writing while blocked";
                 if (store->getInt("totalpoints") != 1300) return "a write was not kept";
 
                 unblock();
+                clock.advance(ProgressStore::kRetryInterval / 2);
+                store->retryWaiting();
+                if (store->persistent()) return "tried again before the retry interval passed";
+                clock.advance(ProgressStore::kRetryInterval / 2);
                 store->retryWaiting();  // no new write: the periodic try alone saves them
                 if (!store->persistent()) return "not opened once it could be";
                 if (store->getInt("kills") != 7) return "the file's values not shown";
@@ -786,7 +805,9 @@ TEST_F(ProgressStoreFile, AFileFoundDamagedOnARetryTakesEveryChangeThatWaited) {
               chmod(path.c_str(), 0444);
               PermissionsApply permissions;
               Log log;
-              const auto store = ProgressStore::open(path, log, std::chrono::milliseconds(0));
+              TestClock clock;
+              const auto store =
+                  ProgressStore::open(path, log, ProgressStore::kRetryInterval, clock.reader());
               if (store->persistent()) return "opened for writing in a read-only folder";
               store->setInt("totalpoints", 1300);  // made on the 1234 the file showed
               permissions.giveBack();
@@ -794,6 +815,9 @@ TEST_F(ProgressStoreFile, AFileFoundDamagedOnARetryTakesEveryChangeThatWaited) {
               chmod(path.c_str(), 0644);
               writeBytes(path, "not a database at all, and longer than a header would be" +
                                    std::string(200, '!'));
+              store->retryWaiting();
+              if (store->persistent()) return "tried again before the retry interval passed";
+              clock.advance(ProgressStore::kRetryInterval);
               store->retryWaiting();
               if (!store->persistent()) return "no fresh file made";
               return store->getInt("totalpoints") == 1300 && store->getInt("kills") == 7
