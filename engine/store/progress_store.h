@@ -14,16 +14,18 @@
 //    disk. A change of several keys (apply) is saved whole or not at all.
 //  - Other games may use the same file at once. A plain set replaces what the file holds; an
 //    addition or a take (apply) is made on what the file holds at that moment, read and written
-//    in one transaction, and memory then shows the file's result. So two games each adding 50
-//    add 100, and a weapon one of them bought is never paid for again by the other.
+//    in one transaction, and memory then shows the file's result for the keys it touched. So
+//    two games each adding 50 add 100, and a weapon one of them bought is never paid for again
+//    by the other. Other keys are not read again: a game sees another's plain sets at its next
+//    start (or when a change of its own touches them).
 //  - Nothing here throws or aborts because of the disk, and no call made while the game runs
 //    waits for another program's lock. A write the file does not take (locked, full or failing
 //    disk) keeps the value in memory, logs one line the first time, and is tried again on the
 //    next write, by retryWaiting() at most once a retry interval, at flush() and on close.
 //    The changes that wait are saved in order, all in one transaction. A plain set that waited is
 //    saved only if the file still holds what the session saw there when the key was first
-//    changed (nothing, if none of the file could be read); an addition or a take is made on what
-//    the file holds then. A change that no longer fits the file gives way to it, in memory too,
+//    changed (nothing, if none of the file could be read), or already holds the value it sets;
+//    an addition or a take is made on what the file holds then. A change that no longer fits the file gives way to it, in memory too,
 //    and one line names the keys whose changes were set aside. Closing with writes still unsaved
 //    logs how many and which keys were lost.
 //  - At flush, at each periodic try and at close the store checks that its path still leads to
