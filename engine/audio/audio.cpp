@@ -5,22 +5,27 @@
 namespace eng {
 
 void SilentAudio::start(int voice, const std::string& clip, float, bool loop) {
-  voices_.push_back({voice, clip, loop});
-  events_.push_back("play " + clip);
+  voices_[voice] = {clip, loop};
+  events_.add("play " + clip);
+  if (loop) return;
+  oneShots_.push_back(voice);
+  if (oneShots_.size() <= kKeptOneShots) return;
+  auto oldest = voices_.find(oneShots_.front());
+  if (oldest != voices_.end() && !oldest->second.loop) voices_.erase(oldest);
+  oneShots_.pop_front();
 }
 
 void SilentAudio::stop(int voice) {
-  auto it =
-      std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
+  auto it = voices_.find(voice);
   if (it == voices_.end()) return;
-  events_.push_back("stop " + it->clip);
+  events_.add("stop " + it->second.clip);
   voices_.erase(it);
 }
 
 bool SilentAudio::playing(int voice) const {
   // A silent one-shot is over at once; a loop plays until stopped.
-  return std::any_of(voices_.begin(), voices_.end(),
-                     [&](const Voice& v) { return v.id == voice && v.loop; });
+  auto it = voices_.find(voice);
+  return it != voices_.end() && it->second.loop;
 }
 
 int Audio::play(const std::string& clip, float volume, bool loop) {

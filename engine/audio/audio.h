@@ -5,8 +5,12 @@
 //   Audio          the engine's service: voice ids, the global pause, the listener
 #pragma once
 
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/recent_lines.h"
 
 #include "engine/core/math.h"
 
@@ -31,20 +35,23 @@ class SilentAudio : public AudioBackend {
   void pauseAll(bool paused) override { paused_ = paused; }
   void dropCaches() override { ++cacheDrops_; }
 
-  // "play CLIP" and "stop CLIP" lines, in order.
-  const std::vector<std::string>& events() const { return events_; }
+  // "play CLIP" and "stop CLIP" lines, the newest kKeptEvents of them, oldest first.
+  static constexpr size_t kKeptEvents = 100000;
+  // A one-shot is over at once; the newest this many are still named by a stop.
+  static constexpr size_t kKeptOneShots = 256;
+  const std::vector<std::string>& events() const { return events_.lines(); }
   bool paused() const { return paused_; }
   // How often it was asked to drop its caches (it keeps none).
   int cacheDrops() const { return cacheDrops_; }
 
  private:
   struct Voice {
-    int id;
     std::string clip;
     bool loop;
   };
-  std::vector<Voice> voices_;
-  std::vector<std::string> events_;
+  std::map<int, Voice> voices_;  // by id: every loop not stopped, and the kept one-shots
+  std::deque<int> oneShots_;     // the kept one-shots' ids, oldest first
+  RecentLines events_{kKeptEvents};
   bool paused_ = false;
   int cacheDrops_ = 0;
 };

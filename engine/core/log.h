@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/recent_lines.h"
+
 namespace eng {
 
 class Log {
@@ -17,14 +19,13 @@ class Log {
   void error(const std::string& line) { write("error: " + line); }
 
   void setSink(Sink sink) { sink_ = std::move(sink); }
-  const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<std::string>& lines() const { return lines_.lines(); }
   void clear() { lines_.clear(); }
   // Keeps only the newest lines so a long soak does not grow without bound.
-  void setCapacity(size_t n) { capacity_ = n; }
+  void setCapacity(size_t n) { lines_.setCapacity(n); }
 
  private:
-  std::vector<std::string> lines_;
-  size_t capacity_ = 100000;
+  RecentLines lines_{100000};
   Sink sink_;
 };
 

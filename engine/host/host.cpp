@@ -25,7 +25,7 @@ std::optional<Insets> Host::takeSafeArea() {
 }
 
 void RecordingHost::record(const std::string& line) {
-  calls_.push_back(line);
+  calls_.add(line);
   if (sink_) sink_("[host] " + line);
 }
 

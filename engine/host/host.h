@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/recent_lines.h"
+
 #include "engine/gui/layout.h"
 
 namespace eng {
@@ -55,12 +57,14 @@ class RecordingHost : public Host {
   void call(const std::string& method, int argument) override {
     record(method + " " + std::to_string(argument));
   }
-  // Each call as "METHOD" or "METHOD ARG".
-  const std::vector<std::string>& calls() const { return calls_; }
+  // The newest calls (up to kKeptCalls), each as "METHOD" or "METHOD ARG", oldest first: a run
+  // of hours keeps what a test or a bug report reads, not every call it ever made.
+  static constexpr size_t kKeptCalls = 100000;
+  const std::vector<std::string>& calls() const { return calls_.lines(); }
 
  private:
   void record(const std::string& line);
-  std::vector<std::string> calls_;
+  RecentLines calls_{kKeptCalls};
   Sink sink_;
 };
 

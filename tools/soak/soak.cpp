@@ -8,10 +8,13 @@
 // left alone for a minute of play is swapped for a random one; the first minutes visit every
 // scene in turn. Resident memory is sampled every ten simulated seconds; after the fifth minute
 // it may not exceed the highest sample of the first five by more than 5 %. Prints one line per
-// minute and exits non-zero on growth.
+// minute, with the memory and the mean real time a frame took over that minute, and exits
+// non-zero on growth. The host and the sound are the recording stand-ins, which keep bounded
+// records, so what grows is the game's.
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -141,6 +144,7 @@ int soak(const SoakRequest& request) {
   long peakKb = 0, baselineKb = 0;
   std::string lastScene = rt.scene().name();
   long sceneSince = 0;
+  auto minuteBegan = std::chrono::steady_clock::now();
   for (long f = 1; f <= frames; ++f) {
     player.act();
     rt.frame(dt);
@@ -155,9 +159,14 @@ int soak(const SoakRequest& request) {
     }
     if (f % 600 != 0) continue;
     long kb = residentKb();
-    if (f % perMinute == 0)
-      std::printf("soak minute %ld: scene %s (%zu objects), resident %ld kB\n", f / perMinute,
-                  lastScene.c_str(), rt.scene().ordered().size(), kb);
+    if (f % perMinute == 0) {
+      auto now = std::chrono::steady_clock::now();
+      double frameUs =
+          std::chrono::duration<double, std::micro>(now - minuteBegan).count() / perMinute;
+      minuteBegan = now;
+      std::printf("soak minute %ld: scene %s (%zu objects), resident %ld kB, %.0f us a frame\n",
+                  f / perMinute, lastScene.c_str(), rt.scene().ordered().size(), kb, frameUs);
+    }
     if (f <= 5 * perMinute) {
       peakKb = std::max(peakKb, kb);
       if (f == 5 * perMinute) baselineKb = peakKb;
