@@ -115,8 +115,8 @@ void reportFps(const eng::sdl::FpsMeter& fps) {
 // to it and the game gets none (whatever the game held is let go as the stand-in comes up, and
 // what the stand-in held as it goes); the game runs on underneath, as behind a phone's ad.
 // Frames are held to the cap the game sets (Runtime::frameCap); a scripted run is never held.
-void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
-          SessionRecorder* recorder) {
+void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns, SessionRecorder* recorder,
+          const PlayedFrameHook& afterFrame) {
   if (recorder) rt.input().setJournal(recorder);
   eng::sdl::FrameTimer timer;
   eng::Input adInput;
@@ -147,12 +147,13 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns,
     if (recorder) {
       recorder->passHostMessages(rt.host());
       recorder->passAppEvents(rt.lifecycle());
-      recorder->frame(dt);
+      dt = recorder->frame(dt);
     }
     rt.frame(dt);
     // No captured pointer under a stand-in: its close control wants the mouse.
     display.events.wantCapture(standInUp() ? std::nullopt : rt.input().pointerCapture());
     display.present(rt);
+    if (afterFrame) afterFrame(rt);
     // Nothing is drawn in the background, so no swap paces the loop: wait on the system.
     if (rt.lifecycle().inBackground()) display.events.waitForEvent(kBackgroundWaitMs);
   }
@@ -202,7 +203,8 @@ Hosts makeHost([[maybe_unused]] const Options& options, [[maybe_unused]] eng::Lo
 
 }  // namespace
 
-int runWindowed(const Options& options, const std::string& dataFolder) {
+int runWindowed(const Options& options, const std::string& dataFolder,
+                const PlayedFrameHook& afterFrame) {
   bool scripted = options.script || options.screenshot;
   eng::Log log;
   // A scripted run prints like the headless runner; a played game keeps stdout for the host and
@@ -245,7 +247,7 @@ int runWindowed(const Options& options, const std::string& dataFolder) {
       if (options.record)
         recorder = std::make_unique<SessionRecorder>(*options.record, options.seed, rt.screen(),
                                                      rt.scene().number());
-      play(display, rt, standIns, recorder.get());
+      play(display, rt, standIns, recorder.get(), afterFrame);
     }
     // Every write is already durable; this also folds in any that had to wait for the disk.
     session.store().flush();

@@ -8,8 +8,15 @@
 // bad script line.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/runtime.h"
 #include "session/options.h"
 
-int runWindowed(const Options& options, const std::string& dataFolder);
+// Called after each played frame with the running game; a test feeds the window's events
+// through it (SDL_PushEvent) as a player would, and ends the game by pushing SDL_QUIT.
+using PlayedFrameHook = std::function<void(eng::Runtime&)>;
+
+int runWindowed(const Options& options, const std::string& dataFolder,
+                const PlayedFrameHook& afterFrame = {});

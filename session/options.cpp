@@ -1,6 +1,8 @@
 #include "session/options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -63,6 +65,14 @@ eng::Insets parseSafeArea(const std::string& text) {
     throw std::invalid_argument("--safe-area wants LEFT,TOP,RIGHT,BOTTOM in whole pixels up to " +
                                 std::to_string(kLargestScreenSide) + ", such as 120,0,120,0");
   return {(*insets)[0], (*insets)[1], (*insets)[2], (*insets)[3]};
+}
+
+float replayableFrame(float seconds) {
+  static const float shortest = [] {
+    float f = static_cast<float>(kShortestFrame);
+    return f < kShortestFrame ? std::nextafter(f, 1.0f) : f;
+  }();
+  return std::clamp(seconds, shortest, static_cast<float>(kLongestFrame));
 }
 
 Options parseOptions(int argc, char** argv) {

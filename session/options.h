@@ -29,6 +29,10 @@
 // display shows ten thousand frames a second, and in a frame of more than a second the game's
 // timers and routines would jump past each other (the window holds its own frames to 0.1 s).
 inline constexpr double kShortestFrame = 0.0001, kLongestFrame = 1;
+// A played frame's time as a script's `dt` gives it again, so that a recorded session replays
+// (session/session_recorder.h): held within kShortestFrame and kLongestFrame, at the nearest
+// float inside them.
+float replayableFrame(float seconds);
 // --screen and --safe-area: at most kLargestScreenSide pixels. Phones and tablets reach about
 // 3840 on the long side; 16384 leaves room for any monitor, and is the largest drawable that
 // GL hardware commonly allows, so the game's pixel arithmetic stays far inside int.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "session/options.h"
+
 namespace {
 
 // Nine significant digits give back the same float.
@@ -76,13 +78,15 @@ void SessionRecorder::passAppEvents(const eng::AppLifecycle& lifecycle) {
     write(std::string("app ") + eng::appEventName(event));
 }
 
-void SessionRecorder::frame(float dt) {
+float SessionRecorder::frame(float dt) {
+  dt = replayableFrame(dt);
   if (dt != dt_) {
     flushFrames();
     write("dt " + exact(dt));
     dt_ = dt;
   }
   ++pendingFrames_;
+  return dt;
 }
 
 void SessionRecorder::write(const std::string& line) {

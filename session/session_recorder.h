@@ -28,8 +28,10 @@ class SessionRecorder : public eng::InputJournal {
   void passHostMessages(eng::Host& host);
   // The app events the coming frame will answer.
   void passAppEvents(const eng::AppLifecycle& lifecycle);
-  // The game is about to run one frame of `dt` seconds.
-  void frame(float dt);
+  // The game is about to run one frame of `dt` seconds. Returns the time the frame must run for
+  // the replay to match: `dt` held within what a script's `dt` takes (replayableFrame), as the
+  // window's first frame, timed from its timer's start, can be far quicker than any it allows.
+  [[nodiscard]] float frame(float dt);
 
  private:
   void write(const std::string& line);

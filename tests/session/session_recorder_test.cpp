@@ -31,8 +31,10 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
     live.rt().random().seed(7);
     live.rt().loadNow(1);
     live.rt().input().setJournal(&recorder);
-    // A player's evening in the menu: uneven frames, the back key twice, a tap on NO, the slider
-    // dragged, a host message arriving, and the phone sent to the background and back twice.
+    // A player's evening in the menu: uneven frames (the window's first is timed from its
+    // timer's start, far quicker than any a script's dt gives), the back key twice, a tap on
+    // NO, the slider dragged, a host message arriving, and the phone sent to the background and
+    // back twice.
     float dts[] = {0.016f, 0.021f, 0.0165f};
     for (int frame = 0; frame < 240; ++frame) {
       eng::Input& in = live.rt().input();
@@ -48,9 +50,8 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
       if (frame == 200) live.rt().lifecycle().raise(eng::AppEvent::Foreground);
       recorder.passHostMessages(live.host);
       recorder.passAppEvents(live.rt().lifecycle());
-      float dt = dts[frame % 3];
-      recorder.frame(dt);
-      live.rt().frame(dt);
+      float dt = frame == 0 ? 2.5e-7f : dts[frame % 3];
+      live.rt().frame(recorder.frame(dt));
     }
     live.rt().input().setJournal(nullptr);
     livePlay = played(live);
