@@ -23,10 +23,10 @@ constexpr float kRoomRadius = 1.0f;
 constexpr float kRoomHeight = 1.05f;
 constexpr int kCandidatesPerZombie = 20;
 
-// The look finger drags kLookStep pixels a frame over kLookStroke pixels, through the middle
-// of the hub's look area, then starts again; a pixel of drag turns the view the same on every
-// screen, so every screen size sees the same frames.
-constexpr float kLookStroke = 500, kLookStep = 5;
+// The look finger drags kLookStep dp a frame over kLookStroke dp, through the middle of the
+// hub's look area, then starts again; a dp of drag turns the view the same on every screen, so
+// every screen size sees the same frames.
+constexpr float kLookStroke = 275, kLookStep = 2.75f;
 constexpr int kFireFinger = 1, kLookFinger = 2;
 
 eng::Vec2 middle(const eng::Rect& r) {
@@ -112,16 +112,16 @@ void BenchGame::feedInput() {
     if (!fire) throw std::runtime_error("the bench map's fire button has no screen image");
     in.touch(kFireFinger, eng::TouchPhase::Began, middle(fire->pixelRect()));
   }
-  const eng::Vec2 centre = middle(hub->Aiming->AreaTouch);
-  const eng::Vec2 from = centre - eng::Vec2(kLookStroke / 2, 0);
-  const long stroke = static_cast<long>(kLookStroke / kLookStep);
+  const float dp = rt().layout().pixelsPerDp();
+  const eng::Vec2 from = middle(hub->Aiming->AreaTouch) - eng::Vec2(kLookStroke * dp / 2, 0);
+  const long stroke = std::lround(kLookStroke / kLookStep);
   const long at = (frames_ - 1) % (stroke + 2);
   if (at == 0) {
     in.touch(kLookFinger, eng::TouchPhase::Began, from);
   } else if (at <= stroke) {
-    in.touch(kLookFinger, eng::TouchPhase::Moved, from + eng::Vec2(at * kLookStep, 0));
+    in.touch(kLookFinger, eng::TouchPhase::Moved, from + eng::Vec2(at * kLookStep * dp, 0));
   } else {
-    in.touch(kLookFinger, eng::TouchPhase::Ended, from + eng::Vec2(kLookStroke, 0));
+    in.touch(kLookFinger, eng::TouchPhase::Ended, from + eng::Vec2(kLookStroke * dp, 0));
   }
 }
 

@@ -7,13 +7,15 @@
 //   render_frame_2400x1080_us   the same at a phone's 2400 x 1080, the 3D view's share chosen
 //                     by the automatic render scale as the frames go (after it has settled)
 //   render_frame_2400x1080_us_scale   the mean share it drew at
+//   render_frame_2400x1080_120hz_us (and _scale)   the same for a 120 Hz frame cap
+//   render_frame_2400x1080_P_us   the same at the fixed shares the player may choose, P percent
 //   WxH_shapes, WxH_shapes_drawn, WxH_draw_calls, WxH_triangles   what the last measured frame
 //                     at each size held and asked of the GPU: the scene's shapes and figures,
 //                     those in view and so sent, the draw calls and their triangles
 //
 // Both sizes play the same frames (the bench's fingers follow the layout), so their counts
 // differ only by what the wider view takes in. With ZOMBIE_BENCH_SHOTS naming a folder, the
-// last measured frame of each size is written there as WxH.png.
+// last measured frame of each run is written there, named as its figure (render_frame_us.png).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -37,9 +39,20 @@ constexpr int kZombies = 50;
 constexpr int kSettleFrames = 8 * eng::RenderScaleGovernor::kWindowFrames;
 constexpr int kMeasuredFrames = 300;
 
-// Frames of the bench map drawn at `screen` pixels; with `automatic`, the 3D view's share is
-// chosen from the frames' own times as the window does it, for a budget of 60 frames a second.
-void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, const char* name) {
+struct Run {
+  eng::Vec2 screen;
+  // As the player's render scale setting: a percentage, or 0 for automatic, which chooses the
+  // 3D view's share from the frames' own times as the window does it, for the frame cap's
+  // budget (0: 60 frames a second).
+  int setting = 100;
+  int frameCap = 0;
+  const char* name;
+};
+
+// Frames of the bench map drawn at `run.screen` pixels, the 3D view at `run.setting`.
+void renderFrames(benchmark::State& state, Run run) {
+  const eng::Vec2 screen = run.screen;
+  const bool automatic = run.setting == 0;
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::sdl::WindowConfig config;
   config.size = screen;
@@ -55,7 +68,7 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
   float took = 0;
   auto draw = [&] {
     game.frame();
-    if (automatic) painter.setSceneScale(governor.next(0, took, eng::renderBudget(0)));
+    painter.setSceneScale(governor.next(run.setting, took, eng::renderBudget(run.frameCap)));
     auto start = std::chrono::steady_clock::now();
     painter.paint(&rt.scene(), rt.gui().drawList(), rt.screen());
     window.swap();
@@ -76,15 +89,15 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
   }
   state.counters["draw_calls"] = static_cast<double>(frame.drawCalls);
   state.counters["triangles"] = static_cast<double>(frame.triangles);
-  figure(name, median(samples), "us");
-  if (automatic) figure(std::string(name) + "_scale", scales / double(samples.size()), "x");
+  figure(run.name, median(samples), "us");
+  if (automatic) figure(std::string(run.name) + "_scale", scales / double(samples.size()), "x");
   const std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
   figure(size + "_shapes", static_cast<double>(frame.shapes), "shapes");
   figure(size + "_shapes_drawn", static_cast<double>(frame.shapesDrawn), "shapes");
   figure(size + "_draw_calls", static_cast<double>(frame.drawCalls), "calls");
   figure(size + "_triangles", static_cast<double>(frame.triangles), "triangles");
   if (const char* shots = std::getenv("ZOMBIE_BENCH_SHOTS")) {
-    std::string file = std::string(shots) + "/" + size + ".png";
+    std::string file = std::string(shots) + "/" + run.name + ".png";
     // Drawn again, since what a swapped buffer holds is not defined.
     painter.paint(&rt.scene(), rt.gui().drawList(), rt.screen());
     if (!eng::sdl::savePng(file, painter.readPixels(screen)))
@@ -95,9 +108,17 @@ void renderFrames(benchmark::State& state, eng::Vec2 screen, bool automatic, con
 void measured(benchmark::internal::Benchmark* b) {
   b->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
-BENCHMARK_CAPTURE(renderFrames, Desktop, eng::Vec2{1280, 800}, false, "render_frame_us")
+constexpr eng::Vec2 kDesktop{1280, 800}, kPhone{2400, 1080};
+BENCHMARK_CAPTURE(renderFrames, Desktop, Run{kDesktop, 100, 0, "render_frame_us"})->Apply(measured);
+BENCHMARK_CAPTURE(renderFrames, Phone, Run{kPhone, 0, 0, "render_frame_2400x1080_us"})
     ->Apply(measured);
-BENCHMARK_CAPTURE(renderFrames, Phone, eng::Vec2{2400, 1080}, true, "render_frame_2400x1080_us")
+BENCHMARK_CAPTURE(renderFrames, Phone120Hz, Run{kPhone, 0, 120, "render_frame_2400x1080_120hz_us"})
+    ->Apply(measured);
+BENCHMARK_CAPTURE(renderFrames, PhoneFull, Run{kPhone, 100, 0, "render_frame_2400x1080_100_us"})
+    ->Apply(measured);
+BENCHMARK_CAPTURE(renderFrames, Phone75, Run{kPhone, 75, 0, "render_frame_2400x1080_75_us"})
+    ->Apply(measured);
+BENCHMARK_CAPTURE(renderFrames, Phone50, Run{kPhone, 50, 0, "render_frame_2400x1080_50_us"})
     ->Apply(measured);
 
 }  // namespace

@@ -30,6 +30,10 @@ float RenderScaleGovernor::next(int settingPercent, float frameSeconds, float bu
 
 void RenderScaleGovernor::judge(float median, float budget) {
   if (floorWindows_ > 0 && --floorWindows_ == 0) floor_ = kSteps.size() - 1;
+  if (step_ == 0) {
+    atFull_.push_back(median);
+    if (atFull_.size() > kFullWindowsKept) atFull_.erase(atFull_.begin());
+  }
   if (!loweringJudged(median)) return;
   bool onTrial = sinceRaise_ >= 0 && ++sinceRaise_ <= 2;
   if (median > budget * 1.05f) {
@@ -44,7 +48,6 @@ void RenderScaleGovernor::judge(float median, float budget) {
     size_t step = step_ + 1;
     while (step < floor_ && predicted(median, step) > budget * 0.9f) ++step;
     loweredFrom_ = step_;
-    beforeLowering_ = median;
     moveTo(step);
     return;
   }
@@ -62,7 +65,9 @@ void RenderScaleGovernor::judge(float median, float budget) {
 
 bool RenderScaleGovernor::loweringJudged(float median) {
   if (loweredFrom_ == kNotLowered) return true;
-  if (median <= beforeLowering_ * 0.9f) {
+  // Lowerings start from full resolution or from a step that paid, so this is never empty.
+  float full = *std::min_element(atFull_.begin(), atFull_.end());
+  if (median <= full * 0.9f) {
     loweredFrom_ = kNotLowered;
     nextFloorWindows_ = kFirstFloorWindows;
     return true;

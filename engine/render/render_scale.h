@@ -22,8 +22,10 @@
 //   budget), so after windows on time for a while (2 s) automatic tries one step up anyway. A
 //   step up that misses within two windows goes back to the step it came from and doubles the
 //   wait before the next try (up to about a minute); one that holds resets the wait.
-// - A lowering whose next window is not at least 10 % faster than the window that made it
-//   lower is followed by a window at the lowest step allowed (where a stretch that costs the same
+// - A lowering whose next window is not at least 10 % faster than full resolution (the
+//   fastest of the last three windows at full resolution, so that one window slowed by other
+//   work cannot make a slower share look like a gain) is followed by a window at the lowest
+//   step allowed (where a stretch that costs the same
 //   at any share, as on a software renderer, is most likely to pay). If that is not 10 % faster
 //   either, the lowering is undone and automatic goes no lower than that for a while: the
 //   frames are held up by something other than the pixels (the CPU, or a renderer for which
@@ -67,9 +69,11 @@ class RenderScaleGovernor {
   int tryAfter_ = kFirstTryWindows;
   int sinceRaise_ = -1;               // windows since a raise still on trial; -1 when none is
   size_t loweredFrom_ = kNotLowered;  // the step before a lowering not yet judged
-  float beforeLowering_ = 0;          // the median that made it lower
-  size_t floor_ = kSteps.size() - 1;  // the lowest step it may take
-  int floorWindows_ = 0;              // windows until the floor is lifted again
+  // The medians of the last windows at full resolution, newest last.
+  static constexpr size_t kFullWindowsKept = 3;
+  std::vector<float> atFull_;
+  size_t floor_ = kSteps.size() - 1;           // the lowest step it may take
+  int floorWindows_ = 0;                       // windows until the floor is lifted again
   int nextFloorWindows_ = kFirstFloorWindows;  // how long the next floor holds
 };
 

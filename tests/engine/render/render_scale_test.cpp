@@ -131,6 +131,28 @@ TEST(RenderScale, AWindowSlowedByOtherWorkAfterALoweringDoesNotHoldFullResolutio
   EXPECT_GE(after.framesAt[r.bestStep()], total * 0.9) << "last at " << after.last;
 }
 
+// A renderer on which every reduced share costs more than full resolution (its stretch costs
+// more than the pixels save), where now and then other work slows one window at full
+// resolution far past the budget: the lowering that follows must not look like a gain against
+// that window, and the share comes back to full resolution every time.
+TEST(RenderScale, NoShareSlowerThanFullResolutionIsKeptAfterAWindowSlowedByOtherWork) {
+  const Renderer r{0.004f, 0.012f, false, 0.012f};
+  ASSERT_LT(r.frame(1), r.frame(RenderScaleGovernor::kSteps.back()));
+  RenderScaleGovernor g;
+  float scale = 1;
+  int framesAtFull = 0, frames = 0;
+  for (int i = 0; i < 40 * RenderScaleGovernor::kWindowFrames; ++i) {
+    bool slowed = (i / RenderScaleGovernor::kWindowFrames) % 8 == 3 && scale == 1;
+    scale = g.next(0, r.frame(scale) + (slowed ? 0.012f : 0), kBudget);
+    if (i >= 10 * RenderScaleGovernor::kWindowFrames) {
+      framesAtFull += scale == 1;
+      ++frames;
+    }
+  }
+  EXPECT_GE(framesAtFull, frames * 0.85) << "last at " << scale;
+  EXPECT_FLOAT_EQ(scale, 1.f);
+}
+
 // Lowerings that never pay are tried again, less and less often, but each time sooner than a
 // minute at first.
 TEST(RenderScale, AFailedLoweringIsTriedAgainAfterAWhileThatGrows) {
