@@ -174,6 +174,25 @@ TEST_F(Thumbs, ActAQuarterOfASecondAfterTheyAreTold) {
       << "reaction, the thumb's way from the look area to the button, and a frame or two";
 }
 
+// A long swipe one way runs the thumb into the look area's edge, on one axis, again and again:
+// it lifts, lands in the middle and goes on, and owes nothing once it is done.
+TEST_F(Thumbs, DragAllTheyAreToldThoughTheLookAreaEndsUnderThem) {
+  SmoothMouseLook& look = on<SmoothMouseLook>(t, "View");
+  for (int f = 0; f < 30; ++f) frame();
+  float before = look.rotationX;
+  const eng::Vec2 drag{20, 0.5f};  // some 240 degrees in all, short of a wrap at 360
+  const int frames = 120;
+  for (int f = 0; f < frames; ++f) {
+    hands->look(drag);
+    frame();
+  }
+  for (int f = 0; f < 60; ++f) frame();
+  EXPECT_LT(glm::length(hands->lookInFlight()), 1.f);
+  float wanted = frames * drag.x * look.degreesPerPixel();
+  EXPECT_NEAR(look.rotationX - before, wanted, 3 * look.degreesPerPixel())
+      << "all of it, but a pixel of wobble at each landing";
+}
+
 TEST_F(Thumbs, WobbleByAPixelWhileHeldStill) {
   for (int f = 0; f < 30; ++f) frame();
   std::set<std::pair<float, float>> seen;

@@ -231,10 +231,13 @@ const Hands::Button* Hands::buttonAt(Spot spot) const {
 bool Hands::follow(Thumb& thumb) {
   switch (thumb.on) {
     case Spot::Look: {
-      eng::Rect area = lookArea();
-      eng::Vec2 to = clampedInto(area, thumb.point + lookOwed_);
-      // At the edge with drag still owed: lift, and put the thumb down in the middle again.
-      if (to == thumb.point && lookOwed_ != eng::Vec2(0, 0)) return false;
+      eng::Vec2 wanted = thumb.point + lookOwed_;
+      eng::Vec2 to = clampedInto(lookArea(), wanted);
+      // Already at the edge that a drag still owed runs into: lift, and put the thumb down in
+      // the middle again.
+      bool atEdge = (to.x == thumb.point.x && wanted.x != to.x) ||
+                    (to.y == thumb.point.y && wanted.y != to.y);
+      if (atEdge) return false;
       lookOwed_ -= to - thumb.point;
       thumb.point = to;
       return true;
