@@ -8,9 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# NAME URL: the versions the desktop build gets from Debian 12.
+# NAME URL: the versions the desktop build gets from Debian 12, but for SDL (dependencies.cmake
+# says why).
 sources=(
-  "SDL2-2.26.5 https://github.com/libsdl-org/SDL/releases/download/release-2.26.5/SDL2-2.26.5.tar.gz"
+  "SDL2-2.30.12 https://github.com/libsdl-org/SDL/releases/download/release-2.30.12/SDL2-2.30.12.tar.gz"
   "SDL2_ttf-2.20.1 https://github.com/libsdl-org/SDL_ttf/releases/download/release-2.20.1/SDL2_ttf-2.20.1.tar.gz"
   "SDL2_mixer-2.6.2 https://github.com/libsdl-org/SDL_mixer/releases/download/release-2.6.2/SDL2_mixer-2.6.2.tar.gz"
   "bullet3-3.24 https://github.com/bulletphysics/bullet3/archive/refs/tags/3.24.tar.gz"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the game and all its tests for arm64, the phones' CPU, with Debian's cross
-# compiler and arm64 multiarch libraries, and runs the whole test suite under qemu-user.
+# compiler and arm64 multiarch libraries, and runs the whole test suite under qemu-user; before
+# that, links the game's library as the phone's build does (tools/android_link_check.sh).
 # Installs what is missing first (root or sudo only then); safe to run again.
 #
 #   bash tools/arm64.sh [CTEST ARGUMENTS]     e.g. -R '^play\.' for a part of the suite
@@ -11,6 +12,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh arm64
 jobs=$(nproc)
+
+# The phone's library first: the way the phone links it, so a library missing from its link
+# stops here (tools/android_link_check.sh).
+bash tools/android_link_check.sh
 
 cmake --preset arm64 >/dev/null
 cmake --build build-arm64 -j"$jobs"

@@ -1,6 +1,7 @@
 # The libraries the game links, built from their sources for Android, where there are no system
 # packages. android/fetch-sources.sh unpacks them into android/third_party/; the versions are
-# the ones the desktop build gets from Debian 12, so the phone runs the same library code.
+# the ones the desktop build gets from Debian 12, so the phone runs the same library code, but for
+# SDL, whose Java side must be newer than Debian's 2.26 (below).
 #
 # Each gives the names the desktop's find_package calls give, so engine/, kit/, game/ and app/
 # link the same targets on both:
@@ -12,8 +13,10 @@
 #   BULLET_INCLUDE_DIRS, BULLET_LIBRARIES
 #                       static, as CMake's FindBullet reports them on the desktop
 #
-# Every one is included as a system library (SYSTEM), as the desktop's are: its headers' warnings
-# are not ours, and the game's own code is built with -Werror (ZOMBIE_WERROR).
+# Every one is included as a system library, as the desktop's are: its headers' warnings are not
+# ours, and the game's own code is built with -Werror (ZOMBIE_WERROR). CMake 3.22, the Android
+# SDK's, has no SYSTEM option for add_subdirectory: zombie_system_headers gives the same to the
+# targets the game links.
 set(ZOMBIE_THIRD_PARTY ${PROJECT_SOURCE_DIR}/android/third_party
     CACHE PATH "Where android/fetch-sources.sh unpacked the libraries' sources")
 
@@ -23,6 +26,17 @@ function(zombie_third_party dir out)
     message(FATAL_ERROR "${path} is missing: run android/fetch-sources.sh (android/README.md)")
   endif()
   set(${out} ${path} PARENT_SCOPE)
+endfunction()
+
+# The include folders `targets` give their users become system include folders.
+function(zombie_system_headers)
+  foreach(target ${ARGN})
+    get_target_property(folders ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    if(folders)
+      set_property(TARGET ${target} APPEND PROPERTY INTERFACE_SYSTEM_INCLUDE_DIRECTORIES
+                   ${folders})
+    endif()
+  endforeach()
 endfunction()
 
 # Option defaults of the libraries below, set before they declare them.
@@ -36,9 +50,20 @@ function(zombie_set_options)
 endfunction()
 
 # SDL and its two companions, shared as SDL's activity expects; nothing of theirs is installed.
-zombie_third_party(SDL2-2.26.5 sdl)
+# SDL 2.30's Java passes the receiver export flag Android 14 wants (below), which 2.26's lacked;
+# SDL_ttf 2.20 and SDL_mixer 2.6 build on it unchanged.
+zombie_third_party(SDL2-2.30.12 sdl)
+# Android 14 refuses a receiver registered without saying whether other apps may reach it, and
+# SDL's Java registers one for USB controllers at start: a release that does not say stops the app
+# at once; the configure step stops before anything is built when the unpacked release does so.
+file(READ ${sdl}/android-project/app/src/main/java/org/libsdl/app/HIDDeviceManager.java hid)
+if(NOT hid MATCHES "registerReceiver\\(mUsbBroadcast, filter, Context.RECEIVER_EXPORTED\\)")
+  message(FATAL_ERROR "${sdl}: HIDDeviceManager.java registers its USB receiver without an "
+                      "export flag, which Android 14 refuses: pin an SDL release that passes it")
+endif()
 zombie_set_options(SDL_SHARED=ON SDL_STATIC=OFF SDL_TEST=OFF)
-add_subdirectory(${sdl} third_party/SDL2 EXCLUDE_FROM_ALL SYSTEM)
+add_subdirectory(${sdl} third_party/SDL2 EXCLUDE_FROM_ALL)
+zombie_system_headers(SDL2)
 if(NOT TARGET SDL2::SDL2)
   add_library(SDL2::SDL2 ALIAS SDL2)
 endif()
@@ -54,8 +79,9 @@ zombie_set_options(SDL2MIXER_VENDORED=OFF SDL2MIXER_SAMPLES=OFF SDL2MIXER_INSTAL
                    SDL2MIXER_OPUS=OFF SDL2MIXER_MOD=OFF SDL2MIXER_MIDI=OFF SDL2MIXER_FLAC=OFF
                    SDL2MIXER_MP3=OFF SDL2MIXER_VORBIS=OFF SDL2MIXER_WAVPACK=OFF)
 set(BUILD_SHARED_LIBS ON)
-add_subdirectory(${ttf} third_party/SDL2_ttf EXCLUDE_FROM_ALL SYSTEM)
-add_subdirectory(${mixer} third_party/SDL2_mixer EXCLUDE_FROM_ALL SYSTEM)
+add_subdirectory(${ttf} third_party/SDL2_ttf EXCLUDE_FROM_ALL)
+add_subdirectory(${mixer} third_party/SDL2_mixer EXCLUDE_FROM_ALL)
+zombie_system_headers(SDL2_ttf SDL2_mixer)
 set(BUILD_SHARED_LIBS OFF)
 
 # Bullet's collision and dynamics in single precision, as Debian builds them; none of its
@@ -64,7 +90,7 @@ zombie_third_party(bullet3-3.24 bullet)
 zombie_set_options(BUILD_BULLET2_DEMOS=OFF BUILD_CPU_DEMOS=OFF BUILD_OPENGL3_DEMOS=OFF
                    BUILD_EXTRAS=OFF BUILD_UNIT_TESTS=OFF BUILD_PYBULLET=OFF BUILD_BULLET3=OFF
                    USE_DOUBLE_PRECISION=OFF INSTALL_LIBS=OFF)
-add_subdirectory(${bullet} third_party/bullet EXCLUDE_FROM_ALL SYSTEM)
+add_subdirectory(${bullet} third_party/bullet EXCLUDE_FROM_ALL)
 set(BULLET_INCLUDE_DIRS ${bullet}/src)
 set(BULLET_LIBRARIES BulletDynamics BulletCollision LinearMath)
 

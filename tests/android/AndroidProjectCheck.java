@@ -7,7 +7,9 @@
 //   gradle     the root CMake tree for arm64-v8a with ES rendering; scenes/ and assets/
 //              packed under their own names, with nothing in them that the packer skips; SDL's
 //              Java from the SDL release the native side builds; the SDK and NDK the README
-//              tells to install
+//              tells to install; only the libraries the activity loads built, optimised in a
+//              debug APK too; the SDK's CMake 3.22, which the tree's files need no newer than;
+//              the wrapper's Gradle one the Android plugin supports; Gradle's files out of git
 //   java       every Java file of the app that uses no Android class compiles here
 //   host       the activity field the native host reads from the game thread is volatile and
 //              of the type the host looks it up by
@@ -145,6 +147,8 @@ public class AndroidProjectCheck {
 
     packedData(gradle);
     sdlRelease(gradle);
+    nativeTargets(gradle);
+    toolVersions(gradle);
 
     String readme = read("android/README.md");
     String ndk = find(gradle, "ndkVersion\\s+'([^']+)'");
@@ -152,6 +156,81 @@ public class AndroidProjectCheck {
     expect(readme.contains("\"ndk;" + ndk + "\""), "the README installs NDK " + ndk);
     expect(readme.contains("\"platforms;android-" + sdk + "\""),
         "the README installs platform " + sdk);
+  }
+
+  // Gradle builds exactly the libraries the activity loads (the game's target is named zombie,
+  // its file libmain.so), and a debug APK's native code is optimised.
+  void nativeTargets(String gradle) throws IOException {
+    String targets = find(gradle, "targets\\s+([^\\n]+)");
+    Set<String> built = new TreeSet<>(findAll(targets == null ? "" : targets, "'(\\w+)'"));
+    String activity = read("android/app/src/main/java/com/studio/zombie/HostActivity.java");
+    Set<String> loaded = new TreeSet<>();
+    String game = find(read("app/CMakeLists.txt"), "OUTPUT_NAME\\s+(\\w+)");
+    for (String library : findAll(find(activity, "getLibraries\\(\\)\\s*\\{([^}]*)\\}"), "\"(\\w+)\""))
+      loaded.add(library.equals(game) ? "zombie" : library);
+    expect(built.equals(loaded), "Gradle builds the targets " + built
+        + ", the libraries the activity loads are " + loaded);
+    String debug = find(gradle, "(?s)debug\\s*\\{(.*?)\\n  \\}");
+    expect(debug != null && debug.contains("'-DCMAKE_BUILD_TYPE=RelWithDebInfo'"),
+        "a debug APK builds its native code optimised (RelWithDebInfo)");
+  }
+
+  // Features of CMake newer than 3.22 that the files an Android configure reads must not use.
+  static final List<String> NEWER_THAN_3_22 = List.of("EXCLUDE_FROM_ALL SYSTEM", " SYSTEM)",
+      "block(", "endblock(", "return(PROPAGATE", "$<LINK_LIBRARY", "$<LINK_GROUP", " GLOBAL)",
+      "FILE_SET", "cmake_language(GET_MESSAGE_LOG_LEVEL");
+
+  // The CMake the SDK installs (3.22.1, its newest) is the one Gradle asks for, and the tree
+  // needs no newer; the Gradle the wrapper pins is one the Android plugin supports.
+  void toolVersions(String gradle) throws IOException {
+    String cmake = find(gradle, "version\\s+'([\\d.]+)'");
+    expect(read("android/README.md").contains("\"cmake;" + cmake + "\""),
+        "the README installs the CMake Gradle asks for, " + cmake);
+    String least = find(read("CMakeLists.txt"), "cmake_minimum_required\\(VERSION (\\d+(?:\\.\\d+)*)");
+    expect(least != null && cmake != null && compareVersions(least, cmake) <= 0,
+        "the tree asks for CMake " + least + ", no newer than Gradle's " + cmake);
+    List<Path> read = new ArrayList<>(List.of(root.resolve("CMakeLists.txt"),
+        root.resolve("android/native/dependencies.cmake")));
+    for (String layer : List.of("cmake", "engine", "kit", "game", "session", "app")) {
+      try (Stream<Path> files = Files.walk(root.resolve(layer))) {
+        files.filter(f -> f.getFileName().toString().equals("CMakeLists.txt")
+                          || f.toString().endsWith(".cmake"))
+            .forEach(read::add);
+      }
+    }
+    for (Path file : read) {
+      String text = Files.readString(file);
+      for (String feature : NEWER_THAN_3_22)
+        expect(!text.contains(feature),
+            root.relativize(file) + " uses " + feature.trim() + ", which CMake 3.22 lacks");
+    }
+
+    String plugin = find(read("android/build.gradle"), "com.android.application' version '([\\d.]+)'");
+    String wrapper = find(read("android/gradle/wrapper/gradle-wrapper.properties"),
+        "distributionUrl=.*gradle-([\\d.]+)-bin\\.zip");
+    String needed = plugin == null ? null : GRADLE_FOR_PLUGIN.get(plugin.replaceAll("\\.\\d+$", ""));
+    expect(needed != null, "the Gradle the Android plugin " + plugin + " needs is known here");
+    expect(needed != null && wrapper != null && compareVersions(needed, wrapper) <= 0,
+        "the wrapper's Gradle " + wrapper + " is one the Android plugin " + plugin
+            + " supports (" + needed + " or newer)");
+    String ignored = read(".gitignore");
+    for (String entry :
+        List.of("/android/local.properties", "/android/.gradle/", "/android/app/build/"))
+      expect(ignored.lines().anyMatch(entry::equals), ".gitignore leaves out " + entry);
+  }
+
+  // The oldest Gradle each Android Gradle plugin release works with.
+  static final Map<String, String> GRADLE_FOR_PLUGIN =
+      Map.of("8.0", "8.0", "8.1", "8.0", "8.2", "8.2", "8.3", "8.4", "8.4", "8.6");
+
+  static int compareVersions(String a, String b) {
+    String[] x = a.split("\\."), y = b.split("\\.");
+    for (int i = 0; i < Math.max(x.length, y.length); ++i) {
+      int d = Integer.compare(i < x.length ? Integer.parseInt(x[i]) : 0,
+          i < y.length ? Integer.parseInt(y[i]) : 0);
+      if (d != 0) return d;
+    }
+    return 0;
   }
 
   // The game opens scenes/... and assets/... relative to the data root; on Android the root is
