@@ -46,8 +46,8 @@ void ScreenImage::draw(Gui& gui) const {
 }
 
 void ScreenImage::describe(Describe<ScreenImage>& d) {
-  d.field("position", &ScreenImage::referencePosition)
-      .field("inset", &ScreenImage::referenceInset)
+  d.field("position", &ScreenImage::referencePosition, &ScreenImage::position)
+      .field("inset", &ScreenImage::referenceInset, &ScreenImage::inset)
       .field("anchor", &ScreenImage::anchor)
       .field("color", &ScreenImage::color)
       .field("texture", &ScreenImage::texture);

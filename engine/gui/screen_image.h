@@ -6,7 +6,8 @@
 // live `position` and `inset` are that placement laid out on this screen, so the image keeps
 // its proportions and its edge on every screen shape. Controls may move the live values (a
 // joystick follows the thumb); a change of the layout (screen size, safe area) or a call of
-// layOut() puts them back where the placement says.
+// layOut() puts them back where the placement says. The runner's `field` reads the live
+// values, the ones the image is drawn and hit at.
 //
 // Scene keys: "position" [x, y], "inset" [x, y, width, height] in reference pixels (y up),
 // "anchor" (default "centre"), "color", "texture".

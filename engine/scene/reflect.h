@@ -169,6 +169,16 @@ class Describe {
                             }});
     return *this;
   }
+  // A field the scene sets in one member and the runner prints from another: the placement a
+  // scene gives, and the live value worked out from it.
+  template <class V, class C>
+  Describe& field(const std::string& name, V C::*loaded, V C::*printed) {
+    field(name, loaded);
+    info_.fields.back().print = [printed, codec = fieldReader<V>()](const Component& c) {
+      return codec.print(&(static_cast<const T&>(c).*printed));
+    };
+    return *this;
+  }
 
   // A number field that a scene file may set only within `limits`.
   template <class V, class C>

@@ -227,6 +227,18 @@ void JoystickCircle::describe(eng::Describe<JoystickCircle>& d) {
       .field("outputXY", &JoystickCircle::outputXY)
       .field("outputForce", &JoystickCircle::outputForce)
       .field("lastFingerId", &JoystickCircle::lastFingerId)
+      .field("thumbComponents", &JoystickCircle::thumbComponents)
+      .field("guiThumbArea", &JoystickCircle::guiThumbArea)
+      .field("guiThumbFinger", &JoystickCircle::guiThumbFinger)
+      .field("touchOffset", &JoystickCircle::touchOffset)
+      .field("areaAvailable", &JoystickCircle::areaAvailable)
+      .field("positionInitialThumbArea", &JoystickCircle::positionInitialThumbArea)
+      .field("isResetPreviously", &JoystickCircle::isResetPreviously)
+      .field("alphaInitialThumbArea", &JoystickCircle::alphaInitialThumbArea)
+      .field("alphaInitialThumbFinger", &JoystickCircle::alphaInitialThumbFinger)
+      .field("touchPositionFinger", &JoystickCircle::touchPositionFinger)
+      .field("isHitOnRect", &JoystickCircle::isHitOnRect)
+      .field("hasTouchOnButton", &JoystickCircle::hasTouchOnButton)
       .op("Disable", &JoystickCircle::Disable)
       .op("Reset", &JoystickCircle::Reset);
 }

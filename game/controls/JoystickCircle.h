@@ -19,7 +19,11 @@
 // isThumbAreaAlwaysVisible, isThumbFingerAlwaysVisible, timeFadeInThumbArea,
 // timeFadeOutThumbArea, timeFadeInThumbFinger, timeFadeOutThumbFinger, timeReturnBackOrigin,
 // radiusThumbAreaRatio (0: half the circle's on-screen width, from its object's scale x),
-// otherJoystickToControl, forceOutputType. Operations: Disable, Reset.
+// otherJoystickToControl, forceOutputType; the working fields (thumbComponents, guiThumbArea,
+// guiThumbFinger, touchOffset, areaAvailable, radiusThumbArea, positionInitialThumbArea,
+// lastFingerId, isResetPreviously, the initial alphas, touchPositionFinger, isHitOnRect,
+// hasTouchOnButton) print, and are worked out again at the first frame. Operations: Disable,
+// Reset.
 #pragma once
 
 #include <cstdint>
