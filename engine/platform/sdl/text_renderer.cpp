@@ -50,8 +50,7 @@ TTF_Font* TextRenderer::font(int pixelSize) {
   return f;
 }
 
-GlTexture TextRenderer::render(const GlApi& gl, const std::string& text, int pixelSize,
-                               int wrapWidth, TextAlign align) {
+Image TextRenderer::render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
   if (text.empty()) return {};
   TTF_Font* f = font(std::clamp(pixelSize, 1, 512));
   TTF_SetFontWrappedAlign(f, wrappedAlign(align));
@@ -61,9 +60,13 @@ GlTexture TextRenderer::render(const GlApi& gl, const std::string& text, int pix
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(drawn);
   if (!rgba) return {};
-  GlTexture texture(gl, rgba->pixels, rgba->w, rgba->h, rgba->pitch / 4);
+  Image image{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * rgba->h * 4)};
+  const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; ++y)
+    std::copy_n(rows + size_t(y) * rgba->pitch, size_t(rgba->w) * 4,
+                &image.rgba[size_t(y) * rgba->w * 4]);
   SDL_FreeSurface(rgba);
-  return texture;
+  return image;
 }
 
 int TextRenderer::widest(const std::string& text, int pixelSize) {
@@ -92,25 +95,6 @@ TextRenderer::Fit TextRenderer::fit(const std::string& text, int pixelSize, Vec2
   int shrunk = std::max(1, int(pixelSize * usable / width));
   while (shrunk > 1 && widest(text, shrunk) > usable) --shrunk;
   return {shrunk, 0};
-}
-
-const GlTexture& TextCache::get(const std::string& text, int pixelSize, int wrapWidth,
-                                TextAlign align) {
-  Key key{text, pixelSize, wrapWidth, int(align)};
-  auto it = entries_.find(key);
-  if (it != entries_.end()) {
-    ages_.splice(ages_.begin(), ages_, it->second.age);
-    return it->second.texture;
-  }
-  if (entries_.size() >= capacity_) {
-    entries_.erase(ages_.back());
-    ages_.pop_back();
-  }
-  ages_.push_front(key);
-  Entry& entry = entries_[key];
-  entry.texture = renderer_.render(gl_, text, pixelSize, wrapWidth, align);
-  entry.age = ages_.begin();
-  return entry.texture;
 }
 
 }  // namespace eng::sdl

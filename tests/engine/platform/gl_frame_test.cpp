@@ -218,6 +218,87 @@ TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksT
   EXPECT_GT(lit, 500) << "the label and the picture were drawn";
 }
 
+eng::DrawItem picture(const std::string& name, eng::Rect rect, eng::Color color = {1, 1, 1, 1}) {
+  eng::DrawItem item;
+  item.kind = eng::DrawItem::Kind::Image;
+  item.image = name;
+  item.rect = rect;
+  item.color = color;
+  return item;
+}
+
+// The GUI alone over black, its draws counted.
+class GlGui : public GlFrame {
+ protected:
+  eng::Image draw(const std::vector<eng::DrawItem>& items) {
+    window.gl().glClearColor(0, 0, 0, 1);
+    window.gl().glClear(GL_COLOR_BUFFER_BIT);
+    stats = {};
+    gui.draw(items, kScreen);
+    return painter.readPixels(kScreen);
+  }
+  eng::sdl::RenderStats stats;
+  eng::sdl::GuiRenderer gui{window.gl(), eng::DataReader(testing_support::gameData()), book, t.log,
+                            stats};
+};
+
+TEST_F(GlGui, PicturesAndLabelsOfAListAreDrawnInOneCallEachWithItsOwnTint) {
+  eng::DrawItem label;
+  label.kind = eng::DrawItem::Kind::Label;
+  label.rect = {10, 10, 100, 60};
+  label.text = "\u2588";
+  label.fontSize = 48;
+  label.color = {0, 1, 0, 1};
+  eng::Image pixels = draw({picture("white", {150, 20, 40, 40}, {1, 0, 0, 1}), label,
+                            picture("disc", {220, 100, 64, 64}),
+                            picture("white", {150, 120, 40, 40}, {0, 0, 1, 1})});
+  EXPECT_EQ(stats.drawCalls, 1);
+  expectColor(pixels, 170, 40, {1, 0, 0, 1});
+  expectColor(pixels, 24, 38, {0, 1, 0, 1});
+  expectColor(pixels, 252, 132, {1, 0.2f, 0.1f, 1});
+  expectColor(pixels, 170, 140, {0, 0, 1, 1});
+}
+
+// A stretched picture reads at its edges what a texture of its own would: its own edge, not
+// its neighbours in the atlas, nor a fade into the empty room around it.
+TEST_F(GlGui, AStretchedPictureKeepsItsEdgesInTheAtlas) {
+  eng::Image pixels =
+      draw({picture("disc", {0, 0, 200, 200}), picture("white", {220, 20, 80, 80})});
+  for (auto [x, y] : {std::pair{220, 20}, {299, 20}, {220, 99}, {299, 99}, {260, 20}, {220, 60}})
+    expectColor(pixels, x, y, {1, 1, 1, 1});
+  expectColor(pixels, 300, 60, {0, 0, 0, 1});
+}
+
+TEST_F(GlGui, PicturesBeyondTheAtlasAreDrawnWhenItFillsAndOneLargerThanItHasItsOwnTexture) {
+  const int side = eng::sdl::GuiAtlas::kSize / 2;
+  const eng::Color colors[] = {
+      {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
+  std::vector<eng::DrawItem> items;
+  for (size_t i = 0; i < std::size(colors); ++i) {
+    std::string name = "square" + std::to_string(i);
+    book.add(name, [=] { return eng::Canvas(side, side, colors[i]).image(); });
+    items.push_back(picture(name, {float(10 + 60 * i), 10, 50, 50}));
+  }
+  book.add("wide", [] {
+    return eng::Canvas(eng::sdl::GuiAtlas::kSize + 10, 4, {1, 0, 1, 1}).image();
+  });
+  items.push_back(picture("wide", {10, 100, 300, 40}));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "made" : "kept");
+    eng::Image pixels = draw(items);
+    for (size_t i = 0; i < std::size(colors); ++i)
+      expectColor(pixels, 35 + 60 * int(i), 35, colors[i]);
+    expectColor(pixels, 160, 120, {1, 0, 1, 1});
+    EXPECT_GE(stats.drawCalls, 3) << "the full atlas and the wide picture break the run";
+  }
+  EXPECT_EQ(painter.checkErrors("the full atlas"), 0);
+}
+
+TEST_F(GlGui, AWhollyTransparentItemIsNotDrawn) {
+  draw({picture("white", {0, 0, 100, 100}, {1, 1, 1, 0})});
+  EXPECT_EQ(stats.drawCalls, 0);
+}
+
 // A frame with every kind of GL object: the scene's shapes and sky, a picture and a label.
 class GlFrameOfEverything : public GlFrame {
  protected:
