@@ -21,6 +21,7 @@
 #include "game/hud/FollowHeading.h"
 #include "game/hud/HitMarker.h"
 #include "game/hud/HurtFlash.h"
+#include "game/hud/ObjectiveMarkers.h"
 #include "game/hud/RdarSystem.h"
 #include "game/hud/ScopeOverlay.h"
 #include "game/hud/TypeWriterEffect.h"
@@ -76,6 +77,7 @@ void registerGameTypes(eng::TypeRegistry& r) {
   r.add<AmmoCounter>("AmmoCounter");
   r.add<WeaponTitle>("WeaponTitle");
   r.add<DamageDirection>("DamageDirection");
+  r.add<ObjectiveMarkers>("ObjectiveMarkers");
   r.add<ScopeOverlay>("ScopeOverlay");
   r.add<sounds>("sounds");
   r.add<SoundMute>("SoundMute");

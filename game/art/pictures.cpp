@@ -161,6 +161,18 @@ Image crosshair() {
   return c.image();
 }
 
+// An arrowhead pointing up, white with a dark rim so it reads over sky and wall alike: what
+// the objective markers point with (tinted per kind of target).
+Image objectiveMarker() {
+  Canvas c(64, 64);
+  auto arrow = [](Vec2 p) {
+    return std::min(segment(p, {32, 10}, {10, 46}, 6), segment(p, {32, 10}, {54, 46}, 6));
+  };
+  c.paint([&](Vec2 p) { return arrow(p) - 3; }, {0.05f, 0.05f, 0.05f, 0.8f});
+  c.paint(arrow, {1, 1, 1, 1});
+  return c.image();
+}
+
 // The crosshair's marks turned by 45 degrees: they stand in the gaps between its lines.
 Image hitMarker() {
   Canvas c(64, 64);
@@ -609,6 +621,7 @@ eng::PictureBook gamePictures() {
        }},
       {"crosshair", crosshair},
       {"hit_marker", hitMarker},
+      {"objective_marker", objectiveMarker},
       {"lock", lock},
       {"lock_tile", lockTile},
       {"gauge_frame", gaugeFrame},

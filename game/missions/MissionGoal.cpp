@@ -1,5 +1,14 @@
 #include "game/missions/MissionGoal.h"
 
+#include "engine/scene/object.h"
+
+const GoalKeeper* goalKeeperOf(const eng::SceneObject* mission) {
+  if (mission)
+    for (const auto& c : mission->components())
+      if (auto* goals = dynamic_cast<const GoalKeeper*>(c.get())) return goals;
+  return nullptr;
+}
+
 int MissionGoal::left() const {
   int n = 0;
   for (const eng::ObjectRef* zombie : named) n += !gone(*zombie);

@@ -6,7 +6,8 @@
 //   unassigned; a hidden one (not yet released) is not gone, so it still counts.
 // - left() is the number of named zombies not gone.
 // - `news` pairs a store key the map raises to 1 when something opens with the line that tells
-//   the player so (mode 2's yard gate).
+//   the player so and the object where it opened (mode 2's yard gate), which the objective
+//   markers then point to.
 // - A map that cannot be won, only survived (level 5's endless zombies, without notes), says so
 //   with `endless`: nothing is counted down there.
 #pragma once
@@ -24,6 +25,7 @@ struct MissionGoal {
   bool endless = false;
   struct News {
     std::string key, line;
+    const eng::ObjectRef* place = nullptr;
   };
   std::vector<News> news;
 
@@ -40,3 +42,6 @@ class GoalKeeper {
   virtual ~GoalKeeper() = default;
   virtual MissionGoal goal() const = 0;
 };
+
+// The first component of `mission` that keeps a goal, or null (null for no object).
+const GoalKeeper* goalKeeperOf(const eng::SceneObject* mission);

@@ -95,9 +95,7 @@ void ObjectiveLine::onGui() {
 }
 
 const GoalKeeper* ObjectiveLine::keeper() const {
-  if (mission)
-    for (const auto& c : mission->components())
-      if (auto* goals = dynamic_cast<const GoalKeeper*>(c.get())) return goals;
+  if (const GoalKeeper* goals = goalKeeperOf(mission.get())) return goals;
   if (!complained_) reportError("ObjectiveLine.mission has no goal");
   complained_ = true;
   return nullptr;

@@ -31,7 +31,7 @@ class mission2 : public ModeMission {
   MissionGoal goal() const override {
     MissionGoal g =
         goalOf({&zom1, &zom2, &zom3, &zom4, &zom5, &zom7, &zom8, &zom10, &zom11, &zom12}, 2);
-    g.news.push_back({"zombie2", kGateOpen});
+    g.news.push_back({"zombie2", kGateOpen, &door1});
     return g;
   }
   void objClose();

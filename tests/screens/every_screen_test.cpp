@@ -357,8 +357,9 @@ TEST_P(PlayScreen, ControlsAreThumbSizedAndApartAndTextIsLegible) {
   }
 }
 
-// A map's objectives panel opens over the play at the start: it may cover the view, but not
-// the HUD the player reads meanwhile (the objective line, the zoom slider, the buttons).
+// A map's objectives panel opens over the play at the start: it may cover the view and what
+// marks it, but not the HUD the player reads meanwhile (the objective line, the zoom slider,
+// the buttons).
 TEST(ObjectivesPanel, CoversTheViewAndLeavesTheHudClear) {
   for (const char* map : {"level2", "level3", "level4", "level5", "level6"}) {
     SCOPED_TRACE(map);
@@ -382,7 +383,10 @@ TEST(ObjectivesPanel, CoversTheViewAndLeavesTheHudClear) {
       panel->setActive(true);
       t.frames(1);
       for (const eng::DrawItem& item : hud) {
-        if (item.image == "crosshair" || covers(item.rect, t.rt().screen())) continue;
+        // The crosshair marks the view and the objective markers the world, not the HUD.
+        if (item.image == "crosshair" || item.image == "objective_marker" ||
+            covers(item.rect, t.rt().screen()))
+          continue;
         EXPECT_FALSE(overlap(box(item), back->screenRect())) << "the panel covers " << text(item);
       }
     }

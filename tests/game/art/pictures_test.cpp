@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Names, EveryTexture,
                                            "button_round_pressed", "radar_compass", "store_shotgun",
                                            "store_ak47", "store_m4", "store_sniper", "lock_tile",
                                            "gauge_frame", "damage_arc", "scope", "zoom_vignette",
-                                           "radar_backdrop"),
+                                           "radar_backdrop", "objective_marker"),
                          [](const auto& info) { return std::string(info.param); });
 
 // Every picture a scene or template names (its "texture", a button's "imageOver") is in the
