@@ -44,6 +44,8 @@
 #include "game/settings/SettingSlider.h"
 #include "game/settings/SettingSwitch.h"
 #include "game/settings/SettingsPanel.h"
+#include "game/state/ComputerOnly.h"
+#include "game/state/WonMarks.h"
 #include "game/state/mainmenu.h"
 #include "game/state/selectionLevel.h"
 #include "game/state/testsplash.h"
@@ -67,6 +69,8 @@ void registerGameTypes(eng::TypeRegistry& r) {
   r.add<testsplash>("testsplash");
   r.add<mainmenu>("mainmenu");
   r.add<selectionLevel>("selectionLevel");
+  r.add<WonMarks>("WonMarks");
+  r.add<ComputerOnly>("ComputerOnly");
   r.add<storescreen>("storescreen");
   r.add<StorePage>("StorePage");
   r.add<RdarSystem>("RdarSystem");

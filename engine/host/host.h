@@ -6,6 +6,8 @@
 //                    thread; the runtime delivers it on the main thread at the start of a frame
 //   Host::reportSafeArea  the display's cutout insets as the host measured them; safe from any
 //                    thread; the newest report applies at the start of the next frame
+//   Host::onPhone    whether the game runs in a phone's activity (no keyboard or mouse to tell
+//                    the player about); the desktop's stand-ins are not one
 //   RecordingHost    keeps and prints each call, for tests and the headless runner
 #pragma once
 
@@ -33,6 +35,7 @@ class Host {
 
   virtual void call(const std::string& method) = 0;
   virtual void call(const std::string& method, int argument) = 0;
+  virtual bool onPhone() const { return false; }
 
   void post(HostMessage message);
   // The messages posted since the last take, oldest first.
@@ -61,6 +64,9 @@ class RecordingHost : public Host {
   // of hours keeps what a test or a bug report reads, not every call it ever made.
   static constexpr size_t kKeptCalls = 100000;
   const std::vector<std::string>& calls() const { return calls_.lines(); }
+  // Stands in for a phone's activity, or the desktop's (the default).
+  bool phone = false;
+  bool onPhone() const override { return phone; }
 
  private:
   void record(const std::string& line);

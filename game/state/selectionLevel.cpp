@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kLevelsPerMode = 5;
 constexpr int kSelectionInterstitial = 1001;
 
 // Mode 1 to 6 in turn: the prefix of the unlock keys its mission writes (the prefix and the
@@ -34,6 +33,10 @@ constexpr ModeLocks kModeLocks[] = {{"levelComplete", &selectionLevel::mode1lock
                                     {"mission6lock", &selectionLevel::mode6locks, "mode6locks"}};
 
 }  // namespace
+
+std::string selectionLevel::wonKey(int mode, int level) {
+  return kModeLocks[mode - 1].keyPrefix + std::to_string(level);
+}
 
 void selectionLevel::onFirstFrame() {
   AndroidAdsBridge::requestInterstitial(rt(), kSelectionInterstitial);

@@ -24,6 +24,7 @@
 // A missing entry or reference is logged and ends the operation (or the unlocking) there.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -34,8 +35,12 @@ class Services;
 
 class selectionLevel : public eng::Component {
  public:
+  static constexpr int kModes = 6, kLevelsPerMode = 5;
+
   // The chosen level, one per runtime (engine/scene/lasting_state.h).
   static int& currentlvl(eng::Services& rt);
+  // The key a win of `level` (1 to 5) of `mode` (1 to 6) writes, as "mission5lock2".
+  static std::string wonKey(int mode, int level);
 
   std::vector<eng::ObjectRef> mode1locks;
   std::vector<eng::ObjectRef> mode2locks;

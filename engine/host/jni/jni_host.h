@@ -71,6 +71,8 @@ class JniHost : public Host {
 
   void call(const std::string& method) override;
   void call(const std::string& method, int argument) override;
+  // The Java activity is the phone's.
+  bool onPhone() const override { return true; }
 
  private:
   void invoke(const std::string& method, const int* argument);

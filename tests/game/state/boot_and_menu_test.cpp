@@ -100,6 +100,22 @@ TEST_F(Menu, TheFirstRunPictureNamesEachControlItShows) {
   EXPECT_EQ(std::find(shown.begin(), shown.end(), "MOVE"), shown.end());
 }
 
+// The line about keys and the mouse is for a computer's player: a phone's first run has none.
+TEST_F(Menu, TheFirstRunTellsOfKeysAndTheMouseOnlyOnAComputer) {
+  for (bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "computer");
+    t.host.phone = phone;
+    t.store->setInt("FirstTime", 0);
+    start();
+    t.frames(1);
+    bool told = false;
+    for (const eng::DrawItem& item : t.rt().gui().drawList())
+      told |= item.text.starts_with("On a computer:");
+    EXPECT_TRUE(shown("Canvas/FirstRun"));
+    EXPECT_EQ(told, !phone);
+  }
+}
+
 TEST_F(Menu, TheMenuSetsTheTimeScaleToOneAndKeepsTheScreenAwake) {
   t.rt().time().setTimeScale(0);
   start();

@@ -1,5 +1,6 @@
 // The mode and level selection on the game's own scene file: the interstitial at its start,
-// the locks opened by the unlock keys, the mode panels and the level buttons.
+// the locks opened by the unlock keys, the marks of the levels and modes won, the mode panels
+// and the level buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
+#include "game/state/WonMarks.h"
 #include "game/state/selectionLevel.h"
 #include "tests/support/test_runtime.h"
 
@@ -95,6 +97,38 @@ TEST_P(EachUnlockKey, OpensTheLockOfItsOwnModeAndLevelAndNoOther) {
   std::vector<std::string> want = allLocks();
   std::erase(want, std::to_string(GetParam().mode) + ":" + std::to_string(GetParam().level));
   EXPECT_EQ(shownLocks(s), want);
+}
+
+// Every caption that carries the won mark: "m:n" for a level button, "m" for a mode tile.
+std::vector<std::string> marked(eng::Scene& scene) {
+  auto hasMark = [](const std::string& text) { return text.ends_with(WonMarks::kMark); };
+  std::vector<std::string> found;
+  for (int mode = 1; mode <= 6; ++mode) {
+    std::string m = std::to_string(mode);
+    if (hasMark(scene.find("Canvas/Modes/Mode" + m + "/Number")->get<eng::UiText>()->text))
+      found.push_back(m);
+    for (int level = 1; level <= 5; ++level) {
+      std::string l = std::to_string(level);
+      if (hasMark(scene.find("Canvas/Mode" + m + "/Level" + l)->get<eng::UiButton>()->text))
+        found.push_back(m + ":" + l);
+    }
+  }
+  return found;
+}
+
+TEST_P(EachUnlockKey, MarksItsOwnLevelWonAndItsModeOnlyForTheLastLevel) {
+  t.store->setInt(GetParam().key, 1);
+  start();
+  std::string mode = std::to_string(GetParam().mode);
+  std::vector<std::string> want = {mode + ":" + std::to_string(GetParam().level)};
+  if (GetParam().level == 5) want.insert(want.begin(), mode);
+  EXPECT_EQ(marked(t.rt().scene()), want);
+}
+
+TEST_F(Selection, NothingWonMarksNothing) {
+  t.store->setInt("mode3", 2);
+  start();
+  EXPECT_TRUE(marked(t.rt().scene()).empty()) << "only a key of exactly 1 is a win";
 }
 
 std::vector<UnlockKey> everyUnlockKey() {
