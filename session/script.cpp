@@ -162,6 +162,9 @@ bool ScriptRunner::execute(const std::string& line) {
     std::string name = mapped(joinNames(w, 1, w.size() - 1), axes, "axis");
     float most = axes.at(name).most;
     rt_.input().setAxis(name, number<float>(w.back().text, "axis", -most, most));
+  } else if (cmd == "sensor") {
+    need(5, 6, "sensor gyro X Y Z [upright|landscape|flipped]");
+    gyro(w);
   } else if (cmd == "touch") {
     need(5, 5, "touch ID PHASE X Y");
     touch(w);
@@ -230,6 +233,18 @@ bool ScriptRunner::execute(const std::string& line) {
   }
   out_.flush();
   return true;
+}
+
+void ScriptRunner::gyro(const std::vector<Word>& w) {
+  if (w[1].text != "gyro") throw ScriptError("unknown sensor '" + w[1].text + "'");
+  eng::Vec3 rate;
+  for (int i = 0; i < 3; ++i)
+    rate[i] = number<float>(w[2 + i].text, "sensor gyro", -eng::Input::kMostGyroRate,
+                            eng::Input::kMostGyroRate);
+  std::optional<eng::DeviceHold> hold = eng::DeviceHold::Landscape;
+  if (w.size() == 6) hold = eng::deviceHoldNamed(w[5].text);
+  if (!hold) throw ScriptError("unknown way to hold the device '" + w[5].text + "'");
+  rt_.input().setGyro(rate, *hold);
 }
 
 void ScriptRunner::frames(int count) {

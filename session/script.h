@@ -3,6 +3,7 @@
 //
 //   run N | wait S | dt S                         frames
 //   key NAME down|up | button NAME down|up | axis NAME VALUE | touch ID PHASE X Y
+//   sensor gyro X Y Z [upright|landscape|flipped]
 //   tap PATH | call PATH OPERATION [ARG] | host PATH METHOD [ARG]
 //   load NAME|NUMBER | level N | store set KEY VALUE | store get KEY
 //   scene | show PATH | position PATH | text PATH | field PATH TYPE.NAME | count TYPE
@@ -16,8 +17,10 @@
 // N from 0; wait S from 0 to a day (86400); dt S 0 (a frame with the clocks standing still) or
 // within the frame times session/options.h allows; an ARG within int's range
 // (engine/scene/reflect.h); an axis VALUE from -1 to 1, or as far as the map lets a motion axis
-// go (engine/input/input.h). A button or axis NAME must be the input map's, a key NAME the
-// platform's (isKeyName).
+// go (engine/input/input.h). `sensor gyro` gives the gyroscope's rate in radians a second about
+// the phone's own axes, each from -40 to 40, held until the next; the phone is held landscape
+// (its right side up) unless the line says otherwise (engine/input/device_hold.h). A button or axis
+// NAME must be the input map's, a key NAME the platform's (isKeyName).
 //
 // `screenshot FILE` writes the last frame as a PNG through onScreenshot, which only the window
 // build installs; without it the command is a script error.
@@ -77,6 +80,7 @@ class ScriptRunner {
   eng::SceneObject* object(const std::string& path, bool mustExist = true);
   eng::Arg argument(const Word& w) const;
   void touch(const std::vector<Word>& w);
+  void gyro(const std::vector<Word>& w);
   void tap(const std::string& path);
   void store(const std::vector<Word>& w);
   void appEvent(const std::string& name);

@@ -66,6 +66,12 @@ void SessionRecorder::touch(int fingerId, eng::TouchPhase phase, eng::Vec2 posit
         " " + exact(position.y));
 }
 
+void SessionRecorder::gyro(eng::Vec3 r, eng::DeviceHold hold) {
+  std::string line = "sensor gyro " + exact(r.x) + " " + exact(r.y) + " " + exact(r.z) + " " +
+                     eng::deviceHoldName(hold);
+  if (line != gyro_) write(gyro_ = line);
+}
+
 void SessionRecorder::passHostMessages(eng::Host& host) {
   for (eng::HostMessage& m : host.takeMessages()) {
     write("host " + m.object + " " + m.operation + " \"" + m.argument + "\"");

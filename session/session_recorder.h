@@ -23,6 +23,7 @@ class SessionRecorder : public eng::InputJournal {
   void button(const std::string& name, bool down) override;
   void axis(const std::string& name, float value) override;
   void touch(int fingerId, eng::TouchPhase phase, eng::Vec2 position) override;
+  void gyro(eng::Vec3 deviceRate, eng::DeviceHold hold) override;
 
   // The host's messages for the coming frame: written down, then handed back to it.
   void passHostMessages(eng::Host& host);
@@ -39,6 +40,7 @@ class SessionRecorder : public eng::InputJournal {
 
   std::ofstream out_;
   std::map<std::string, float> axes_;  // an axis fed its old value again is not written
+  std::string gyro_ = "sensor gyro 0 0 0 upright";  // the last rate written
   float dt_ = -1;
   long pendingFrames_ = 0;
 };

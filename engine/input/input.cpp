@@ -181,6 +181,15 @@ void Input::touch(int fingerId, TouchPhase phase, Vec2 position) {
   pendingTouches_.push_back({fingerId, position, {0, 0}, phase});
 }
 
+void Input::setGyro(Vec3 deviceRate, DeviceHold hold) {
+  bool finite =
+      std::isfinite(deviceRate.x) && std::isfinite(deviceRate.y) && std::isfinite(deviceRate.z);
+  if (!finite) deviceRate = {0, 0, 0};
+  deviceRate = glm::clamp(deviceRate, -kMostGyroRate, kMostGyroRate);
+  if (journal_) journal_->gyro(deviceRate, hold);
+  fedGyro_ = screenRate(deviceRate, hold);
+}
+
 void Input::releaseAll() {
   heldControls_.clear();
   if (journal_) {
@@ -188,6 +197,7 @@ void Input::releaseAll() {
     for (const std::string& b : heldButtons_.now) journal_->button(b, false);
     for (const auto& [name, value] : setAxes_)
       if (value != 0) journal_->axis(name, 0);
+    if (fedGyro_ != Vec3(0, 0, 0)) journal_->gyro({0, 0, 0}, DeviceHold::Upright);
     for (const Touch& t : fingers_)
       if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled &&
           t.fingerId < kHeldControlFinger)
@@ -196,6 +206,7 @@ void Input::releaseAll() {
   heldKeys_.clear();
   heldButtons_.clear();
   setAxes_.clear();
+  fedGyro_ = {0, 0, 0};
   // What has not reached a frame yet never happened; what is down is cancelled.
   pendingTouches_.clear();
   for (const Touch& t : fingers_)
@@ -213,6 +224,7 @@ void Input::beginFrame(const LocateControl& locate) {
   heldButtons_.settle();
   applyTouches();
   touches_ = fingers_;
+  gyro_ = fedGyro_;
 }
 
 // A finger's events since the last frame fold into one state. Once an event has put it down

@@ -31,6 +31,12 @@
 // mouse's pixels, the wheel's notches) says in the map how far it goes in a frame ("most").
 // setAxis() holds a value within that and takes one that is not finite as 0.
 //
+// The gyroscope: setGyro() gives the device's newest rotation rate (radians a second about its
+// own axes) and how it is held (engine/input/device_hold.h); the snapshot's gyro() is that rate
+// about the screen's axes, held until a newer one. Each axis is held within kMostGyroRate (about
+// the fastest a phone's gyroscope measures); a rate that is not finite counts as none,
+// and releaseAll() lets it go, so a phone put down or sent to the background turns nothing.
+//
 // The map's file is checked whole as it is read: each of its keys known, "buttons" an object
 // of non-empty lists of key names, each held control and each button a pad button holds a
 // button of the map, the drag scale from above 0 to kMostDragScale; checkKeyNames() checks the
@@ -46,6 +52,7 @@
 
 #include "engine/core/data_reader.h"
 #include "engine/core/math.h"
+#include "engine/input/device_hold.h"
 #include "engine/input/input_journal.h"
 
 namespace eng {
@@ -91,6 +98,7 @@ struct InputMap {
 class Input {
  public:
   static constexpr int kHeldControlFinger = 1000;
+  static constexpr float kMostGyroRate = 40;
   // The middle of a named on-screen control in touch coordinates; none when it is not there.
   using LocateControl = std::function<std::optional<Vec2>(const std::string& control)>;
 
@@ -105,6 +113,7 @@ class Input {
   void setButton(const std::string& name, bool down);
   void setAxis(const std::string& name, float value);
   void touch(int fingerId, TouchPhase phase, Vec2 position);
+  void setGyro(Vec3 deviceRate, DeviceHold hold);
   void releaseAll();
   // Whether the button is held by what has been fed so far (between frames: the next
   // snapshot's value, which button() gives only after beginFrame()).
@@ -135,6 +144,8 @@ class Input {
   bool buttonDown(const std::string& name) const;
   bool buttonUp(const std::string& name) const;
   float axis(const std::string& name) const;
+  // Radians a second about the screen's axes (x right, y up, z towards the player).
+  Vec3 gyro() const { return gyro_; }
 
  private:
   bool buttonIn(const std::string& name, const std::set<std::string>& keys,
@@ -162,6 +173,7 @@ class Input {
   std::set<std::string> buttons_, previousButtons_;
   std::vector<Touch> touches_;
   std::optional<Rect> pointerCapture_;
+  Vec3 fedGyro_{0, 0, 0}, gyro_{0, 0, 0};
   InputJournal* journal_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 namespace eng {
 
 enum class TouchPhase;
+enum class DeviceHold;
 
 class InputJournal {
  public:
@@ -17,6 +18,8 @@ class InputJournal {
   virtual void button(const std::string& name, bool down) = 0;
   virtual void axis(const std::string& name, float value) = 0;
   virtual void touch(int fingerId, TouchPhase phase, Vec2 position) = 0;
+  // The device's own rate, radians a second, and how it was held (engine/input/device_hold.h).
+  virtual void gyro(Vec3 deviceRate, DeviceHold hold) = 0;
 };
 
 }  // namespace eng

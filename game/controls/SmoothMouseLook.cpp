@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/gui/layout.h"
 #include "engine/input/input.h"
+#include "engine/lifecycle/app_lifecycle.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
@@ -76,17 +77,18 @@ void SmoothMouseLook::look(const InputControl& hub, float timeScale) {
   eng::Vec2 stick = hub.lookInput * stickDragSpeed * rt().time().unscaledDeltaTime();
   eng::Vec2 drag = eng::Vec2(hub.lookX, hub.lookY) / rt().layout().pixelsPerDp();
   if (aimAssist && drag != eng::Vec2(0, 0) && onEnemy()) drag *= aimAssistTurn;
-  float lookX = drag.x + stick.x;
-  float lookY = drag.y + stick.y;
+  eng::Vec2 look = drag + stick;
   float s = sensitivityAmt * timeScale;
-  float pitch = lookY * s * pitchScale;
-  rotationX += lookX * s;
+  eng::Vec2 gyro = gyroTurn();
+  float yaw = look.x * s + gyro.x;
+  float pitch = look.y * s * pitchScale + gyro.y;
+  rotationX += yaw;
   rotationY += pitch;
   if (maximumY - pitch < recoilY) {
     rotationY += recoilY;
     recoilY = 0;
   }
-  if (maximumX - lookX * s < recoilX) {
+  if (maximumX - yaw < recoilX) {
     rotationX += recoilX;
     recoilX = 0;
   }
@@ -95,6 +97,17 @@ void SmoothMouseLook::look(const InputControl& hub, float timeScale) {
   // down instead of stopping it at the limit. Within a turn the two agree.
   rotationY = clampTo(rotationY, minimumY - recoilY, maximumY - recoilY);
   inputY = rotationY + recoilY;
+}
+
+eng::Vec2 SmoothMouseLook::gyroTurn() const {
+  if (!gyroAim || rt().lifecycle().away()) return {0, 0};
+  eng::Vec3 rate = rt().input().gyro();
+  // A right-hand turn about the screen's up axis turns left; about its right axis, looks up.
+  eng::Vec2 turn(-rate.y, gyroInvert ? -rate.x : rate.x);
+  if (glm::length(turn) < gyroDeadZone) return {0, 0};
+  float base = baseSensitivity();
+  float zoomed = base > 0 ? sensitivityAmt / base : 1;
+  return glm::degrees(turn) * gyroScale * zoomed * rt().time().unscaledDeltaTime();
 }
 
 bool SmoothMouseLook::onEnemy() {
@@ -137,5 +150,9 @@ void SmoothMouseLook::describe(eng::Describe<SmoothMouseLook>& d) {
       .field("stickDragSpeed", &SmoothMouseLook::stickDragSpeed)
       .field("aimAssist", &SmoothMouseLook::aimAssist)
       .field("aimAssistTurn", &SmoothMouseLook::aimAssistTurn)
+      .field("gyroAim", &SmoothMouseLook::gyroAim)
+      .field("gyroScale", &SmoothMouseLook::gyroScale)
+      .field("gyroInvert", &SmoothMouseLook::gyroInvert)
+      .field("gyroDeadZone", &SmoothMouseLook::gyroDeadZone)
       .op("sliderValues", &SmoothMouseLook::sliderValues);
 }

@@ -25,10 +25,18 @@
 //   the settings say) looks as a drag does: at full tilt as a finger dragging stickDragSpeed
 //   dp a second, so the sensitivity, the settings' scales and the sights' slower zoomed
 //   look apply to it alike. With the stick at rest nothing changes.
+// - With gyroAim (a player's setting, off unless chosen), turning the phone turns the view:
+//   the input's gyro rate about the screen's up axis turns the yaw and the one about its right
+//   axis the pitch, each second by the rate times gyroScale (1: the view turns as far as the
+//   phone did), the pitch the other way with gyroInvert. A rate below gyroDeadZone (radians a
+//   second, both axes together) turns nothing, so a phone lying still does not drift the
+//   view. Zoomed, the sights' slower look slows it alike. It adds to the drag and the stick,
+//   and like them stops while the game is paused; nor does it turn while the player is away
+//   (the app in the background, the window out of focus).
 //
 // Scene keys: sensitivity, sensitivityAmt, minimumX, maximumX, minimumY, maximumY, smoothSpeed,
 // recoilX, recoilY, slider (a UiSlider), sensitivityScale, pitchScale, stickDragSpeed,
-// aimAssist, aimAssistTurn;
+// aimAssist, aimAssistTurn, gyroAim, gyroScale, gyroInvert, gyroDeadZone;
 // rotationX, rotationY, inputY print.
 // Operation: sliderValues.
 #pragma once
@@ -65,6 +73,10 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   float stickDragSpeed = 30;
   bool aimAssist = false;
   float aimAssistTurn = 0.5f;
+  bool gyroAim = false;
+  float gyroScale = 1;
+  bool gyroInvert = false;
+  float gyroDeadZone = 0.02f;
 
   // The C-style remainder of angle / 360 (sign of the angle), clamped to [min, max].
   static float ClampAngle(float angle, float min, float max);
@@ -87,6 +99,8 @@ class SmoothMouseLook : public eng::Component, public kit::LookSensitivity {
   void holdPointer(const InputControl& hub);
   void look(const InputControl& hub, float timeScale);
   void turnView(float timeScale);
+  // Degrees the gyroscope turns this frame: yaw (x) and pitch (y).
+  eng::Vec2 gyroTurn() const;
   bool onEnemy();
 
   HeldWeapon held_;

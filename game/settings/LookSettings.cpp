@@ -9,6 +9,9 @@ void LookSettings::apply(const PlayerSettings& settings) {
     look->sensitivityScale = settings.lookHorizontal();
     look->pitchScale = settings.lookVertical();
     look->aimAssist = settings.aimAssist();
+    look->gyroAim = settings.gyroAim();
+    look->gyroScale = settings.gyroSensitivity();
+    look->gyroInvert = settings.gyroInvert();
   }
   for (InputControl* hub : scene.findComponents<InputControl>(true)) {
     hub->invertLookY = settings.invertVertical();

@@ -9,11 +9,19 @@ int Setting::within(int value) const {
 
 const std::vector<Setting>& PlayerSettings::all() {
   static const std::vector<Setting> settings = {
-      {"lookHorizontal", 100, 25, 175, {}},       {"lookVertical", 100, 25, 175, {}},
-      {"invertVertical", 0, 0, 0, {0, 1}},        {"leftHanded", 0, 0, 0, {0, 1}},
-      {"controlSize", 100, 50, 120, {}},          {"controlOpacity", 100, 20, 100, {}},
-      {"frameCap", 0, 0, 0, {0, 60, 30}},         {"padHidesControls", 0, 0, 0, {0, 1}},
-      {"renderScale", 0, 0, 0, {0, 100, 75, 50}}, {"aimHelp", 0, 0, 0, {0, 1, 2, 3}},
+      {"lookHorizontal", 100, 25, 175, {}},
+      {"lookVertical", 100, 25, 175, {}},
+      {"invertVertical", 0, 0, 0, {0, 1}},
+      {"leftHanded", 0, 0, 0, {0, 1}},
+      {"controlSize", 100, 50, 120, {}},
+      {"controlOpacity", 100, 20, 100, {}},
+      {"frameCap", 0, 0, 0, {0, 60, 30}},
+      {"padHidesControls", 0, 0, 0, {0, 1}},
+      {"renderScale", 0, 0, 0, {0, 100, 75, 50}},
+      {"aimHelp", 0, 0, 0, {0, 1, 2, 3}},
+      {"gyroAim", 0, 0, 0, {0, 1}},
+      {"gyroSensitivity", 100, 25, 300, {}},
+      {"gyroInvert", 0, 0, 0, {0, 1}},
   };
   return settings;
 }

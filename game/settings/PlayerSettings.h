@@ -21,6 +21,9 @@
 //                                     (aim assist), 2 the weapon fires (auto-fire), 3 both
 //   renderScale        0    0, 100, 75, 50   percent of the screen's resolution the 3D view is
 //                                     drawn at (0: automatic, lowered while frames run late)
+//   gyroAim            0    0, 1      turning the phone turns the view
+//   gyroSensitivity    100  25..300   percent: degrees the view turns a degree of the phone's
+//   gyroInvert         0    0, 1      the phone's tilt turns the view's pitch the other way
 //
 // Contracts:
 // - A missing key reads as the default. A stored value outside its setting's values reads as
@@ -70,6 +73,9 @@ class PlayerSettings {
   bool aimAssist() const { return (get("aimHelp") & kAimAssist) != 0; }
   bool autoFire() const { return (get("aimHelp") & kAutoFire) != 0; }
   static constexpr int kAimAssist = 1, kAutoFire = 2;
+  bool gyroAim() const { return get("gyroAim") != 0; }
+  float gyroSensitivity() const { return percent("gyroSensitivity"); }
+  bool gyroInvert() const { return get("gyroInvert") != 0; }
 
  private:
   float percent(const std::string& name) const { return get(name) / 100.f; }

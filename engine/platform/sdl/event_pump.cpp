@@ -120,8 +120,11 @@ void EventPump::handle(const SDL_Event& e, Runtime& rt, Input* feed) {
         window_.toggleFullscreen();
       break;
     case SDL_CONTROLLERDEVICEADDED:
-      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
         pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        if (SDL_GameControllerHasSensor(pad, SDL_SENSOR_GYRO))
+          SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_GYRO, SDL_TRUE);
+      }
       return;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
@@ -171,6 +174,17 @@ void EventPump::feed(const SDL_Event& e, Input& input) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       controllerButton(e.cbutton, input);
+      return;
+    case SDL_SENSORUPDATE:
+      if (gyro_.isOurs(e.sensor) && present())
+        input.setGyro({e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]},
+                      GyroSensor::hold(window_.handle()));
+      return;
+    case SDL_CONTROLLERSENSORUPDATE:
+      // A controller is held in front of the player, its axes the screen's.
+      if (e.csensor.sensor == SDL_SENSOR_GYRO && present())
+        input.setGyro({e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]},
+                      DeviceHold::Upright);
       return;
     default:
       return;
@@ -270,10 +284,12 @@ void EventPump::focus(Runtime& rt, bool gained) {
 void EventPump::appEvent(Runtime& rt, Uint32 type) {
   switch (type) {
     case SDL_APP_WILLENTERBACKGROUND:
+      background_ = true;
       release(rt);
       rt.lifecycle().raise(AppEvent::Background);
       return;
     case SDL_APP_DIDENTERFOREGROUND:
+      background_ = false;
       rt.lifecycle().raise(AppEvent::Foreground);
       return;
     case SDL_APP_LOWMEMORY:

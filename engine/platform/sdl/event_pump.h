@@ -18,7 +18,11 @@
 //   game controllers left stick "Joystick Move X/Y", right stick "Joystick Look X/Y" (up is
 //                    positive), d-pad "Xbox Dpad X/Y" (-1, 0, 1); the other buttons hold the
 //                    named buttons the map's "pad" binds them to (assets/input.json: A "Jump",
-//                    X "Use" and "Reload", ...); triggers "Zoom" (left) and "Fire" (right)
+//                    X "Use" and "Reload", ...); triggers "Zoom" (left) and "Fire" (right);
+//                    a controller's gyroscope, where SDL reports one, as the input's gyro
+//   gyroscope        the phone's, with the display's orientation (gyro_sensor.h); neither it
+//                    nor a controller's is fed while the window lacks focus or the app is in
+//                    the background, so a phone turned there turns nothing
 // Focus: losing it releases all input and the pointer and tells the runtime's lifecycle at once
 // (the sound pauses, the store is checkpointed, the scene gets "OnFocusLost": a map pauses);
 // regaining it lifts the sound pause that set (engine/lifecycle/app_lifecycle.h).
@@ -37,6 +41,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/platform/sdl/gyro_sensor.h"
 #include "engine/platform/sdl/synthetic_fingers.h"
 #include "engine/platform/sdl/touch_ids.h"
 
@@ -83,10 +88,13 @@ class EventPump {
   void controllerAxis(const SDL_ControllerAxisEvent& a, Input& input);
   void controllerButton(const SDL_ControllerButtonEvent& b, Input& input);
   Vec2 touchPoint(Vec2 windowPoint) const;
+  // The player has the game in front of them: in focus and not in the background.
+  bool present() const { return focused_ && !background_; }
 
   Window& window_;
   bool quit_ = false;
   bool focused_ = true;
+  bool background_ = false;
   bool mouseDown_ = false;
   bool altHeld_ = false;
   Vec2 mouseAt_{0, 0};  // touch coordinates
@@ -97,6 +105,7 @@ class EventPump {
   TouchIds fingers_;
   SyntheticFingers synthetic_;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  GyroSensor gyro_;
 };
 
 }  // namespace eng::sdl

@@ -24,6 +24,7 @@ struct Journal : eng::InputJournal {
     heard.push_back("button " + name + (down ? " down" : " up"));
   }
   void axis(const std::string& name, float) override { heard.push_back("axis " + name); }
+  void gyro(eng::Vec3, eng::DeviceHold) override { heard.push_back("gyro"); }
   void touch(int id, TouchPhase, eng::Vec2) override {
     heard.push_back("touch " + std::to_string(id));
   }
