@@ -219,7 +219,7 @@ bool readWith(const std::string& name, int flags, StoredValues& values,
               ProgressFile::OddRows& odd) {
   sqlite3* db = nullptr;
   bool read = false;
-  if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK) {
+  if (openConnection(name, flags, &db) == SQLITE_OK) {
     StoredValues loaded;
     ProgressFile::OddRows oddLoaded;
     bool hasTable = false;
@@ -261,6 +261,13 @@ bool holdsNothing(const std::string& path) {
 
 }  // namespace
 
+int openConnection(const std::string& path, int flags, sqlite3** db) {
+  int rc = sqlite3_open_v2(path.c_str(), db, flags, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(*db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+  return rc;
+}
+
 // --- reading ----------------------------------------------------------------------------------
 
 bool ProgressFile::readOnly(const std::string& path, StoredValues& values, OddRows& odd) {
@@ -280,8 +287,7 @@ ProgressFile::Opened ProgressFile::open(const std::string& path, int waitMs, Sto
                                         OddRows& odd) {
   sqlite3* db = nullptr;
   int rc =
-      sqlite3_open_v2(path.c_str(), &db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+      openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, &db);
   bool read = false;
   auto fail = [&](int code, const std::string& reason) {
     // close_v2: a failure inside a scope still holds that scope's statement, and the plain close

@@ -37,6 +37,12 @@ struct sqlite3_stmt;
 
 namespace eng {
 
+// Every connection the store makes: sqlite3_open_v2 with `flags`, then temporary tables and
+// indices (a large sort, an integrity check) kept in memory, since a phone has no system
+// temporary folder SQLite could write them to. SQLite's result code; `*db` as sqlite3_open_v2
+// leaves it (to be closed even on failure).
+int openConnection(const std::string& path, int flags, sqlite3** db);
+
 class ProgressFile {
  public:
   enum class Verdict { kReady, kDamaged, kUnusable };
