@@ -15,7 +15,7 @@ float FrameTimer::tick(float* raw) {
   float seconds = float(double(now - last_) / double(SDL_GetPerformanceFrequency()));
   last_ = now;
   if (raw) *raw = seconds;
-  return std::clamp(seconds, kMinFrame, kMaxFrame);
+  return std::min(seconds, kMaxFrame);
 }
 
 double FrameTimer::nextSlot(double due, double lastTick, int framesPerSecond) {

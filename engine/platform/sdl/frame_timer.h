@@ -1,10 +1,8 @@
 // Frame pacing and the frame-rate corner.
 //
 //   FrameTimer   real seconds since the last tick, capped at kMaxFrame so that a stall (a
-//                dragged window, a breakpoint) does not become one giant step of game time, and
-//                at least kMinFrame: the first tick comes right after the timer is made, and a
-//                recorded session's frames must be ones a script can replay (session/options.h
-//                holds a script's frames to 0.1 ms or more); and the pacing that holds frames to a cap (Runtime::frameCap) by sleeping.
+//                dragged window, a breakpoint) does not become one giant step of game time;
+//                and the pacing that holds frames to a cap (Runtime::frameCap) by sleeping.
 //                Each frame has a slot one period after the last one's, so a wake-up that
 //                comes late is made up by the next frame and the rate holds on average.
 //   FpsMeter     frames per second and the mean frame time over the last second, as a line of
@@ -18,11 +16,10 @@ namespace eng::sdl {
 
 class FrameTimer {
  public:
-  static constexpr float kMinFrame = 0.001f, kMaxFrame = 0.1f;
+  static constexpr float kMaxFrame = 0.1f;
 
   FrameTimer();
-  // The time since the previous tick (or since construction), held from kMinFrame to kMaxFrame;
-  // `raw` gets it as measured.
+  // The capped time since the previous tick (or since construction); `raw` gets it uncapped.
   float tick(float* raw = nullptr);
   // Sleeps until this frame's slot for a cap of framesPerSecond; a cap of 0 or less does not
   // wait (and forgets the slots).

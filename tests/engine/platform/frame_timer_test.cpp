@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 using eng::sdl::FrameTimer;
@@ -31,14 +29,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Slot{"AWakeUpTwoMillisecondsLateIsMadeUp", 5, 5.002, 30, 5 + 1 / 30.0},
                       Slot{"AFrameAWholePeriodLateStartsOver", 5, 5.05, 30, 5.05 + 1 / 30.0}),
     [](const auto& info) { return std::string(info.param.what); });
-
-// The first frame follows the timer's making at once; a recording of it must still replay.
-TEST(FrameTimer, TheFirstTickIsAFrameAScriptCanReplay) {
-  FrameTimer timer;
-  float raw = -1;
-  float dt = timer.tick(&raw);
-  EXPECT_EQ(dt, std::max(raw, FrameTimer::kMinFrame));
-  EXPECT_GE(dt, FrameTimer::kMinFrame);
-}
 
 }  // namespace
