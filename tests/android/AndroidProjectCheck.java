@@ -13,7 +13,12 @@
 //   java       every Java file of the app that uses no Android class compiles here
 //   host       the activity field the native host reads from the game thread is volatile and
 //              of the type the host looks it up by
+//   screen     the activity's arithmetic, run here: which memory trim levels reach the game as
+//              low memory (MemoryTrim), and the safe area with the rounded corners (SafeArea)
 import java.io.IOException;
+import java.lang.reflect.Method;
+import java.net.URL;
+import java.net.URLClassLoader;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
@@ -49,12 +54,13 @@ public class AndroidProjectCheck {
 
   private static final Map<String, Check> CHECKS = Map.of("manifest", AndroidProjectCheck::manifest,
       "gradle", AndroidProjectCheck::gradle, "java", AndroidProjectCheck::java, "host",
-      AndroidProjectCheck::host);
+      AndroidProjectCheck::host, "screen", AndroidProjectCheck::screen);
 
   public static void main(String[] args) throws Exception {
     Check run = args.length == 2 ? CHECKS.get(args[0]) : null;
     if (run == null) {
-      System.err.println("usage: java AndroidProjectCheck.java manifest|gradle|java|host REPOSITORY");
+      System.err.println(
+          "usage: java AndroidProjectCheck.java manifest|gradle|java|host|screen REPOSITORY");
       System.exit(2);
     }
     AndroidProjectCheck check = new AndroidProjectCheck(Path.of(args[1]));
@@ -298,14 +304,78 @@ public class AndroidProjectCheck {
     }
     expect(!sources.isEmpty(), "some Java of the app needs no Android class");
     if (sources.isEmpty()) return;
+    Path out = compile(sources);
+    if (out != null) removeAll(out);
+  }
+
+  // The classes of `sources`, compiled into a new folder (null when javac fails).
+  Path compile(List<String> sources) throws IOException {
     Path out = Files.createTempDirectory("android-java");
     List<String> args = new ArrayList<>(List.of("-Xlint:all", "-Werror", "-d", out.toString()));
     args.addAll(sources);
     int status =
         ToolProvider.getSystemJavaCompiler().run(null, null, null, args.toArray(new String[0]));
     expect(status == 0, "javac fails on " + sources);
-    try (Stream<Path> files = Files.walk(out)) {
+    if (status == 0) return out;
+    removeAll(out);
+    return null;
+  }
+
+  static void removeAll(Path folder) throws IOException {
+    try (Stream<Path> files = Files.walk(folder)) {
       files.sorted((a, b) -> b.compareTo(a)).forEach(f -> f.toFile().delete());
+    }
+  }
+
+  void screen() throws Exception {
+    Path java = app.resolve("src/main/java/com/studio/zombie");
+    Path out = compile(List.of(java.resolve("MemoryTrim.java").toString(),
+        java.resolve("SafeArea.java").toString()));
+    if (out == null) return;
+    try (URLClassLoader loader = new URLClassLoader(new URL[] {out.toUri().toURL()})) {
+      trimLevels(loader.loadClass("com.studio.zombie.MemoryTrim"));
+      roundedCorners(loader.loadClass("com.studio.zombie.SafeArea"));
+    } finally {
+      removeAll(out);
+    }
+    String activity = read("android/app/src/main/java/com/studio/zombie/HostActivity.java");
+    expect(activity.contains("MemoryTrim.meansLowMemory(level)") && activity.contains("nativeLowMemory()"),
+        "HostActivity.onTrimMemory sends SDL's low-memory event for the levels MemoryTrim names");
+    expect(activity.contains("SafeArea.withCorners("), "HostActivity reports SafeArea's area");
+  }
+
+  // ComponentCallbacks2's levels, by their documented values.
+  void trimLevels(Class<?> trim) throws Exception {
+    Method low = trim.getDeclaredMethod("meansLowMemory", int.class);
+    low.setAccessible(true);
+    Map<Integer, Boolean> levels = Map.of(5, false, 10, true, 15, true, 20, false, 40, true, 60,
+        true, 80, true);
+    for (Map.Entry<Integer, Boolean> level : new java.util.TreeMap<>(levels).entrySet())
+      expect(level.getValue().equals(low.invoke(null, level.getKey())),
+          "trim level " + level.getKey() + (level.getValue() ? " means" : " does not mean")
+              + " low memory");
+  }
+
+  // A 2400 x 1080 landscape screen with corners of radius 100: each edge inset by
+  // 100 - ceil(100 sin 45) = 29, unless the cutout's inset there is larger.
+  void roundedCorners(Class<?> area) throws Exception {
+    Method withCorners = area.getDeclaredMethod(
+        "withCorners", int[].class, int.class, int.class, int[][].class);
+    withCorners.setAccessible(true);
+    int[][] corners = {{0, 100, 100, 100}, {1, 2300, 100, 100}, {2, 2300, 980, 100},
+        {3, 100, 980, 100}};
+    Object[][] cases = {
+        {"no corners", new int[] {120, 0, 0, 0}, new int[0][], new int[] {120, 0, 0, 0}},
+        {"four corners", new int[] {0, 0, 0, 0}, corners, new int[] {29, 29, 29, 29}},
+        {"a cutout wider than its corners", new int[] {120, 0, 0, 0}, corners,
+            new int[] {120, 29, 29, 29}},
+        {"only the top corners", new int[] {0, 0, 0, 0},
+            new int[][] {corners[0], corners[1]}, new int[] {29, 29, 29, 0}},
+    };
+    for (Object[] c : cases) {
+      int[] got = (int[]) withCorners.invoke(null, c[1], 2400, 1080, c[2]);
+      expect(java.util.Arrays.equals(got, (int[]) c[3]), "safe area with " + c[0] + ": "
+              + java.util.Arrays.toString(got) + ", not " + java.util.Arrays.toString((int[]) c[3]));
     }
   }
 

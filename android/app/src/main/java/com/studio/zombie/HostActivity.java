@@ -4,9 +4,12 @@
 //   getLibraries      the native libraries SDL loads, the game's own last
 //   sendToGame        native, registered by JniHost: a host-to-game message, any thread
 //   setSafeArea       native, registered by JniHost: the screen's edges the game keeps its
-//                     controls and text out of (display cutouts), in pixels, any thread
+//                     controls and text out of (display cutouts and rounded corners, SafeArea),
+//                     in pixels, any thread
 //   sendSafeArea      sends the latest safe area again; the JNI host calls it once it has
 //                     registered setSafeArea, because the first insets usually come earlier
+//   onTrimMemory      a trim level that means memory is low (MemoryTrim) reaches the game as
+//                     SDL's low-memory event
 //   AdHost methods    called from the game thread; no ad network is wired in yet, so each logs
 //                     and a rewarded video reports itself finished at once
 package com.studio.zombie;
@@ -15,8 +18,12 @@ import android.os.Build;
 import android.os.Bundle;
 import android.util.Log;
 import android.view.DisplayCutout;
+import android.view.RoundedCorner;
+import android.view.View;
 import android.view.WindowInsets;
 import android.view.WindowManager;
+import java.util.ArrayList;
+import java.util.List;
 import org.libsdl.app.SDLActivity;
 
 public class HostActivity extends SDLActivity implements AdHost {
@@ -71,7 +78,7 @@ public class HostActivity extends SDLActivity implements AdHost {
       getWindow().setAttributes(attributes);
     }
     getWindow().getDecorView().setOnApplyWindowInsetsListener((view, insets) -> {
-      int[] area = cutoutArea(insets);
+      int[] area = safeAreaOf(view, insets);
       synchronized (HostActivity.class) {
         safeArea = area;
       }
@@ -80,13 +87,33 @@ public class HostActivity extends SDLActivity implements AdHost {
     });
   }
 
-  // Below Android 9 there is no cutout to report.
-  private static int[] cutoutArea(WindowInsets insets) {
-    if (Build.VERSION.SDK_INT < 28) return new int[] {0, 0, 0, 0};
-    DisplayCutout cutout = insets.getDisplayCutout();
-    if (cutout == null) return new int[] {0, 0, 0, 0};
-    return new int[] {cutout.getSafeInsetLeft(), cutout.getSafeInsetTop(),
-        cutout.getSafeInsetRight(), cutout.getSafeInsetBottom()};
+  // The cutout (Android 9 and later) and the rounded corners (Android 12 and later).
+  private static int[] safeAreaOf(View view, WindowInsets insets) {
+    int[] cutoutArea = {0, 0, 0, 0};
+    DisplayCutout cutout = Build.VERSION.SDK_INT >= 28 ? insets.getDisplayCutout() : null;
+    if (cutout != null) {
+      cutoutArea = new int[] {cutout.getSafeInsetLeft(), cutout.getSafeInsetTop(),
+          cutout.getSafeInsetRight(), cutout.getSafeInsetBottom()};
+    }
+    if (Build.VERSION.SDK_INT < 31) return cutoutArea;
+    int[] positions = {RoundedCorner.POSITION_TOP_LEFT, RoundedCorner.POSITION_TOP_RIGHT,
+        RoundedCorner.POSITION_BOTTOM_RIGHT, RoundedCorner.POSITION_BOTTOM_LEFT};
+    List<int[]> corners = new ArrayList<>();
+    for (int position : positions) {
+      RoundedCorner corner = insets.getRoundedCorner(position);
+      if (corner != null) {
+        corners.add(new int[] {
+            position, corner.getCenter().x, corner.getCenter().y, corner.getRadius()});
+      }
+    }
+    return SafeArea.withCorners(
+        cutoutArea, view.getWidth(), view.getHeight(), corners.toArray(new int[0][]));
+  }
+
+  @Override
+  public void onTrimMemory(int level) {
+    super.onTrimMemory(level);
+    if (MemoryTrim.meansLowMemory(level) && !mBrokenLibraries) nativeLowMemory();
   }
 
   @Override
