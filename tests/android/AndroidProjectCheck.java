@@ -13,6 +13,8 @@
 //   java       every Java file of the app that uses no Android class compiles here
 //   host       the activity field the native host reads from the game thread is volatile and
 //              of the type the host looks it up by
+//   activity   all of the app's Java compiles against the stand-ins of tests/android/stubs for
+//              the Android and SDL classes it uses (types and syntax; nothing of it runs)
 //   screen     the activity's arithmetic, run here: which memory trim levels reach the game as
 //              low memory (MemoryTrim), and the safe area with the rounded corners (SafeArea)
 import java.io.IOException;
@@ -54,13 +56,14 @@ public class AndroidProjectCheck {
 
   private static final Map<String, Check> CHECKS = Map.of("manifest", AndroidProjectCheck::manifest,
       "gradle", AndroidProjectCheck::gradle, "java", AndroidProjectCheck::java, "host",
-      AndroidProjectCheck::host, "screen", AndroidProjectCheck::screen);
+      AndroidProjectCheck::host, "screen", AndroidProjectCheck::screen, "activity",
+      AndroidProjectCheck::activity);
 
   public static void main(String[] args) throws Exception {
     Check run = args.length == 2 ? CHECKS.get(args[0]) : null;
     if (run == null) {
       System.err.println(
-          "usage: java AndroidProjectCheck.java manifest|gradle|java|host|screen REPOSITORY");
+          "usage: java AndroidProjectCheck.java manifest|gradle|java|host|screen|activity REPOSITORY");
       System.exit(2);
     }
     AndroidProjectCheck check = new AndroidProjectCheck(Path.of(args[1]));
@@ -325,6 +328,17 @@ public class AndroidProjectCheck {
     try (Stream<Path> files = Files.walk(folder)) {
       files.sorted((a, b) -> b.compareTo(a)).forEach(f -> f.toFile().delete());
     }
+  }
+
+  void activity() throws IOException {
+    List<String> sources = new ArrayList<>();
+    for (Path folder : List.of(app.resolve("src"), root.resolve("tests/android/stubs"))) {
+      try (Stream<Path> files = Files.walk(folder)) {
+        files.filter(f -> f.toString().endsWith(".java")).forEach(f -> sources.add(f.toString()));
+      }
+    }
+    Path out = compile(sources);
+    if (out != null) removeAll(out);
   }
 
   void screen() throws Exception {
