@@ -67,6 +67,28 @@ InputMap::AxisKeys axisOf(const Json& j, const std::string& entry) {
   return axis;
 }
 
+// Each held control (touches) and each pad button names buttons the map has.
+void readTouches(const Json& j, InputMap& map) {
+  for (const auto& [button, control] : objectAt(j, "touches", "an object").items()) {
+    std::string entry = "touch '" + button + "'";
+    if (!map.buttons.count(button)) refuse(entry, "no button of that name in \"buttons\"");
+    if (!control.is_string() || control.get_ref<const std::string&>().empty())
+      refuse(entry, "expected the name of an on-screen control, not " + control.dump());
+    map.touches[button] = control.get<std::string>();
+  }
+}
+
+void readPad(const Json& j, InputMap& map) {
+  const char* form = "an object of {PAD BUTTON: [BUTTON, ...]}";
+  for (const auto& [padButton, held] : objectAt(j, "pad", form).items()) {
+    std::string entry = "pad '" + padButton + "'";
+    std::vector<std::string> buttons = names(held, entry, "button");
+    for (const std::string& button : buttons)
+      if (!map.buttons.count(button)) refuse(entry, "no button '" + button + "' in \"buttons\"");
+    map.pad[padButton] = buttons;
+  }
+}
+
 void readMap(const Json& j, InputMap& map) {
   if (!j.is_object()) refuse("the map", "expected a JSON object");
   refuseUnknownKeys(j, {"buttons", "axes", "touches", "pad", "pointerDragScale"}, "the map");
@@ -78,25 +100,8 @@ void readMap(const Json& j, InputMap& map) {
   }
   for (const auto& [axis, ends] : objectAt(j, "axes", "an object of {AXIS: {...}}").items())
     map.axes[axis] = axisOf(ends, "axis '" + axis + "'");
-  if (j.contains("touches")) {
-    for (const auto& [button, control] : objectAt(j, "touches", "an object").items()) {
-      std::string entry = "touch '" + button + "'";
-      if (!map.buttons.count(button)) refuse(entry, "no button of that name in \"buttons\"");
-      if (!control.is_string() || control.get_ref<const std::string&>().empty())
-        refuse(entry, "expected the name of an on-screen control, not " + control.dump());
-      map.touches[button] = control.get<std::string>();
-    }
-  }
-  if (j.contains("pad")) {
-    for (const auto& [padButton, held] :
-         objectAt(j, "pad", "an object of {PAD BUTTON: [BUTTON, ...]}").items()) {
-      std::string entry = "pad '" + padButton + "'";
-      std::vector<std::string> buttons = names(held, entry, "button");
-      for (const std::string& button : buttons)
-        if (!map.buttons.count(button)) refuse(entry, "no button '" + button + "' in \"buttons\"");
-      map.pad[padButton] = buttons;
-    }
-  }
+  if (j.contains("touches")) readTouches(j, map);
+  if (j.contains("pad")) readPad(j, map);
   if (j.contains("pointerDragScale"))
     map.pointerDragScale =
         positive(j["pointerDragScale"], InputMap::kMostDragScale, "\"pointerDragScale\"");
