@@ -320,17 +320,10 @@ TEST_P(EveryScreen, EverythingStaysOnScreenLabelsStayOnTheirPicturesAndControlsW
   }
 }
 
-// The states of play on a phone: the maps with their HUD, controls and panels.
-class PlayScreen : public EveryScreen {};
+// Sizes and legibility, checked on every state the screen walk reaches.
+class ThumbScreen : public EveryScreen {};
 
-std::vector<State> playStates() {
-  std::vector<State> states;
-  for (const char* map : kMaps)
-    for (State& s : mapStates(map)) states.push_back(s);
-  return states;
-}
-
-TEST_P(PlayScreen, ControlsAreThumbSizedAndApartAndTextIsLegible) {
+TEST_P(ThumbScreen, ControlsAreThumbSizedAndApartAndTextIsLegible) {
   for (const Screen& screen : kScreens) {
     SCOPED_TRACE(describe(screen));
     useScreen(screen);
@@ -423,7 +416,7 @@ TEST(MapTexts, NoTwoLinesOverlapOnAnyScreen) {
 
 INSTANTIATE_TEST_SUITE_P(States, EveryScreen, ::testing::ValuesIn(allStates()),
                          [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(States, PlayScreen, ::testing::ValuesIn(playStates()),
+INSTANTIATE_TEST_SUITE_P(States, ThumbScreen, ::testing::ValuesIn(allStates()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
