@@ -237,6 +237,8 @@ int runWindowed(const Options& options, const std::string& dataFolder,
     rt.lifecycle().listen([&display](eng::AppEvent event) {
       if (event == eng::AppEvent::LowMemory) display.painter.dropCaches();
     });
+    rt.haptics().setMotor(
+        [&display](float strength, float seconds) { display.events.rumble(strength, seconds); });
     Options measured = options;
     if (measured.dpi == 0) measured.dpi = display.window.phoneDpi();
     startGame(rt, measured, display.window.drawableSize());

@@ -38,14 +38,15 @@ void registerEngineTypes(TypeRegistry& r) {
 
 Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
     : Services(Parts{&time_, &services.log, &random_, &services.store, &input_, &gui_, &audio_,
-                     &services.host, &scheduler_, &physics_, &scene_, &lasting_, &lifecycle_,
-                     &layout_}),
+                     &haptics_, &services.host, &scheduler_, &physics_, &scene_, &lasting_,
+                     &lifecycle_, &layout_}),
       log_(services.log),
       store_(services.store),
       host_(services.host),
       audio_(services.audio),
       scheduler_(services.log, time_),
       lifecycle_(*this),
+      haptics_(services.log, lifecycle_),
       catalog_(DataReader(dataFolder), types_),
       physics_(std::make_unique<PhysicsWorld>()) {
   registerEngineTypes(types_);

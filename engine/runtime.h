@@ -27,6 +27,7 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/layout.h"
 #include "engine/host/host.h"
+#include "engine/input/haptics.h"
 #include "engine/input/input.h"
 #include "engine/lifecycle/app_lifecycle.h"
 #include "engine/physics/physics_world.h"
@@ -104,6 +105,7 @@ class Runtime : public Services {
   Gui gui_;
   Scheduler scheduler_;
   AppLifecycle lifecycle_;
+  Haptics haptics_;
   SceneCatalog catalog_;
   PhysicsCallSink* physicsCalls_ = nullptr;
   std::unique_ptr<PhysicsWorld> physics_;

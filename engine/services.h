@@ -10,6 +10,7 @@
 //   input()           this frame's touches, keys, named buttons and axes
 //   gui()             the immediate-mode GUI of the current onGui pass, and the frame's draw list
 //   audio()           voices, one-shots at a point, the global pause
+//   haptics()         vibration: the phone's motor or a game controller's rumble
 //   host()            calls of the host activity's methods by name; its messages arrive by frame
 //   scheduler()       deferred and repeating calls by operation name, and routines
 //   physics()         the scene's collision world: colliders, triggers, ray and sphere casts
@@ -40,6 +41,7 @@ class AppLifecycle;
 class Audio;
 class FrameClock;
 class Gui;
+class Haptics;
 class Host;
 class Input;
 class LastingState;
@@ -62,6 +64,7 @@ class Services {
   Input& input() const { return *parts_.input; }
   Gui& gui() const { return *parts_.gui; }
   Audio& audio() const { return *parts_.audio; }
+  Haptics& haptics() const { return *parts_.haptics; }
   Host& host() const { return *parts_.host; }
   Scheduler& scheduler() const { return *parts_.scheduler; }
   PhysicsWorld& physics() const;
@@ -86,6 +89,7 @@ class Services {
     Input* input;
     Gui* gui;
     Audio* audio;
+    Haptics* haptics;
     Host* host;
     Scheduler* scheduler;
     const std::unique_ptr<PhysicsWorld>* physics;  // made anew with each scene

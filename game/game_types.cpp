@@ -21,6 +21,7 @@
 #include "game/hud/FollowHeading.h"
 #include "game/hud/HitMarker.h"
 #include "game/hud/HurtFlash.h"
+#include "game/hud/Vibration.h"
 #include "game/hud/ObjectiveMarkers.h"
 #include "game/hud/RdarSystem.h"
 #include "game/hud/ScopeOverlay.h"
@@ -76,6 +77,7 @@ void registerGameTypes(eng::TypeRegistry& r) {
   r.add<RdarSystem>("RdarSystem");
   r.add<FollowHeading>("FollowHeading");
   r.add<HurtFlash>("HurtFlash");
+  r.add<Vibration>("Vibration");
   r.add<HitMarker>("HitMarker");
   r.add<TypeWriterEffect>("TypeWriterEffect");
   r.add<AmmoCounter>("AmmoCounter");

@@ -22,6 +22,7 @@ const std::vector<Setting>& PlayerSettings::all() {
       {"gyroAim", 0, 0, 0, {0, 1}},
       {"gyroSensitivity", 100, 25, 300, {}},
       {"gyroInvert", 0, 0, 0, {0, 1}},
+      {"vibration", 1, 0, 0, {1, 0}},
   };
   return settings;
 }

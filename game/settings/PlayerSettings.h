@@ -24,6 +24,7 @@
 //   gyroAim            0    0, 1      turning the phone turns the view
 //   gyroSensitivity    100  25..300   percent: degrees the view turns a degree of the phone's
 //   gyroInvert         0    0, 1      the phone's tilt turns the view's pitch the other way
+//   vibration          1    1, 0      the phone vibrates when the player is bitten or kills
 //
 // Contracts:
 // - A missing key reads as the default. A stored value outside its setting's values reads as
@@ -76,6 +77,7 @@ class PlayerSettings {
   bool gyroAim() const { return get("gyroAim") != 0; }
   float gyroSensitivity() const { return percent("gyroSensitivity"); }
   bool gyroInvert() const { return get("gyroInvert") != 0; }
+  bool vibration() const { return get("vibration") != 0; }
 
  private:
   float percent(const std::string& name) const { return get(name) / 100.f; }

@@ -65,6 +65,12 @@ bool EventPump::pump(Runtime& rt, Input* feed) {
   return !quit_;
 }
 
+void EventPump::rumble(float strength, float seconds) {
+  vibrator_.play(strength, seconds);
+  auto motor = Uint16(strength * 0xffff);
+  for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, motor, motor, Uint32(seconds * 1000));
+}
+
 void EventPump::release(Runtime& rt) {
   rt.input().releaseAll();
   mouseDown_ = false;

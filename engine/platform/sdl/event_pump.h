@@ -42,6 +42,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/sdl/gyro_sensor.h"
+#include "engine/platform/sdl/phone_vibrator.h"
 #include "engine/platform/sdl/synthetic_fingers.h"
 #include "engine/platform/sdl/touch_ids.h"
 
@@ -75,6 +76,9 @@ class EventPump {
   // Waits up to `ms` for an event, leaving it for the next pump: what paces a loop that has
   // nothing to draw (the app in the background) instead of spinning.
   void waitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+  // One vibration (engine/input/haptics.h): on the phone's motor and every game controller's
+  // rumble.
+  void rumble(float strength, float seconds);
 
  private:
   void followCapture(Input& game);
@@ -106,6 +110,7 @@ class EventPump {
   SyntheticFingers synthetic_;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   GyroSensor gyro_;
+  PhoneVibrator vibrator_;
 };
 
 }  // namespace eng::sdl

@@ -24,9 +24,9 @@ TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
         Default{"leftHanded", 0}, Default{"controlSize", 100}, Default{"controlOpacity", 100},
         Default{"frameCap", 0}, Default{"padHidesControls", 0}, Default{"renderScale", 0},
         Default{"aimHelp", 0}, Default{"gyroAim", 0}, Default{"gyroSensitivity", 100},
-        Default{"gyroInvert", 0}})
+        Default{"gyroInvert", 0}, Default{"vibration", 1}})
     EXPECT_EQ(settings.get(d.name), d.value) << d.name;
-  EXPECT_EQ(PlayerSettings::all().size(), 13u);
+  EXPECT_EQ(PlayerSettings::all().size(), 14u);
   EXPECT_EQ(settings.lookHorizontal(), 1);
   EXPECT_EQ(settings.lookVertical(), 1);
   EXPECT_FALSE(settings.invertVertical());
@@ -41,6 +41,7 @@ TEST_F(Settings, AFreshStoreReadsEveryDefaultAndTheTypedReadersAgree) {
   EXPECT_FALSE(settings.gyroAim());
   EXPECT_EQ(settings.gyroSensitivity(), 1);
   EXPECT_FALSE(settings.gyroInvert());
+  EXPECT_TRUE(settings.vibration());
   EXPECT_TRUE(store->entries().empty()) << "reading writes nothing";
 }
 
