@@ -181,9 +181,9 @@ void Input::setAxis(const std::string& name, float value) {
   setAxes_[name] = value;
 }
 
-void Input::touch(int fingerId, TouchPhase phase, Vec2 position) {
+void Input::touch(int fingerId, TouchPhase phase, Vec2 position, bool byFinger) {
   if (journal_) journal_->touch(fingerId, phase, position);
-  pendingTouches_.push_back({fingerId, position, {0, 0}, phase});
+  pendingTouches_.push_back({fingerId, position, {0, 0}, phase, byFinger});
 }
 
 void Input::setGyro(Vec3 deviceRate, DeviceHold hold) {
@@ -216,7 +216,7 @@ void Input::releaseAll() {
   pendingTouches_.clear();
   for (const Touch& t : fingers_)
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
-      pendingTouches_.push_back({t.fingerId, t.position, {0, 0}, TouchPhase::Canceled});
+      pendingTouches_.push_back({t.fingerId, t.position, {0, 0}, TouchPhase::Canceled, t.byFinger});
 }
 
 void Input::beginFrame(const LocateControl& locate) {
@@ -281,7 +281,7 @@ void Input::pressHeldControls(const LocateControl& locate) {
     if (held(button) && pressed == heldControls_.end()) {
       std::optional<Vec2> at = locate ? locate(control) : std::nullopt;
       if (!at) continue;
-      Touch t{finger, *at, {0, 0}, TouchPhase::Began};
+      Touch t{finger, *at, {0, 0}, TouchPhase::Began, false};
       pendingTouches_.push_back(t);
       heldControls_.emplace(button, t);
     } else if (!held(button) && pressed != heldControls_.end()) {

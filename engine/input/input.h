@@ -64,6 +64,10 @@ struct Touch {
   Vec2 position{0, 0};
   Vec2 deltaPosition{0, 0};
   TouchPhase phase = TouchPhase::Began;
+  // A finger on the screen (the mouse's button is one too); false for the fingers made up for
+  // the captured mouse's drag and for held controls, so that a game can tell a touch from keys
+  // and a mouse.
+  bool byFinger = true;
 };
 
 struct InputMap {
@@ -112,7 +116,7 @@ class Input {
   void setKey(const std::string& name, bool down);
   void setButton(const std::string& name, bool down);
   void setAxis(const std::string& name, float value);
-  void touch(int fingerId, TouchPhase phase, Vec2 position);
+  void touch(int fingerId, TouchPhase phase, Vec2 position, bool byFinger = true);
   void setGyro(Vec3 deviceRate, DeviceHold hold);
   void releaseAll();
   // Whether the button is held by what has been fed so far (between frames: the next

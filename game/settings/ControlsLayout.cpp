@@ -140,10 +140,12 @@ void ControlsLayout::takeStick(JoystickCircle& stick) {
 
 void ControlsLayout::onFrame() {
   if (rt().layout() != laidOutFor_) relayOut();
-  if (!padHides_) return;
   InputUser user = whoIsPlaying(rt().input());
-  if ((user == InputUser::Controller && shown_) || (user == InputUser::Touch && !shown_)) {
+  bool hides = user == InputUser::KeysAndMouse || (user == InputUser::Controller && padHides_);
+  bool shows = user == InputUser::Touch || (user == InputUser::Controller && !padHides_);
+  if ((hides && shown_) || (shows && !shown_)) {
     shown_ = !shown_;
+    hiddenBy_ = shown_ ? InputUser::Unknown : user;
     relayOut();
   }
 }
@@ -154,7 +156,10 @@ void ControlsLayout::relayOut() {
 
 void ControlsLayout::apply(const PlayerSettings& settings) {
   padHides_ = settings.padHidesControls();
-  if (!padHides_) shown_ = true;
+  if (!padHides_ && hiddenBy_ == InputUser::Controller) {
+    shown_ = true;
+    hiddenBy_ = InputUser::Unknown;
+  }
   Layout layout{settings.leftHanded(), settings.controlSize(),
                 shown_ ? settings.controlOpacity() : 0.f};
   laidOutFor_ = rt().layout();

@@ -20,9 +20,11 @@
 //   anchor together with its touch offset and radius, so the circle still lands under the
 //   thumb and the knob stays in its middle.
 // - Opacity multiplies the alphas the scene gave, the joystick's faded-in alphas included.
-// - With padHidesControls, the first frame in which a game controller plays (controller_use.h)
-//   takes every alpha to 0 and the first touch that begins afterwards brings them back. The
-//   controls go on working while unseen, so a controller's held buttons still press them.
+// - The first frame in which keys or the captured mouse play (controller_use.h) takes every
+//   alpha to 0, and so does one in which a game controller plays with padHidesControls; the
+//   first touch that begins afterwards (or an Alt key held, to press them with the freed mouse)
+//   brings them back, as does a controller playing without the setting. The controls go on
+//   working while unseen, so held keys and a controller's held buttons still press them.
 // - Controls listed as a row (the weapon arrows) keep reading left to right when mirrored:
 //   they trade mirrored places end for end, each taking its partner's image and label places.
 // - A change of the screen's size or safe area lays everything out again.
@@ -40,6 +42,7 @@
 #include "game/controls/JoystickCircle.h"
 #include "game/hud/RdarSystem.h"
 #include "game/settings/SettingsApplier.h"
+#include "game/settings/controller_use.h"
 
 class ControlsLayout : public SettingsApplier {
  public:
@@ -51,7 +54,7 @@ class ControlsLayout : public SettingsApplier {
   void onFrame() override;
   void apply(const PlayerSettings& settings) override;
 
-  // Whether the controls are in sight (false only while a game controller hides them).
+  // Whether the controls are in sight (false while keys, the mouse or a controller hide them).
   bool shown() const { return shown_; }
 
   static void describe(eng::Describe<ControlsLayout>& d);
@@ -120,5 +123,6 @@ class ControlsLayout : public SettingsApplier {
   eng::Rect lookArea_;
   bool padHides_ = false;
   bool shown_ = true;
+  InputUser hiddenBy_ = InputUser::Unknown;
   eng::ScreenLayout laidOutFor_{{0, 0}};
 };

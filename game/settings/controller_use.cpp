@@ -9,8 +9,15 @@ namespace {
 const char* const kControllerAxes[] = {"Joystick Move X", "Joystick Move Y", "Joystick Look X",
                                        "Joystick Look Y", "Xbox Dpad X",     "Xbox Dpad Y"};
 
+// Whether `test` (held, went down) holds for any of `keys`.
+using KeyTest = bool (eng::Input::*)(const std::string&) const;
+bool anyKey(const eng::Input& input, const std::vector<std::string>& keys, KeyTest test) {
+  return std::any_of(keys.begin(), keys.end(),
+                     [&](const std::string& k) { return (input.*test)(k); });
+}
+
 bool anyKeyHeld(const eng::Input& input, const std::vector<std::string>& keys) {
-  return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return input.key(k); });
+  return anyKey(input, keys, &eng::Input::key);
 }
 
 bool axisSetDirectly(const eng::Input& input, const std::string& name) {
@@ -28,11 +35,27 @@ bool controllerUsed(const eng::Input& input) {
   return false;
 }
 
+bool anyKeyDown(const eng::Input& input, const std::vector<std::string>& keys) {
+  return anyKey(input, keys, &eng::Input::keyDown);
+}
+
+bool keysOrMouseUsed(const eng::Input& input) {
+  for (const auto& [button, keys] : input.map().buttons)
+    if (anyKeyDown(input, keys)) return true;
+  for (const auto& [axis, ends] : input.map().axes)
+    if (anyKeyDown(input, ends.positive) || anyKeyDown(input, ends.negative)) return true;
+  return std::any_of(input.touches().begin(), input.touches().end(), [](const eng::Touch& t) {
+    return !t.byFinger && t.phase == eng::TouchPhase::Moved;
+  });
+}
+
 }  // namespace
 
 InputUser whoIsPlaying(const eng::Input& input) {
   if (controllerUsed(input)) return InputUser::Controller;
   for (const eng::Touch& t : input.touches())
-    if (t.phase == eng::TouchPhase::Began) return InputUser::Touch;
+    if (t.byFinger && t.phase == eng::TouchPhase::Began) return InputUser::Touch;
+  if (input.key("Left Alt") || input.key("Right Alt")) return InputUser::Touch;
+  if (keysOrMouseUsed(input)) return InputUser::KeysAndMouse;
   return InputUser::Unknown;
 }

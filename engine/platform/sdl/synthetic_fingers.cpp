@@ -18,7 +18,7 @@ bool insideEdges(const Rect& area, Vec2 p) {
 void SyntheticFingers::drag(Input& input, const Rect& area, Vec2 motion) {
   if (!drag_) {
     Finger f{ids_.claim(), {area.x + area.width / 2, area.y + area.height / 2}};
-    input.touch(f.id, TouchPhase::Began, f.at);
+    input.touch(f.id, TouchPhase::Began, f.at, false);
     drag_ = f;
     return;
   }
@@ -29,7 +29,7 @@ void SyntheticFingers::drag(Input& input, const Rect& area, Vec2 motion) {
     return;
   }
   drag_->at = next;
-  input.touch(drag_->id, TouchPhase::Moved, next);
+  input.touch(drag_->id, TouchPhase::Moved, next, false);
 }
 
 void SyntheticFingers::endDrag(Input& input) {
@@ -44,7 +44,7 @@ void SyntheticFingers::forget() {
 }
 
 void SyntheticFingers::lift(Input& input, const Finger& finger) {
-  input.touch(finger.id, TouchPhase::Ended, finger.at);
+  input.touch(finger.id, TouchPhase::Ended, finger.at, false);
   ids_.release(finger.id);
 }
 

@@ -243,11 +243,60 @@ INSTANTIATE_TEST_SUITE_P(
         Use{"Dpad", [](eng::Input& in, bool down) { in.setAxis("Xbox Dpad X", down ? -1.f : 0); },
             true},
         Use{"ButtonA", [](eng::Input& in, bool down) { in.setButton("Jump", down); }, true},
-        Use{"SpaceKey", [](eng::Input& in, bool down) { in.setKey("Space", down); }, false},
-        Use{"WKey", [](eng::Input& in, bool down) { in.setKey("W", down); }, false},
         Use{"MouseMotion", [](eng::Input& in, bool down) { in.setAxis("Mouse X", down ? 9.f : 0); },
             false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Keys and the captured mouse hide the controls whatever the settings say, and a finger brings
+// them back; the fingers made up for the mouse and for held keys are no touch.
+class KeysAndMouseHideControls : public ::testing::TestWithParam<Use> {};
+
+TEST_P(KeysAndMouseHideControls, UntilAFingerTouchesTheScreen) {
+  Rig r;
+  auto& layout = r.t.at<ControlsLayout>("TouchControls");
+  GetParam().apply(r.t.rt().input(), true);
+  r.t.frames(2);
+  EXPECT_FALSE(layout.shown());
+  EXPECT_EQ(r.image("Fire").color.a, 0);
+  GetParam().apply(r.t.rt().input(), false);
+  r.t.frames(2);
+  EXPECT_FALSE(layout.shown()) << "still hidden with the keys and mouse at rest";
+  r.t.press(1, {640, 400});
+  EXPECT_TRUE(layout.shown());
+  EXPECT_EQ(r.image("Fire").color.a, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, KeysAndMouseHideControls,
+    ::testing::Values(
+        Use{"WKey", [](eng::Input& in, bool down) { in.setKey("W", down); }, true},
+        Use{"SpaceKey", [](eng::Input& in, bool down) { in.setKey("Space", down); }, true},
+        // Fire is bound to a held control: the finger put on FIRE for it is not a touch.
+        Use{"CtrlKey", [](eng::Input& in, bool down) { in.setKey("Left Ctrl", down); }, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ControlsLayout, TheCapturedMouseHidesThemAsItDragsItsFingerNotAsThatFingerGoesDown) {
+  Rig r;
+  auto& layout = r.t.at<ControlsLayout>("TouchControls");
+  eng::Input& in = r.t.rt().input();
+  in.touch(9, eng::TouchPhase::Began, {640, 400}, false);
+  r.t.frames(2);
+  EXPECT_TRUE(layout.shown()) << "the window puts it down as soon as a map wants the mouse";
+  in.touch(9, eng::TouchPhase::Moved, {660, 400}, false);
+  r.t.frames(1);
+  EXPECT_FALSE(layout.shown());
+}
+
+TEST(ControlsLayout, AnAltKeyHeldToClickWithTheMouseShowsTheControls) {
+  Rig r;
+  auto& layout = r.t.at<ControlsLayout>("TouchControls");
+  r.t.rt().input().setKey("W", true);
+  r.t.frames(2);
+  ASSERT_FALSE(layout.shown());
+  r.t.rt().input().setKey("Left Alt", true);
+  r.t.frames(1);
+  EXPECT_TRUE(layout.shown());
+}
 
 TEST(ControlsLayout, ByDefaultAControllerLeavesTheControlsInSight) {
   Rig r;
