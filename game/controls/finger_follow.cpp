@@ -17,11 +17,10 @@ bool lifted(const eng::Touch& t) {
 eng::Vec2 FingerFollow::follow(int wanted, const std::vector<eng::Touch>& touches) {
   if (finger_ < 0) {
     const eng::Touch* t = wanted >= 0 ? find(touches, wanted) : nullptr;
-    if (t && !lifted(*t)) {
-      finger_ = wanted;
-      last_ = t->position;
-    }
-    return {0, 0};
+    if (!t || lifted(*t)) return {0, 0};
+    finger_ = wanted;
+    last_ = t->position;
+    return t->deltaPosition;
   }
   const eng::Touch* t = find(touches, finger_);
   if (!t) {

@@ -2,9 +2,9 @@
 // input hub follows the finger that holds the fire button, so that one thumb fires and aims.
 //
 // Contracts:
-// - follow(id) with a new id takes that finger where it is now and yields (0, 0); each later
-//   call with the same id yields the movement since the call before, in touch coordinates
-//   (origin bottom-left, y up), the frame it lifts included.
+// - follow(id) with a new id takes that finger and yields its movement in this frame (the
+//   button it pressed saw it a frame ago); each later call yields the movement since the call
+//   before, in touch coordinates (origin bottom-left, y up), the frame it lifts included.
 // - The finger is let go when it lifts, is cancelled or is no longer listed; following() then
 //   says false until follow() is given a finger that is down.
 // - follow(-1) follows nobody and yields (0, 0).

@@ -61,10 +61,10 @@ class OneThumb : public ::testing::Test {
 TEST_F(OneThumb, AFingerHeldOnFireTurnsTheViewAndFiresWhereverItSlides) {
   start();
   t.press(5, fire);
-  t.frames(1);
-  EXPECT_TRUE(hub->fireHold);
   float perPixel = look->degreesPerPixel();
-  EXPECT_NEAR(dragYaw(fire, -40), -40 * perPixel, 1e-4) << "the thumb drags the view left";
+  EXPECT_NEAR(dragYaw(fire, -20), -20 * perPixel, 1e-4) << "from its first move on";
+  EXPECT_TRUE(hub->fireHold);
+  EXPECT_NEAR(dragYaw(fire, -40), -20 * perPixel, 1e-4) << "the thumb drags the view left";
   int before = pistol->ammo;
   EXPECT_NEAR(dragYaw(fire, -400), -360 * perPixel, 1e-4) << "off the button it goes on";
   EXPECT_TRUE(hub->fireHold) << "and so does the fire";
