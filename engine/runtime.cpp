@@ -173,9 +173,8 @@ void Runtime::walk(FrameCallback kind, void (Component::*callback)()) {
 }
 
 void Runtime::stepPhysics() {
-  const auto& all = scene_->components();
-  for (size_t i = 0; i < all.size(); ++i)
-    if (auto* c = componentAs<Collider>(all[i]); c && c->moving && c->running()) c->follow();
+  for (const Typed<Collider>& c : scene_->all<Collider>())
+    if (c.as->moving && c.as->running()) c.as->follow();
   for (const TriggerEntry& entry : physics_->step()) {
     SceneObject* trigger = objectOfUser(lasting_.slots(), entry.trigger);
     SceneObject* other = objectOfUser(lasting_.slots(), entry.other);
@@ -196,11 +195,8 @@ void Runtime::runGuiPasses() {
 }
 
 void Runtime::draw() {
-  for (SceneObject* o : scene_->ordered()) {
-    if (!o->activeInHierarchy() || o->removalPending()) continue;
-    for (auto& c : o->components())
-      if (auto* d = componentAs<Drawable>(c.get()); d && c->running()) d->draw(gui_);
-  }
+  for (const Typed<Drawable>& d : scene_->allInSceneOrder<Drawable>())
+    if (d.component->running()) d.as->draw(gui_);
 }
 
 void Runtime::applyRequestedLoad() {

@@ -22,12 +22,13 @@ bool Widget::containsTouch(Vec2 touch) const {
 
 bool coveredAt(const SceneObject& object, Vec2 touch) {
   // Drawn in scene order, so what lies over the object comes after it.
-  const std::vector<SceneObject*>& order = object.scene().ordered();
-  for (auto it = order.rbegin(); it != order.rend() && *it != &object; ++it) {
-    for (auto& c : (*it)->components()) {
-      auto* w = componentAs<Widget>(c.get());
-      if (w && w->running() && w->blocksTouches() && w->containsTouch(touch)) return true;
-    }
+  const Scene& scene = object.scene();
+  const std::vector<Typed<Widget>>& widgets = scene.allInSceneOrder<Widget>();
+  const size_t at = scene.orderOf(object);
+  for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+    if (scene.orderOf(it->component->object()) <= at) break;
+    const Widget* w = it->as;
+    if (w->running() && w->blocksTouches() && w->containsTouch(touch)) return true;
   }
   return false;
 }

@@ -79,7 +79,7 @@ class SceneObject {
   template <class T>
   T* get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = detail::keptCast<T>(c.get())) return t;
     return nullptr;
   }
   Component* get(const std::string& typeName) const;
@@ -114,6 +114,7 @@ class SceneObject {
   Placement local_;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
+  mutable size_t orderIndex_ = 0;  // where it stood when the scene last made its order
   std::vector<std::unique_ptr<Component>> components_;
 };
 

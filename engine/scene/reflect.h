@@ -24,6 +24,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -132,6 +133,34 @@ struct TypeInfo {
   const FieldInfo* field(const std::string& n) const;
   const OperationInfo* operation(const std::string& n) const;
 };
+
+namespace detail {
+
+// The cast behind componentAs<T> (engine/scene/type_filter.h), here so that SceneObject::get<T>
+// makes it too. C is Component, left open so that this header needs only its name.
+template <class T, class C>
+T* keptCast(C* c) {
+  KindAnswers& answers = c->type().kindAnswers;
+  const std::type_info* kind = &typeid(T);
+  size_t at = KindAnswers::slotOf(kind);
+  for (size_t probes = 0; probes < KindAnswers::kSize;
+       ++probes, at = (at + 1) % KindAnswers::kSize) {
+    if (answers.kinds[at] == kind)
+      return answers.isKind[at]
+                 ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + answers.offset[at])
+                 : nullptr;
+    if (!answers.kinds[at]) {
+      T* t = dynamic_cast<T*>(c);
+      answers.kinds[at] = kind;
+      answers.isKind[at] = t != nullptr;
+      if (t) answers.offset[at] = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+      return t;
+    }
+  }
+  return dynamic_cast<T*>(c);  // full: answer without keeping it
+}
+
+}  // namespace detail
 
 template <class T>
 struct FieldCodec;  // specialised per field type in field_codecs.h

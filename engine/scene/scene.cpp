@@ -43,6 +43,7 @@ void Scene::goLive() {
 
 void Scene::registerComponent(Component* c) {
   components_.push_back(c);
+  ++generation_;
   for (size_t k = 0; k < kFrameCallbacks; ++k)
     if (c->type().has(FrameCallback(k))) withCallback_[k].push_back(c);
   unstarted_.push_back(c);
@@ -119,6 +120,7 @@ void Scene::discardSince(const Marks& marks) {
   components_.resize(marks.components);
   for (size_t k = 0; k < kFrameCallbacks; ++k) withCallback_[k].resize(marks.withCallback[k]);
   unstarted_.resize(marks.unstarted);
+  ++generation_;
   roots_.resize(marks.roots);
   objects_.resize(marks.objects);
   hierarchyChanged();
@@ -146,11 +148,13 @@ const std::vector<SceneObject*>& Scene::ordered() const {
   ordered_.clear();
   ordered_.reserve(objects_.size());
   auto visit = [this](auto& self, SceneObject* o) -> void {
+    o->orderIndex_ = ordered_.size();
     ordered_.push_back(o);
     for (SceneObject* c : o->children()) self(self, c);
   };
   for (SceneObject* r : roots_) visit(visit, r);
   orderStale_ = false;
+  ++orderGeneration_;
   return ordered_;
 }
 
@@ -204,6 +208,7 @@ void Scene::applyRemovals() {
     std::erase_if(components_, leaving);
     for (auto& walk : withCallback_) std::erase_if(walk, leaving);
     std::erase_if(unstarted_, leaving);
+    ++generation_;
     std::erase_if(objects_,
                   [](const std::unique_ptr<SceneObject>& o) { return o->removalPending_; });
     hierarchyChanged();

@@ -9,7 +9,9 @@
 // have not had their first frame.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -24,6 +26,13 @@ namespace eng {
 
 class SceneCatalog;
 class Services;
+
+// A component that is a T, and its T part (the same object seen as a T).
+template <class T>
+struct Typed {
+  Component* component;
+  T* as;
+};
 
 class Scene {
  public:
@@ -84,18 +93,53 @@ class Scene {
   // first-frame walk marks those it starts, and dropStarted() then lets them go.
   const std::vector<Component*>& unstarted() const { return unstarted_; }
   void dropStarted();
+  // Every component that is a T, hidden ones included, with its T part: in creation order, or
+  // in scene order (an object's own components in theirs). Both lists are kept, and gathered
+  // again after components come or go or the hierarchy changes; a walk that may add or remove
+  // components walks a copy.
+  template <class T>
+  const std::vector<Typed<T>>& all() const {
+    Kind<T>& kind = kinds_.get<Kind<T>>();
+    if (kind.gathered != generation_) {
+      kind.inCreationOrder.clear();
+      for (Component* c : components_)
+        if (T* as = componentAs<T>(c)) kind.inCreationOrder.push_back({c, as});
+      kind.gathered = generation_;
+      kind.sorted = kNever;
+    }
+    return kind.inCreationOrder;
+  }
+  template <class T>
+  const std::vector<Typed<T>>& allInSceneOrder() const {
+    const std::vector<Typed<T>>& gathered = all<T>();
+    Kind<T>& kind = kinds_.get<Kind<T>>();
+    if (kind.sorted != orderGeneration()) {
+      kind.inSceneOrder = gathered;
+      std::stable_sort(kind.inSceneOrder.begin(), kind.inSceneOrder.end(),
+                       [this](const Typed<T>& a, const Typed<T>& b) {
+                         return orderOf(a.component->object()) < orderOf(b.component->object());
+                       });
+      kind.sorted = orderGeneration();
+    }
+    return kind.inSceneOrder;
+  }
   template <class T>
   T* findComponent(bool includeHidden = false) const {
-    for (Component* c : components_)
-      if (auto* t = componentAs<T>(c); t && (includeHidden || c->running())) return t;
+    for (const Typed<T>& t : all<T>())
+      if (includeHidden || t.component->running()) return t.as;
     return nullptr;
   }
   template <class T>
   std::vector<T*> findComponents(bool includeHidden = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = componentAs<T>(c); t && (includeHidden || c->running())) out.push_back(t);
+    for (const Typed<T>& t : all<T>())
+      if (includeHidden || t.component->running()) out.push_back(t.as);
     return out;
+  }
+  // Where an object stands in scene order (0 first).
+  size_t orderOf(const SceneObject& o) const {
+    ordered();
+    return o.orderIndex_;
   }
 
   // State that components of one kind share across the scene (the enemies' map of the ground,
@@ -141,6 +185,20 @@ class Scene {
   std::vector<Component*> unstarted_;
   mutable std::vector<SceneObject*> ordered_;
   mutable bool orderStale_ = true;
+  // Counts the changes of the component list and of scene order, for the kept lists by type.
+  static constexpr uint64_t kNever = ~uint64_t{0};
+  template <class T>
+  struct Kind {
+    uint64_t gathered = kNever, sorted = kNever;
+    std::vector<Typed<T>> inCreationOrder, inSceneOrder;
+  };
+  uint64_t generation_ = 0;
+  mutable uint64_t orderGeneration_ = 0;
+  uint64_t orderGeneration() const {
+    ordered();
+    return orderGeneration_;
+  }
+  mutable PartsByType kinds_;
   std::vector<SceneObject*> pendingRemoval_;
   std::set<std::string> failedSpawns_;
 };

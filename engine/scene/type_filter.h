@@ -6,7 +6,7 @@
 // Whether a component is a T, and where its T part lies, depend only on its complete type (every
 // component is made as exactly its registered type), so both are kept in that type's TypeInfo
 // (KindAnswers), which lives and dies with the registry that made it: each cast is made once a
-// type.
+// type. SceneObject::get<T> casts the same way (detail::keptCast, engine/scene/reflect.h).
 //
 // Contracts:
 //  - The same answer as dynamic_cast<T*>, for every component.
@@ -22,24 +22,7 @@ namespace eng {
 
 template <class T>
 T* componentAs(Component* c) {
-  KindAnswers& answers = c->type().kindAnswers;
-  const std::type_info* kind = &typeid(T);
-  size_t at = KindAnswers::slotOf(kind);
-  for (size_t probes = 0; probes < KindAnswers::kSize;
-       ++probes, at = (at + 1) % KindAnswers::kSize) {
-    if (answers.kinds[at] == kind)
-      return answers.isKind[at]
-                 ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + answers.offset[at])
-                 : nullptr;
-    if (!answers.kinds[at]) {
-      T* t = dynamic_cast<T*>(c);
-      answers.kinds[at] = kind;
-      answers.isKind[at] = t != nullptr;
-      if (t) answers.offset[at] = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
-      return t;
-    }
-  }
-  return dynamic_cast<T*>(c);  // full: answer without keeping it
+  return detail::keptCast<T>(c);
 }
 
 template <class T>

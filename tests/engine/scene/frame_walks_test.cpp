@@ -1,6 +1,6 @@
 // The frame's walks: a component type takes part in those of the callbacks it overrides, the
-// walks keep creation order, and the scene order they and the lookups read is kept and made
-// again as the hierarchy changes.
+// walks keep creation order, and the scene order and the lists of components by type that they
+// and the lookups read are kept and made again as the scene changes.
 #include <gtest/gtest.h>
 
 #include "engine/gui/screen_image.h"
@@ -147,6 +147,37 @@ TEST_F(FrameWalks, SceneOrderFollowsEveryChangeOfTheHierarchy) {
   EXPECT_EQ(paths(), (std::vector<std::string>{"C", "C/A"}));
   EXPECT_THROW(scene().instantiate("no_such_template", {0, 0, 0}, {1, 0, 0, 0}), eng::SceneError);
   EXPECT_EQ(paths(), (std::vector<std::string>{"C", "C/A"}));
+}
+
+std::vector<std::string> labelsOf(const std::vector<eng::Typed<FrameOnly>>& found) {
+  std::vector<std::string> out;
+  for (const eng::Typed<FrameOnly>& f : found) out.push_back(f.as->label);
+  return out;
+}
+
+TEST_F(FrameWalks, TheComponentsOfATypeAreKeptInBothOrdersAndFollowEveryChange) {
+  using Labels = std::vector<std::string>;
+  eng::SceneObject* first = scene().create("First");
+  eng::SceneObject* second = scene().create("Second");
+  make<FrameOnly>(second, "b");
+  make<FrameOnly>(first, "a");
+  make<GuiOnly>(first, "not a FrameOnly");
+  EXPECT_EQ(labelsOf(scene().all<FrameOnly>()), (Labels{"b", "a"}));
+  EXPECT_EQ(labelsOf(scene().allInSceneOrder<FrameOnly>()), (Labels{"a", "b"}));
+
+  make<InheritsItsFrame>(scene().create("Child", second), "c");
+  first->setParent(second);
+  EXPECT_EQ(labelsOf(scene().all<FrameOnly>()), (Labels{"b", "a", "c"}));
+  EXPECT_EQ(labelsOf(scene().allInSceneOrder<FrameOnly>()), (Labels{"b", "c", "a"}));
+
+  second->child("Child")->setActive(false);
+  EXPECT_EQ(scene().findComponents<FrameOnly>().size(), 2u) << "a hidden one is passed over";
+  EXPECT_EQ(scene().findComponents<FrameOnly>(true).size(), 3u);
+  EXPECT_EQ(scene().findComponent<GuiOnly>()->label, "not a FrameOnly");
+  first->remove();
+  t.frames(1);
+  EXPECT_EQ(labelsOf(scene().all<FrameOnly>()), (Labels{"b", "c"}));
+  EXPECT_EQ(scene().findComponent<GuiOnly>(true), nullptr);
 }
 
 }  // namespace
