@@ -7,8 +7,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/host/host.h"
 
 std::unique_ptr<eng::Host> activityHost(eng::Log& log);
+
+// Hands the activity the strips of the screen (pixels, y down) that its view keeps from the
+// system's back gesture (engine/gui/gesture_strips.h), on the SDL thread; a failure is logged.
+void excludeFromGestures(const std::vector<eng::Rect>& strips, eng::Log& log);

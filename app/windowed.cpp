@@ -21,6 +21,8 @@
 
 #ifdef __ANDROID__
 #include "app/android_host.h"
+#include "engine/gui/gesture_strips.h"
+#include "game/controls/touch_areas.h"
 #endif
 
 namespace {
@@ -78,6 +80,21 @@ struct Display {
     painter.dropGl();
     window.renewContext();
   }
+
+#ifdef __ANDROID__
+  // The strips of the screen's edges the touch controls take from the system's back gesture,
+  // handed to the activity when they change (a new scene, a turned or resized screen).
+  void keepGestureStrips(eng::Runtime& rt) {
+    std::vector<eng::Rect> strips = rt.hasScene()
+                                        ? eng::gestureStrips(game::edgeTouchAreas(rt.scene()),
+                                                             rt.screen(), rt.layout().pixelsPerDp())
+                                        : std::vector<eng::Rect>{};
+    if (strips == gestureStrips) return;
+    gestureStrips = strips;
+    excludeFromGestures(strips, rt.log());
+  }
+  std::vector<eng::Rect> gestureStrips;
+#endif
 
   eng::DrawItem fpsLabel(eng::Vec2 screen) const {
     eng::DrawItem label;
@@ -150,6 +167,9 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns, Sessio
       dt = recorder->frame(dt);
     }
     rt.frame(dt);
+#ifdef __ANDROID__
+    display.keepGestureStrips(rt);
+#endif
     // No captured pointer under a stand-in: its close control wants the mouse.
     display.events.wantCapture(standInUp() ? std::nullopt : rt.input().pointerCapture());
     display.present(rt);

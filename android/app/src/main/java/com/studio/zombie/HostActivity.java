@@ -8,12 +8,15 @@
 //                     in pixels, any thread
 //   sendSafeArea      sends the latest safe area again; the JNI host calls it once it has
 //                     registered setSafeArea, because the first insets usually come earlier
+//   excludeGestures   the strips of the screen's edges the game's touch controls keep from the
+//                     system's back gesture (Android 10 and later), from the game thread
 //   onTrimMemory      a trim level that means memory is low (MemoryTrim) reaches the game as
 //                     SDL's low-memory event
 //   AdHost methods    called from the game thread; no ad network is wired in yet, so each logs
 //                     and a rewarded video reports itself finished at once
 package com.studio.zombie;
 
+import android.graphics.Rect;
 import android.os.Build;
 import android.os.Bundle;
 import android.util.Log;
@@ -53,6 +56,19 @@ public class HostActivity extends SDLActivity implements AdHost {
     } catch (UnsatisfiedLinkError notYet) {
       // The game has not started its host yet; it asks for the area once it has.
     }
+  }
+
+  // Left, top, right, bottom of each strip, in window pixels. The game sends them when its
+  // layout changes; the view takes them on the UI thread. The bars stay hidden (SDL's immersive
+  // full screen): a swipe from an edge outside the strips is still the system's.
+  static void excludeGestures(int[] edges) {
+    HostActivity activity = currentActivity;
+    if (activity == null || Build.VERSION.SDK_INT < 29) return;
+    List<Rect> strips = new ArrayList<>();
+    for (int i = 0; i + 3 < edges.length; i += 4)
+      strips.add(new Rect(edges[i], edges[i + 1], edges[i + 2], edges[i + 3]));
+    activity.runOnUiThread(
+        () -> activity.getWindow().getDecorView().setSystemGestureExclusionRects(strips));
   }
 
   @Override
