@@ -193,6 +193,25 @@ TEST_F(Thumbs, DragAllTheyAreToldThoughTheLookAreaEndsUnderThem) {
       << "all of it, but a pixel of wobble at each landing";
 }
 
+// The finger that pressed FIRE also turns the view here, so the right thumb aims as it fires.
+TEST_F(Thumbs, AimWithTheThumbThatFires) {
+  ASSERT_TRUE(hub->fireLooks);
+  SmoothMouseLook& look = on<SmoothMouseLook>(t, "View");
+  for (int f = 0; f < 30; ++f) frame();
+  hands->fire(true);
+  for (int f = 0; f < 30; ++f) frame();
+  ASSERT_TRUE(hub->fireHold);
+  float before = look.rotationX;
+  for (int f = 0; f < 30; ++f) {
+    hands->look({10, 0});
+    frame();
+    EXPECT_TRUE(hub->fireHold) << "frame " << f << ": the thumb left the fire button";
+  }
+  for (int f = 0; f < 30; ++f) frame();
+  // The shots' kick moves the view as well, so only most of the drag shows as turning.
+  EXPECT_GT(look.rotationX - before, 200 * look.degreesPerPixel());
+}
+
 TEST_F(Thumbs, WobbleByAPixelWhileHeldStill) {
   for (int f = 0; f < 30; ++f) frame();
   std::set<std::pair<float, float>> seen;

@@ -230,24 +230,32 @@ const Hands::Button* Hands::buttonAt(Spot spot) const {
 
 bool Hands::follow(Thumb& thumb) {
   switch (thumb.on) {
-    case Spot::Look: {
-      eng::Vec2 wanted = thumb.point + lookOwed_;
-      eng::Vec2 to = clampedInto(lookArea(), wanted);
-      // Already at the edge that a drag still owed runs into: lift, and put the thumb down in
-      // the middle again.
-      bool atEdge = (to.x == thumb.point.x && wanted.x != to.x) ||
-                    (to.y == thumb.point.y && wanted.y != to.y);
-      if (atEdge) return false;
-      lookOwed_ -= to - thumb.point;
-      thumb.point = to;
-      return true;
-    }
+    case Spot::Look:
+      return drag(thumb, lookArea());
+    case Spot::Fire:
+      // Where the fire finger also turns the view, the thumb aims as it fires, anywhere on the
+      // screen.
+      return !hub_.fireLooks ||
+             drag(thumb, shrunk({0, 0, rt_.screen().x, rt_.screen().y}, kLookMargin));
     case Spot::Joystick:
       if (std::optional<eng::Vec2> at = joystickPush()) thumb.point = *at;
       return true;
     default:
       return true;
   }
+}
+
+bool Hands::drag(Thumb& thumb, const eng::Rect& within) {
+  eng::Vec2 wanted = thumb.point + lookOwed_;
+  eng::Vec2 to = clampedInto(within, wanted);
+  // Already at the edge that a drag still owed runs into: lift, and put the thumb down again
+  // where it lands.
+  bool atEdge =
+      (to.x == thumb.point.x && wanted.x != to.x) || (to.y == thumb.point.y && wanted.y != to.y);
+  if (atEdge) return false;
+  lookOwed_ -= to - thumb.point;
+  thumb.point = to;
+  return true;
 }
 
 void Hands::touchAt(Thumb& thumb, eng::TouchPhase phase) {

@@ -13,7 +13,9 @@
 // - human: a player's two thumbs. Each thumb is on one control at a time: the left keeps the
 //   controls on the left half of the screen (the joystick), the right those on the right half
 //   (the look area, fire, use, the weapon buttons); going from one control to another lifts the
-//   thumb and puts it down kThumbTravel later. The hands carry out what they were told
+//   thumb and puts it down kThumbTravel later; where the game lets the finger on FIRE turn
+//   the view too (the hub's fireLooks), the right thumb drags there while it fires. The hands
+//   carry out what they were told
 //   kReaction seconds after they were told it, touch whole pixels only, and every point a
 //   thumb touches wobbles by up to kJitter pixels each frame, as a held thumb does on glass.
 //
@@ -121,9 +123,11 @@ class Hands {
   std::optional<eng::Vec2> pointOf(Spot spot) const;
   Button* buttonAt(Spot spot);
   const Button* buttonAt(Spot spot) const;
-  // Moves the point of a thumb held on `spot`; false when it must lift first (the look
-  // finger at the edge of its area).
+  // Moves the point of a thumb held on `spot`; false when it must lift first (a dragging
+  // thumb at the edge of where it may drag).
   bool follow(Thumb& thumb);
+  // Drags the thumb by the look owed, inside `within`.
+  bool drag(Thumb& thumb, const eng::Rect& within);
   void touchAt(Thumb& thumb, eng::TouchPhase phase);
 
   eng::Rect lookArea() const;
