@@ -8,12 +8,11 @@
 #include "game/controls/InputControl.h"
 #include "game/controls/SmoothMouseLook.h"
 #include "game/settings/PlayerSettings.h"
-#include "game/state/selectionLevel.h"
 #include "kit/enemy_ai.h"
 #include "kit/enemy_damage.h"
 #include "kit/player.h"
 #include "kit/weapon.h"
-#include "tests/support/test_runtime.h"
+#include "tests/game/controls/phone_map.h"
 
 namespace {
 
@@ -27,11 +26,7 @@ class OneThumb : public ::testing::Test {
 
   void start(const std::map<std::string, int>& settings = {}) {
     for (const auto& [name, value] : settings) PlayerSettings(*t.store).set(name, value);
-    t.rt().setScreen({2400, 1080});
-    t.rt().setSafeArea({120, 0, 120, 0});
-    selectionLevel::currentlvl(t.rt()) = 1;
-    t.rt().loadNow("level2");
-    t.frames(2);
+    controls_testing::startOnAPhone(t, "level2");
     look = t.rt().scene().findComponent<SmoothMouseLook>();
     hub = t.rt().scene().findComponent<InputControl>();
     pistol = t.rt().scene().find("View/MainCamera/Pistol")->get<kit::Weapon>();

@@ -5,9 +5,8 @@
 
 #include "engine/gui/widgets.h"
 #include "game/controls/InputControl.h"
-#include "game/state/selectionLevel.h"
 #include "kit/weapon.h"
-#include "tests/support/test_runtime.h"
+#include "tests/game/controls/phone_map.h"
 
 namespace {
 
@@ -18,11 +17,7 @@ class ReloadByHand : public ::testing::Test {
   eng::Vec2 counter;  // the counter's middle, in touch coordinates
 
   void SetUp() override {
-    t.rt().setScreen({2400, 1080});
-    t.rt().setSafeArea({120, 0, 120, 0});
-    selectionLevel::currentlvl(t.rt()) = 1;
-    t.rt().loadNow("level2");
-    t.frames(2);
+    controls_testing::startOnAPhone(t, "level2");
     pistol = t.rt().scene().find("View/MainCamera/Pistol")->get<kit::Weapon>();
     eng::Rect r =
         t.rt().scene().find("Canvas/Gameplay/WeaponHud/Ammo")->get<eng::UiText>()->screenRect();

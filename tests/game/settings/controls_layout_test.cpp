@@ -211,13 +211,16 @@ struct Use {
   const char* what;
   void (*apply)(eng::Input&, bool down);
   bool hides;
+  bool padHides = true;  // the setting padHidesControls
 };
 
 class PadHidesControls : public ::testing::TestWithParam<Use> {};
 
+// A controller with padHidesControls, and keys whatever the settings, hide the controls; the
+// next touch brings them back.
 TEST_P(PadHidesControls, AControllerHidesThemAndTheNextTouchBringsThemBack) {
   const Use& use = GetParam();
-  Rig r({{"padHidesControls", 1}});
+  Rig r({{"padHidesControls", use.padHides ? 1 : 0}});
   auto& layout = r.t.at<ControlsLayout>("TouchControls");
   use.apply(r.t.rt().input(), true);
   r.t.frames(1);
@@ -226,7 +229,7 @@ TEST_P(PadHidesControls, AControllerHidesThemAndTheNextTouchBringsThemBack) {
   EXPECT_EQ(r.stick.alphaInitialThumbArea, use.hides ? 0 : 0.8f);
   use.apply(r.t.rt().input(), false);
   r.t.frames(2);
-  EXPECT_EQ(!layout.shown(), use.hides) << "still hidden with the controller at rest";
+  EXPECT_EQ(!layout.shown(), use.hides) << "still hidden with the controller or keys at rest";
   r.t.press(1, {640, 400});
   EXPECT_TRUE(layout.shown());
   EXPECT_EQ(r.image("Fire").color.a, 1);
@@ -243,36 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
         Use{"Dpad", [](eng::Input& in, bool down) { in.setAxis("Xbox Dpad X", down ? -1.f : 0); },
             true},
         Use{"ButtonA", [](eng::Input& in, bool down) { in.setButton("Jump", down); }, true},
+        Use{"WKey", [](eng::Input& in, bool down) { in.setKey("W", down); }, true, false},
+        Use{"SpaceKey", [](eng::Input& in, bool down) { in.setKey("Space", down); }, true, false},
+        // Fire is bound to a held control: the finger put on FIRE for it is not a touch.
+        Use{"CtrlKey", [](eng::Input& in, bool down) { in.setKey("Left Ctrl", down); }, true,
+            false},
         Use{"MouseMotion", [](eng::Input& in, bool down) { in.setAxis("Mouse X", down ? 9.f : 0); },
             false}),
-    [](const auto& info) { return std::string(info.param.what); });
-
-// Keys and the captured mouse hide the controls whatever the settings say, and a finger brings
-// them back; the fingers made up for the mouse and for held keys are no touch.
-class KeysAndMouseHideControls : public ::testing::TestWithParam<Use> {};
-
-TEST_P(KeysAndMouseHideControls, UntilAFingerTouchesTheScreen) {
-  Rig r;
-  auto& layout = r.t.at<ControlsLayout>("TouchControls");
-  GetParam().apply(r.t.rt().input(), true);
-  r.t.frames(2);
-  EXPECT_FALSE(layout.shown());
-  EXPECT_EQ(r.image("Fire").color.a, 0);
-  GetParam().apply(r.t.rt().input(), false);
-  r.t.frames(2);
-  EXPECT_FALSE(layout.shown()) << "still hidden with the keys and mouse at rest";
-  r.t.press(1, {640, 400});
-  EXPECT_TRUE(layout.shown());
-  EXPECT_EQ(r.image("Fire").color.a, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, KeysAndMouseHideControls,
-    ::testing::Values(
-        Use{"WKey", [](eng::Input& in, bool down) { in.setKey("W", down); }, true},
-        Use{"SpaceKey", [](eng::Input& in, bool down) { in.setKey("Space", down); }, true},
-        // Fire is bound to a held control: the finger put on FIRE for it is not a touch.
-        Use{"CtrlKey", [](eng::Input& in, bool down) { in.setKey("Left Ctrl", down); }, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ControlsLayout, TheCapturedMouseHidesThemAsItDragsItsFingerNotAsThatFingerGoesDown) {
