@@ -21,11 +21,11 @@
 #include "game/hud/FollowHeading.h"
 #include "game/hud/HitMarker.h"
 #include "game/hud/HurtFlash.h"
-#include "game/hud/Vibration.h"
 #include "game/hud/ObjectiveMarkers.h"
 #include "game/hud/RdarSystem.h"
 #include "game/hud/ScopeOverlay.h"
 #include "game/hud/TypeWriterEffect.h"
+#include "game/hud/Vibration.h"
 #include "game/hud/WeaponTitle.h"
 #include "game/missions/LevelDifficulty.h"
 #include "game/missions/ObjectiveLine.h"
@@ -38,6 +38,7 @@
 #include "game/missions/mission5.h"
 #include "game/missions/mission6.h"
 #include "game/missions/mission7.h"
+#include "game/settings/ControlsEditor.h"
 #include "game/settings/ControlsLayout.h"
 #include "game/settings/FrameCapSetting.h"
 #include "game/settings/LookSettings.h"
@@ -125,6 +126,7 @@ void registerGameTypes(eng::TypeRegistry& r) {
   r.add<points>("points");
   r.add<LookSettings>("LookSettings");
   r.add<ControlsLayout>("ControlsLayout");
+  r.add<ControlsEditor>("ControlsEditor");
   r.add<FrameCapSetting>("FrameCapSetting");
   r.add<RenderScaleSetting>("RenderScaleSetting");
   r.add<SettingSlider>("SettingSlider");

@@ -1,11 +1,16 @@
 #include "game/settings/ControlsLayout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/gui/layout.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"
 #include "game/missions/PlayerPanels.h"
+#include "game/settings/ControlsEditor.h"
 #include "game/settings/controller_use.h"
 
 namespace {
@@ -17,6 +22,39 @@ eng::Rect mirroredRatio(eng::Rect r) {
 eng::Rect scaledAboutCentre(eng::Rect r, float size) {
   float w = r.width * size, h = r.height * size;
   return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+}
+
+// A reference rect (y down) moved and sized as the player placed it.
+eng::Rect placed(eng::Rect r, const ControlPlacement& p, bool mirrored) {
+  r = scaledAboutCentre(r, p.size);
+  r.x += mirrored ? -p.offset.x : p.offset.x;
+  r.y += p.offset.y;
+  return r;
+}
+
+// The same for an image's inset, whose y runs up.
+eng::Rect placedInset(eng::Rect r, const ControlPlacement& p, bool mirrored) {
+  r = scaledAboutCentre(r, p.size);
+  r.x += mirrored ? -p.offset.x : p.offset.x;
+  r.y -= p.offset.y;
+  return r;
+}
+
+eng::Rect united(eng::Rect a, eng::Rect b) {
+  float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
+          std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+bool overlaps(eng::Rect a, eng::Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// How far apart two rects lie (0 when they touch or overlap).
+float distance(eng::Rect a, eng::Rect b) {
+  float dx = std::max({0.f, b.x - (a.x + a.width), a.x - (b.x + b.width)});
+  float dy = std::max({0.f, b.y - (a.y + a.height), a.y - (b.y + b.height)});
+  return std::hypot(dx, dy);
 }
 
 eng::Rect scaledAboutAnchor(eng::Rect r, float size) {
@@ -65,6 +103,18 @@ void ControlsLayout::onCreate() {
   if (hub) lookArea_ = hub->lookAreaRatio;
   take(object(), nullptr);
   pairRows();
+  for (const std::vector<eng::ObjectRef>& refs : editable) {
+    std::vector<const eng::SceneObject*> group;
+    for (const eng::ObjectRef& o : refs)
+      if (o) group.push_back(o.get());
+    addPlaceable(std::move(group));
+  }
+  for (const std::vector<std::string>& names : editableInHud) {
+    std::vector<const eng::SceneObject*> group;
+    for (const std::string& name : names)
+      if (const eng::SceneObject* o = hud ? hud->child(name) : nullptr) group.push_back(o);
+    addPlaceable(std::move(group));
+  }
   if (!hud) return;
   std::vector<eng::Widget*> widgets;
   collect(*hud, widgets);
@@ -74,8 +124,18 @@ void ControlsLayout::onCreate() {
   for (RdarSystem* r : radars) radars_.push_back({r, r->PositionAlignment, r->PositionOffset});
 }
 
+// Groups are named in editableNames in the scene's order, counting those left out.
+void ControlsLayout::addPlaceable(std::vector<const eng::SceneObject*> group) {
+  size_t i = placeableSeen_++;
+  if (group.empty()) return;
+  std::string name = group[0]->name();
+  std::string shown = i < editableNames.size() ? editableNames[i] : name;
+  placeable_.push_back({std::move(group), name, shown, {}});
+}
+
 // `control` is the child of the root that `object` lies in (none for the root itself).
 void ControlsLayout::take(eng::SceneObject& object, const eng::SceneObject* control) {
+  if (object.get<ControlsEditor>()) return;  // the editor's own panel is no control
   if (auto* stick = object.get<JoystickCircle>()) {
     takeStick(*stick);
     return;
@@ -155,6 +215,90 @@ void ControlsLayout::relayOut() {
 }
 
 void ControlsLayout::apply(const PlayerSettings& settings) {
+  for (Placeable& p : placeable_) p.placement = ControlPlacement::read(rt().store(), p.storeName);
+  layOutAll(settings);
+  keepApart(settings);
+}
+
+void ControlsLayout::place(size_t i, const ControlPlacement& placement) {
+  placeable_[i].placement = placement;
+  layOutAll(PlayerSettings(rt().store()));
+}
+
+// Dropping a placement only moves that control back to where the scene put it, where no other
+// control is unless the player put one there: so each round settles one conflict for good.
+void ControlsLayout::keepApart(const PlayerSettings& settings) {
+  for (size_t round = 0; round < placeable_.size(); ++round) {
+    bool dropped = false;
+    for (size_t i = 0; i < placeable_.size() && !dropped; ++i) {
+      if (placeable_[i].placement.isDefault() || conflictOf(i).empty()) continue;
+      placeable_[i].placement = {};
+      dropped = true;
+    }
+    if (!dropped) return;
+    layOutAll(settings);
+  }
+}
+
+bool ControlsLayout::leftHanded() const {
+  return PlayerSettings(rt().store()).leftHanded();
+}
+
+const ControlPlacement* ControlsLayout::placementOf(const eng::SceneObject* object) const {
+  for (; object; object = object->parent())
+    for (const Placeable& p : placeable_)
+      for (const eng::SceneObject* member : p.group)
+        if (member == object) return &p.placement;
+  return nullptr;
+}
+
+const ControlPlacement& ControlsLayout::placementOrDefault(const eng::SceneObject* object) const {
+  static const ControlPlacement none;
+  const ControlPlacement* p = placementOf(object);
+  return p ? *p : none;
+}
+
+eng::Rect ControlsLayout::screenRectOf(size_t i) const {
+  std::optional<eng::Rect> rect;
+  auto add = [&rect](eng::Rect r) { rect = rect ? united(*rect, r) : r; };
+  const std::vector<const eng::SceneObject*>& group = placeable_[i].group;
+  auto inGroup = [&group](const eng::SceneObject* o) {
+    return std::find(group.begin(), group.end(), o) != group.end();
+  };
+  for (const Image& image : images_)
+    if (image.image && inGroup(image.control)) add(image.image->pixelRect());
+  for (const Stick& s : sticks_)
+    if (s.stick && inGroup(&s.stick->object()) && s.circle.image) add(s.circle.image->pixelRect());
+  float height = rt().screen().y;
+  for (const Placed& w : hudWidgets_) {
+    if (!w.widget || !inGroup(&w.widget->object())) continue;
+    eng::Rect r = w.widget->screenRect();
+    add({r.x, height - r.y - r.height, r.width, r.height});
+  }
+  return rect.value_or(eng::Rect{0, 0, 0, 0});
+}
+
+std::string ControlsLayout::conflictOf(size_t i) const {
+  const eng::ScreenLayout& screen = rt().layout();
+  eng::Rect safe = screen.safeArea();  // top-left origin
+  safe.y = screen.screen().y - safe.y - safe.height;
+  eng::Rect r = screenRectOf(i);
+  const float slack = 0.5f;  // a pixel's rounding
+  if (r.x < safe.x - slack || r.y < safe.y - slack || r.x + r.width > safe.x + safe.width + slack ||
+      r.y + r.height > safe.y + safe.height + slack)
+    return shownName(i) + " WOULD LEAVE THE SCREEN";
+  // A tablet's layout factor can put the scene's own neighbours a little under 8 dp apart.
+  float gap = std::min(kLeastGapDp * screen.pixelsPerDp(), kSceneGap * screen.scale()) - slack;
+  for (size_t j = 0; j < placeable_.size(); ++j) {
+    if (j == i) continue;
+    eng::Rect other = screenRectOf(j);
+    if (overlaps(r, other)) return shownName(i) + " WOULD COVER " + shownName(j);
+    if (distance(r, other) < gap) return shownName(i) + " WOULD BE TOO CLOSE TO " + shownName(j);
+  }
+  return "";
+}
+
+void ControlsLayout::layOutAll(const PlayerSettings& settings) {
   padHides_ = settings.padHidesControls();
   if (!padHides_ && hiddenBy_ == InputUser::Controller) {
     shown_ = true;
@@ -182,6 +326,7 @@ void ControlsLayout::layOut(const Image& i, const Layout& layout) const {
     position.x = 1 - position.x;
     inset.x = -inset.x - inset.width;
   }
+  inset = placedInset(inset, placementOrDefault(i.control), layout.mirrored);
   placeImage(*i.image, position, inset, anchor);
   i.image->color.a = i.alpha * layout.alpha;
 }
@@ -192,13 +337,14 @@ void ControlsLayout::layOut(const Placed& p, const Layout& layout, bool control)
   eng::Rect rect = layout.mirrored ? p.mirrorRect : p.rect;
   if (control) rect = scaledAboutCentre(rect, layout.size);
   if (layout.mirrored) rect.x = eng::kReferenceLayout.x - rect.x - rect.width;
+  const ControlPlacement* placement = placementOf(control ? p.control : &p.widget->object());
+  if (placement) rect = placed(rect, *placement, layout.mirrored);
   p.widget->rect = rect;
   p.widget->anchor = layout.mirrored ? eng::mirrored(p.mirrorAnchor) : p.anchor;
-  if (!control) return;
-  if (auto* text = dynamic_cast<eng::UiText*>(p.widget.get())) {
-    text->fontSize = p.fontSize * layout.size;
-    text->color.a = p.alpha * layout.alpha;
-  }
+  auto* text = dynamic_cast<eng::UiText*>(p.widget.get());
+  if (!text || (!control && !placement)) return;
+  text->fontSize = p.fontSize * (control ? layout.size : 1) * (placement ? placement->size : 1);
+  if (control) text->color.a = p.alpha * layout.alpha;
 }
 
 // The joystick: its circle lands centred on the thumb (the touch offset makes up for the
@@ -208,20 +354,30 @@ void ControlsLayout::layOut(const Stick& s, const Layout& layout) const {
   JoystickCircle* stick = s.stick.get();
   if (!stick || !s.circle.image || !s.knob.image) return;
   const eng::ScreenLayout& screen = rt().layout();
-  eng::Rect circle = scaledAboutAnchor(s.circle.inset, layout.size);
+  const ControlPlacement& placement = placementOrDefault(&stick->object());
+  float size = layout.size * placement.size;
+  eng::Rect circle = scaledAboutAnchor(s.circle.inset, size);
   eng::Rect knob = s.knob.inset;
-  knob.width *= layout.size;
-  knob.height *= layout.size;
+  knob.width *= size;
+  knob.height *= size;
   // In screen pixels the offset and the radius are reference pixels times the layout's factor.
   eng::Vec2 toScreen = screen.scale() * eng::kReferenceLayout / screen.screen();
-  stick->touchOffsetRatio = s.offset * layout.size * toScreen;
-  stick->object().local().scale.x = s.scaleX * layout.size * toScreen.x;
-  stick->areaAvailableRatio = onSafeArea(layout.mirrored ? mirroredRatio(s.area) : s.area, screen);
+  stick->touchOffsetRatio = s.offset * size * toScreen;
+  stick->object().local().scale.x = s.scaleX * size * toScreen.x;
+  // The area where a thumb takes it moves with it, as shares of the safe area (y up).
+  eng::Vec2 moved = placement.offset / screen.extent();
+  eng::Rect area = s.area;
+  area.x = std::clamp(area.x + moved.x, 0.f, 1 - area.width);
+  area.y = std::clamp(area.y - moved.y, 0.f, 1 - area.height);
+  stick->areaAvailableRatio = onSafeArea(layout.mirrored ? mirroredRatio(area) : area, screen);
   // Where the circle's centre rests, mirrored: the inset is not symmetric about the anchor.
   float shift = 0;
   if (layout.mirrored)
     shift = 1 - 2 * s.circle.position.x - (2 * circle.x + circle.width) / eng::kReferenceLayout.x;
   eng::Anchor anchor = layout.mirrored ? eng::mirrored(s.circle.anchor) : s.circle.anchor;
+  ControlPlacement moveOnly{placement.offset, 1};  // the size is in the insets already
+  circle = placedInset(circle, moveOnly, layout.mirrored);
+  knob = placedInset(knob, moveOnly, layout.mirrored);
   placeImage(*s.circle.image, {s.circle.position.x + shift, s.circle.position.y}, circle, anchor);
   placeImage(*s.knob.image, {s.knob.position.x + shift, s.knob.position.y}, knob, anchor);
   float circleAlpha = s.circle.alpha * layout.alpha, knobAlpha = s.knob.alpha * layout.alpha;
@@ -262,5 +418,8 @@ void ControlsLayout::placeImage(eng::ScreenImage& image, eng::Vec2 position, eng
 void ControlsLayout::describe(eng::Describe<ControlsLayout>& d) {
   d.field("hub", &ControlsLayout::hub)
       .field("hud", &ControlsLayout::hud)
-      .field("rows", &ControlsLayout::rows);
+      .field("rows", &ControlsLayout::rows)
+      .field("editable", &ControlsLayout::editable)
+      .field("editableInHud", &ControlsLayout::editableInHud)
+      .field("editableNames", &ControlsLayout::editableNames);
 }

@@ -28,19 +28,37 @@
 // - Controls listed as a row (the weapon arrows) keep reading left to right when mirrored:
 //   they trade mirrored places end for end, each taking its partner's image and label places.
 // - A change of the screen's size or safe area lays everything out again.
+// - The controls the player may place (editable: each a group whose first object is the control,
+//   a child of the root or a part of the HUD, and the rest objects that move with it) take the
+//   placement stored for them (ControlPlacement, by the first object's name) on top of all this:
+//   moved by its offset (mirrored with the rest for the left hand), sized about its middle; the
+//   joystick's area moves with its circle. place() tries one without storing it, as the layout
+//   editor does while a finger drags.
+// - conflictOf() says why a control cannot stay where it is now: it leaves the safe area,
+//   covers another placeable control, or comes closer to one than kLeastGapDp (or than the
+//   scene's own buttons are, kSceneGap, where the layout's factor makes that less). Laying out from
+//   the store (apply) never leaves a stored placement in conflict: one that would be on this
+//   screen is dropped for the scene's own place until the next change, so a layout placed on
+//   one shape keeps every control on the screen and apart on any other.
 //
 // Scene keys: hub (InputControl; null: the scene's first one, hidden or not), hud (the object
 // whose widgets mirror with the controls; null: the HUD the scene's PlayerPanels names, if any),
-// rows (lists of controls, each a child of the controls' root, in left-to-right order).
+// rows (lists of controls, each a child of the controls' root, in left-to-right order),
+// editable (groups, as above), editableInHud (more groups, by the names of the HUD's children;
+// a name the HUD lacks is left out), editableNames (what the player calls each group, those of
+// editable first, in capitals).
 #pragma once
 
 #include <vector>
+
+#include <string>
 
 #include "engine/gui/screen_image.h"
 #include "engine/gui/widgets.h"
 #include "game/controls/InputControl.h"
 #include "game/controls/JoystickCircle.h"
 #include "game/hud/RdarSystem.h"
+#include "game/settings/ControlPlacement.h"
 #include "game/settings/SettingsApplier.h"
 #include "game/settings/controller_use.h"
 
@@ -49,6 +67,11 @@ class ControlsLayout : public SettingsApplier {
   eng::Ref<InputControl> hub;
   eng::ObjectRef hud;
   std::vector<std::vector<eng::ObjectRef>> rows;
+  std::vector<std::vector<eng::ObjectRef>> editable;
+  std::vector<std::vector<std::string>> editableInHud;
+  std::vector<std::string> editableNames;
+  static constexpr float kLeastGapDp = 8;
+  static constexpr float kSceneGap = 16;  // reference pixels between the scene's own buttons
 
   void onCreate() override;
   void onFrame() override;
@@ -56,6 +79,17 @@ class ControlsLayout : public SettingsApplier {
 
   // Whether the controls are in sight (false while keys, the mouse or a controller hide them).
   bool shown() const { return shown_; }
+
+  // The placeable controls, in the scene's order: the store's name of each, what the player
+  // calls it, where it is on the screen (touch coordinates), its placement in use.
+  size_t placeableCount() const { return placeable_.size(); }
+  const std::string& storeName(size_t i) const { return placeable_[i].storeName; }
+  const std::string& shownName(size_t i) const { return placeable_[i].shownName; }
+  eng::Rect screenRectOf(size_t i) const;
+  const ControlPlacement& placement(size_t i) const { return placeable_[i].placement; }
+  void place(size_t i, const ControlPlacement& placement);
+  std::string conflictOf(size_t i) const;
+  bool leftHanded() const;
 
   static void describe(eng::Describe<ControlsLayout>& d);
 
@@ -105,9 +139,17 @@ class ControlsLayout : public SettingsApplier {
 
   static Image imageOf(eng::ScreenImage* image, const eng::SceneObject* control);
   void take(eng::SceneObject& object, const eng::SceneObject* control);
+  void addPlaceable(std::vector<const eng::SceneObject*> group);
   void takeStick(JoystickCircle& stick);
   void pairRows();
   void relayOut();
+  void layOutAll(const PlayerSettings& settings);
+  // Drops each stored placement that would leave its control in conflict here.
+  void keepApart(const PlayerSettings& settings);
+  // The placement of the group `object` (or an object above it) is part of; none outside every
+  // group, where placementOrDefault() gives the default.
+  const ControlPlacement* placementOf(const eng::SceneObject* object) const;
+  const ControlPlacement& placementOrDefault(const eng::SceneObject* object) const;
   void layOut(const Image& image, const Layout& layout) const;
   void layOut(const Placed& placed, const Layout& layout, bool control) const;
   void layOut(const Stick& stick, const Layout& layout) const;
@@ -119,6 +161,13 @@ class ControlsLayout : public SettingsApplier {
   std::vector<Image> images_;
   std::vector<Placed> labels_, hudWidgets_;
   std::vector<Stick> sticks_;
+  struct Placeable {
+    std::vector<const eng::SceneObject*> group;
+    std::string storeName, shownName;
+    ControlPlacement placement;
+  };
+  std::vector<Placeable> placeable_;
+  size_t placeableSeen_ = 0;
   std::vector<Radar> radars_;
   eng::Rect lookArea_;
   bool padHides_ = false;

@@ -1,8 +1,26 @@
 #include "game/settings/SettingsPanel.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"
+#include "game/settings/ControlsEditor.h"
+
+void SettingsPanel::onEnable() {
+  showSoundRow();
+  if (editButton)
+    editButton->setActive(rt().scene().findComponent<ControlsEditor>(true) != nullptr);
+}
+
+void SettingsPanel::editControls() {
+  auto* editor = rt().scene().findComponent<ControlsEditor>(true);
+  if (!editor) {
+    rt().log().error("the scene has no layout editor");
+    return;
+  }
+  eng::SceneObject* panel = object().parent() ? object().parent() : &object();
+  editor->open(*panel);
+}
 
 void SettingsPanel::onDisable() {
   // Still shown itself: its parent was hidden, or it is leaving the scene.
@@ -42,8 +60,10 @@ void SettingsPanel::describe(eng::Describe<SettingsPanel>& d) {
       .field("soundOnButton", &SettingsPanel::soundOnButton)
       .field("soundOffButton", &SettingsPanel::soundOffButton)
       .field("returnTo", &SettingsPanel::returnTo)
+      .field("editButton", &SettingsPanel::editButton)
       .op("open", &SettingsPanel::open)
       .op("close", &SettingsPanel::close)
       .op("muteSound", &SettingsPanel::muteSound)
-      .op("playSound", &SettingsPanel::playSound);
+      .op("playSound", &SettingsPanel::playSound)
+      .op("editControls", &SettingsPanel::editControls);
 }

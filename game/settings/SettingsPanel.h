@@ -15,9 +15,14 @@
 // - A panel put away with its parent (a pause panel left by resume) is closed with it, so the
 //   parent opens without it the next time.
 //
+// - `editControls` opens the scene's layout editor (ControlsEditor) in place of the panel's
+//   parent (the pause panel) and comes back to it; editButton, the control that calls it, is
+//   shown only where the scene has an editor (a map, not the main menu).
+//
 // Scene keys: soundToggle (object with a sounds or SoundMute), soundOnButton, soundOffButton
-// (the row's buttons, shown while the sound is on, off), returnTo (may be null).
-// Operations: open, close, muteSound, playSound.
+// (the row's buttons, shown while the sound is on, off), returnTo (may be null), editButton
+// (may be null).
+// Operations: open, close, muteSound, playSound, editControls.
 #pragma once
 
 #include <string>
@@ -30,14 +35,16 @@ class SettingsPanel : public eng::Component {
   eng::ObjectRef soundOnButton;
   eng::ObjectRef soundOffButton;
   eng::ObjectRef returnTo;
+  eng::ObjectRef editButton;
 
-  void onEnable() override { showSoundRow(); }
+  void onEnable() override;
   void onDisable() override;
 
   void open();
   void close();
   void muteSound() { useToggle("audiolistenerMUTe"); }
   void playSound() { useToggle("audiolistenerON"); }
+  void editControls();
 
   static void describe(eng::Describe<SettingsPanel>& d);
 

@@ -17,23 +17,15 @@
 #include "engine/gui/widgets.h"
 #include "game/controls/ControllerGUIButton.h"
 #include "kit/touch_zones.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
 
-struct Screen {
-  float width, height;
-  eng::Insets safe;
-};
+using testing_support::kScreens;
+using testing_support::Screen;
 
 const Screen kReference{1280, 800, {}};
-const Screen kScreens[] = {
-    {800, 480, {}},   {1024, 768, {}},
-    {1280, 720, {}},  {1280, 800, {}},
-    {1920, 1080, {}}, {2340, 1080, {}},
-    {2400, 1080, {}}, {2560, 1080, {}},
-    {2048, 1536, {}}, {2400, 1080, {120, 0, 120, 0}},
-};
 
 // Every map, by its scene name.
 const char* const kMaps[] = {"level1", "level2", "level3", "level4",
