@@ -15,8 +15,13 @@ std::string templateFile(const std::string& name) {
   return "scenes/templates/" + name + ".json";
 }
 
-const std::set<std::string> kEntryKeys = {"name",  "tag",        "active",   "position", "rotation",
-                                          "scale", "components", "children", "template"};
+const std::set<std::string> kEntryKeys = {"name",     "tag",      "active",     "position",
+                                          "rotation", "scale",    "components", "children",
+                                          "template", "overrides"};
+// What an override may change in an object inside an instance: never its name or its template,
+// which are what the instance's other parts and paths rely on.
+const std::set<std::string> kOverrideKeys = {"tag",   "active",     "position", "rotation",
+                                             "scale", "components", "children"};
 
 // Thrown by the parser's callback when a file nests deeper than the loader takes.
 struct NestedTooDeep {};
@@ -104,7 +109,82 @@ std::vector<const Json*> childrenOf(const std::vector<const Json*>& layers, Load
   return children;
 }
 
+// The types of every component the layers give, for an override that must name one of them.
+std::set<std::string> componentTypes(const std::vector<const Json*>& layers) {
+  std::set<std::string> types;
+  for (const Json* layer : layers)
+    if (auto list = layer->find("components"); list != layer->end() && list->is_array())
+      for (const Json& c : *list)
+        if (const std::string* type = typeOf(c)) types.insert(*type);
+  return types;
+}
+
 }  // namespace
+
+// The "overrides" of the instances being read, innermost last. Each maps the path of an object
+// inside its instance ("Hud/Ammo", from the instance's root) to an entry's keys for it.
+struct SceneCatalog::Overrides {
+  struct Scope {
+    const SceneObject* owner;
+    const Json* byPath;
+    std::string from;  // "template 'X'" or "the entry", for messages
+    std::set<std::string> used;
+  };
+  std::vector<Scope> scopes;
+};
+
+void SceneCatalog::openOverrides(const SceneObject& owner, const std::vector<const Json*>& layers,
+                                 Overrides& overrides, LoadContext& ctx) {
+  for (size_t i = 0; i < layers.size(); ++i) {
+    auto byPath = layers[i]->find("overrides");
+    if (byPath == layers[i]->end()) continue;
+    if (!byPath->is_object()) ctx.fail("\"overrides\" maps paths inside the instance to entries");
+    std::string from = i + 1 < layers.size()
+                           ? "template '" + (*layers[i + 1])["template"].get<std::string>() + "'"
+                           : "the entry";
+    overrides.scopes.push_back({&owner, &*byPath, from, {}});
+  }
+}
+
+// Fails on the first override of `owner` that met no object inside it.
+void SceneCatalog::closeOverrides(const SceneObject& owner, Overrides& overrides,
+                                  LoadContext& ctx) {
+  ctx.at(owner.path());
+  while (!overrides.scopes.empty() && overrides.scopes.back().owner == &owner) {
+    const Overrides::Scope& scope = overrides.scopes.back();
+    for (auto& [path, entry] : scope.byPath->items())
+      if (!scope.used.count(path))
+        ctx.fail("override in " + scope.from + ": no object '" + path + "' inside the instance");
+    overrides.scopes.pop_back();
+  }
+}
+
+// Adds to `layers` what the instances around `object` say of it, the outermost last so that it
+// wins; refuses an override that changes what it may not or names a component the object lacks.
+void SceneCatalog::applyOverrides(const SceneObject& object, std::vector<const Json*>& layers,
+                                  Overrides& overrides, LoadContext& ctx) {
+  const std::string path = object.path();
+  const std::set<std::string> types = componentTypes(layers);
+  for (auto scope = overrides.scopes.rbegin(); scope != overrides.scopes.rend(); ++scope) {
+    const std::string root = scope->owner->path() + "/";
+    if (path.compare(0, root.size(), root) != 0) continue;
+    std::string inside = path.substr(root.size());
+    auto entry = scope->byPath->find(inside);
+    if (entry == scope->byPath->end()) continue;
+    scope->used.insert(inside);
+    std::string what = "override of '" + inside + "' in " + scope->from;
+    if (!entry->is_object()) ctx.fail(what + " must be a JSON object");
+    for (auto& [key, value] : entry->items())
+      if (!kOverrideKeys.count(key)) ctx.fail(what + ": it may not change '" + key + "'");
+    if (auto list = entry->find("components"); list != entry->end() && list->is_array())
+      for (const Json& c : *list) {
+        const std::string* type = typeOf(c);
+        if (!type) ctx.fail(what + ": a component needs a \"type\"");
+        if (!types.count(*type)) ctx.fail(what + ": the object has no component '" + *type + "'");
+      }
+    layers.push_back(&*entry);
+  }
+}
 
 SceneCatalog::SceneCatalog(DataReader data, const TypeRegistry& types)
     : data_(std::move(data)), types_(types) {
@@ -133,8 +213,9 @@ void SceneCatalog::populate(Scene& scene) {
     if (!objects.is_object() || !objects.contains("objects") || !objects["objects"].is_array())
       ctx.fail("expected {\"objects\": [...]}");
     const Json& entries = objects["objects"];
+    Overrides overrides;
     for (size_t i = 0; i < entries.size(); ++i)
-      build(scene, entries[i], nullptr, 0, "entry " + std::to_string(i + 1), ctx);
+      build(scene, entries[i], nullptr, 0, "entry " + std::to_string(i + 1), overrides, ctx);
     ctx.runDeferred();
   });
 }
@@ -144,7 +225,8 @@ SceneObject* SceneCatalog::instantiate(Scene& scene, const std::string& template
   SceneObject* root = nullptr;
   guarded(ctx, [&] {
     templateJson(templateName);  // a file that cannot be read is told as itself
-    root = build(scene, Json{{"template", templateName}}, nullptr, 0, "its entry", ctx);
+    Overrides overrides;
+    root = build(scene, Json{{"template", templateName}}, nullptr, 0, "its entry", overrides, ctx);
     ctx.runDeferred();
   });
   return root;
@@ -210,7 +292,7 @@ std::vector<const Json*> SceneCatalog::layersOf(const Json& entry, LoadContext& 
 }
 
 SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* parent, int depth,
-                                 const std::string& place, LoadContext& ctx) {
+                                 const std::string& place, Overrides& overrides, LoadContext& ctx) {
   const std::string parentPath = parent ? parent->path() : std::string();
   ctx.atEntry(parentPath, place);
   if (raw.is_object())
@@ -227,6 +309,8 @@ SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* par
   refuseUnknownKeys(layers, ctx);
 
   SceneObject* object = scene.create(name, parent);
+  openOverrides(*object, layers, overrides, ctx);
+  applyOverrides(*object, layers, overrides, ctx);
   bool instance = raw.contains("template");
   if (instance) ctx.enterTemplate(object);
   auto readKey = [&](const char* key, auto& value) {
@@ -244,7 +328,8 @@ SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* par
   for (const Json& c : mergedComponents(layers, ctx)) readComponent(*object, c, ctx);
   std::vector<const Json*> children = childrenOf(layers, ctx);
   for (size_t i = 0; i < children.size(); ++i)
-    build(scene, *children[i], object, depth + 1, "child " + std::to_string(i + 1), ctx);
+    build(scene, *children[i], object, depth + 1, "child " + std::to_string(i + 1), overrides, ctx);
+  closeOverrides(*object, overrides, ctx);
   if (instance) ctx.leaveTemplate();
   return object;
 }

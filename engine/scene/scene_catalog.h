@@ -15,8 +15,14 @@
 //   "template"                         NAME: start from that template; the entry's own keys win,
 //                                      its components merge field by field into the template's
 //                                      component of the same type, its children are added
+//   "overrides"                        {PATH: OVERRIDE, ...}: what the entry changes in objects
+//                                      inside it, PATH from the entry ("Hud/Ammo"); an OVERRIDE
+//                                      takes "tag", "active", "position", "rotation", "scale",
+//                                      "components" (merged into the object's own, by type) and
+//                                      "children" (added). The outermost instance's word wins.
 //
-// Anything unknown (a key, a type, a field, an object path, a template named by a field) refuses
+// Anything unknown (a key, a type, a field, an object path, a template named by a field, an
+// overridden path, or a component the overridden object does not have) refuses
 // the file with a SceneError that names the file, the object and the field; an entry whose name
 // cannot be read is named by its place ("entry 3", "object 'Box': child 2").
 //
@@ -73,13 +79,19 @@ class SceneCatalog {
   void checkTemplate(const std::string& name);
 
  private:
+  struct Overrides;
   static void guarded(LoadContext& ctx, const std::function<void()>& read);
   const Json& templateJson(const std::string& name);
   // The entry and the templates it starts from, the first template first and the entry last.
   std::vector<const Json*> layersOf(const Json& entry, LoadContext& ctx);
   // `depth` counts the objects above this one; `place` names the entry until its name is read.
   SceneObject* build(Scene& scene, const Json& entry, SceneObject* parent, int depth,
-                     const std::string& place, LoadContext& ctx);
+                     const std::string& place, Overrides& overrides, LoadContext& ctx);
+  static void openOverrides(const SceneObject& owner, const std::vector<const Json*>& layers,
+                            Overrides& overrides, LoadContext& ctx);
+  static void closeOverrides(const SceneObject& owner, Overrides& overrides, LoadContext& ctx);
+  static void applyOverrides(const SceneObject& object, std::vector<const Json*>& layers,
+                             Overrides& overrides, LoadContext& ctx);
   void readComponent(SceneObject& object, const Json& json, LoadContext& ctx);
 
   Json readJson(const std::string& relative, LoadContext& ctx) const;

@@ -1,0 +1,128 @@
+// An instance's "overrides": what one use of a template changes in the objects inside it, by
+// their path from the instance, with the outermost instance's word winning; and the refusals
+// that name the file, the object, the component and the field an override gets wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/scene_catalog.h"
+#include "tests/support/case_name.h"
+#include "tests/support/probe.h"
+#include "tests/support/test_folder.h"
+#include "tests/support/test_runtime.h"
+
+using testing_support::Probe;
+using testing_support::TestRuntime;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A template "panel" of a root and a bar with a label inside it, and a template "screen" that
+// holds a panel and overrides its bar; each test writes the scene "walls" that uses them.
+class TemplateOverrides {
+ public:
+  TemplateOverrides() {
+    fs::create_directories(folder_.path() + "/scenes/templates");
+    fs::copy(testing_support::fixtureData("engine") + "/assets", folder_.path() + "/assets");
+    folder_.write("scenes/scenes.json", R"({"scenes": ["walls"]})");
+    folder_.write("scenes/templates/panel.json", R"({
+      "name": "Panel", "components": [{"type": "Probe", "label": "panel"}],
+      "children": [{"name": "Bar", "components": [{"type": "Probe", "label": "bar", "weight": 1}],
+                    "children": [{"name": "Label", "tag": "Text",
+                                  "components": [{"type": "Probe", "label": "label"}]}]}]})");
+    folder_.write("scenes/templates/screen.json", R"({
+      "name": "Screen", "children": [{"name": "Left", "template": "panel",
+        "overrides": {"Bar": {"components": [{"type": "Probe", "label": "screen's bar"}]}}}]})");
+  }
+
+  // Loads `entries` as the scene's objects: the refusal's message, or "loaded".
+  std::string load(const std::string& entries) {
+    folder_.write("scenes/walls.json", R"({"objects": [)" + entries + "]}");
+    runtime_ = std::make_unique<TestRuntime>(folder_.path());
+    Probe::registerType(runtime_->rt().types());
+    try {
+      runtime_->rt().loadNow("walls");
+    } catch (const eng::SceneError& e) {
+      return e.what();
+    }
+    return "loaded";
+  }
+  eng::SceneObject* find(const std::string& path) { return runtime_->rt().scene().find(path); }
+  Probe* probe(const std::string& path) { return find(path)->get<Probe>(); }
+  std::string file() const { return folder_.path() + "/scenes/walls.json"; }
+
+ private:
+  testing_support::TestFolder folder_{"zombie-overrides"};
+  std::unique_ptr<TestRuntime> runtime_;
+};
+
+TEST(TemplateOverridesTest, AnOverrideChangesOnlyWhatItNamesInItsOwnInstance) {
+  TemplateOverrides t;
+  ASSERT_EQ(t.load(R"({"name": "A", "template": "panel", "overrides": {
+                        "Bar": {"position": [1, 2, 3], "components": [{"type": "Probe", "weight": 5}]},
+                        "Bar/Label": {"active": false, "tag": "Title",
+                                      "children": [{"name": "Shadow"}]}}},
+                      {"name": "B", "template": "panel"})"),
+            "loaded");
+  EXPECT_EQ(t.probe("A/Bar")->weight, 5);
+  EXPECT_EQ(t.probe("A/Bar")->label, "bar") << "fields the override does not name stay";
+  EXPECT_EQ(t.find("A/Bar")->local().position, eng::Vec3(1, 2, 3));
+  EXPECT_FALSE(t.find("A/Bar/Label")->activeSelf());
+  EXPECT_EQ(t.find("A/Bar/Label")->tag(), "Title");
+  EXPECT_NE(t.find("A/Bar/Label/Shadow"), nullptr);
+  EXPECT_EQ(t.probe("B/Bar")->weight, 1) << "the other instance is the template's";
+  EXPECT_EQ(t.find("B/Bar/Label")->tag(), "Text");
+  EXPECT_EQ(t.find("B/Bar/Label/Shadow"), nullptr);
+}
+
+TEST(TemplateOverridesTest, TheOutermostInstanceWinsInsideNestedInstances) {
+  TemplateOverrides t;
+  ASSERT_EQ(t.load(R"({"name": "Plain", "template": "screen"},
+                      {"name": "Mine", "template": "screen", "overrides": {
+                        "Left/Bar": {"components": [{"type": "Probe", "label": "mine"}]},
+                        "Left/Bar/Label": {"components": [{"type": "Probe", "label": "deep"}]}}})"),
+            "loaded");
+  EXPECT_EQ(t.probe("Plain/Left/Bar")->label, "screen's bar");
+  EXPECT_EQ(t.probe("Mine/Left/Bar")->label, "mine");
+  EXPECT_EQ(t.probe("Mine/Left/Bar")->weight, 1);
+  EXPECT_EQ(t.probe("Mine/Left/Bar/Label")->label, "deep");
+}
+
+struct Refusal {
+  const char* name;
+  const char* overrides;
+  const char* says;  // after the scene file's name
+};
+
+class OverrideRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(OverrideRefusals, TheMessageNamesWhereTheOverrideIsWrong) {
+  TemplateOverrides t;
+  std::string entry = std::string(R"({"name": "A", "template": "panel", "overrides": )") +
+                      GetParam().overrides + "}";
+  EXPECT_EQ(t.load(entry), t.file() + ": " + GetParam().says);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Every, OverrideRefusals,
+    ::testing::Values(
+        Refusal{"a path with no object", R"({"Bar/Lable": {"active": false}})",
+                "object 'A': override in the entry: no object 'Bar/Lable' inside the instance"},
+        Refusal{"a component the object lacks", R"({"Bar": {"components": [{"type": "Camera"}]}})",
+                "object 'A/Bar': override of 'Bar' in the entry: the object has no component "
+                "'Camera'"},
+        Refusal{"a field the component lacks",
+                R"({"Bar": {"components": [{"type": "Probe", "colour": 1}]}})",
+                "object 'A/Bar': component 'Probe': field 'colour': unknown field"},
+        Refusal{"a value out of the field's limits",
+                R"({"Bar": {"components": [{"type": "Probe", "weight": 11}]}})",
+                "object 'A/Bar': component 'Probe': field 'weight': expected a number from 0 to "
+                "10, not 11"},
+        Refusal{"a new name", R"({"Bar": {"name": "Other"}})",
+                "object 'A/Bar': override of 'Bar' in the entry: it may not change 'name'"},
+        Refusal{"overrides that are not a map", R"(["Bar"])",
+                "object 'A': \"overrides\" maps paths inside the instance to entries"}),
+    [](const auto& info) { return testing_support::caseName(info.param.name); });
+
+}  // namespace
