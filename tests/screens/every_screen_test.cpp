@@ -17,6 +17,7 @@
 #include "engine/gui/widgets.h"
 #include "game/controls/ControllerGUIButton.h"
 #include "kit/touch_zones.h"
+#include "tests/support/map_list.h"
 #include "tests/support/screen_shapes.h"
 #include "tests/support/test_runtime.h"
 
@@ -27,9 +28,7 @@ using testing_support::Screen;
 
 const Screen kReference{1280, 800, {}};
 
-// Every map, by its scene name.
-const char* const kMaps[] = {"level1", "level2", "level3", "level4",
-                             "level5", "level6", "Level7", "Level8"};
+const std::vector<std::string> kMaps = testing_support::everyMap();
 
 std::string describe(const Screen& s) {
   std::ostringstream out;
@@ -117,7 +116,7 @@ std::vector<State> allStates() {
   for (const char* lock : {"Level2Lock", "Level3Lock", "Level4Lock", "Level5Lock", "ClearedLock"})
     cleared.push_back({Step::Hide, std::string("Canvas/Mode1/") + lock});
   states.push_back({"LevelsMode1Cleared", "mymainmenu", cleared});
-  for (const char* map : kMaps)
+  for (const std::string& map : kMaps)
     for (State& s : mapStates(map)) states.push_back(s);
   return states;
 }
@@ -381,7 +380,7 @@ TEST(ObjectivesPanel, CoversTheViewAndLeavesTheHudClear) {
 // What a map writes on the HUD once its opening lines have typed out: the story line, the
 // goal line, the counters. No two of them may sit on each other on any screen shape.
 TEST(MapTexts, NoTwoLinesOverlapOnAnyScreen) {
-  for (const char* map : kMaps) {
+  for (const std::string& map : kMaps) {
     SCOPED_TRACE(map);
     testing_support::TestRuntime t;
     t.rt().loadNow(map);

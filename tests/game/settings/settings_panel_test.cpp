@@ -8,6 +8,7 @@
 #include "game/controls/InputControl.h"
 #include "game/state/selectionLevel.h"
 #include "tests/game/settings/settings_fixture.h"
+#include "tests/support/map_list.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST(MenuSettings, WhatEachControlWroteIsReadBackAfterARestart) {
 }
 
 // Every pause panel: the map's own one or the template, with and without a Restart of its own.
-class PauseSettings : public ::testing::TestWithParam<const char*> {
+class PauseSettings : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     // The way a player comes: from the menu, with level 1 chosen.
@@ -201,8 +202,7 @@ TEST_P(PauseSettings, TheSoundRowSwitchesTheGamesSound) {
   EXPECT_EQ(t->store->getString("audio1"), "on");
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, PauseSettings,
-                         ::testing::Values("level1", "level2", "level6", "Level7", "Level8"),
+INSTANTIATE_TEST_SUITE_P(Maps, PauseSettings, ::testing::ValuesIn(testing_support::everyMap()),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
