@@ -1,6 +1,7 @@
 #include "session/options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -65,6 +66,13 @@ eng::Insets parseSafeArea(const std::string& text) {
     throw std::invalid_argument("--safe-area wants LEFT,TOP,RIGHT,BOTTOM in whole pixels up to " +
                                 std::to_string(kLargestScreenSide) + ", such as 120,0,120,0");
   return {(*insets)[0], (*insets)[1], (*insets)[2], (*insets)[3]};
+}
+
+eng::Services::SceneKey sceneKeyFromText(const std::string& text) {
+  bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                             [](unsigned char c) { return std::isdigit(c); });
+  if (digits && text.size() < 9) return std::stoi(text);
+  return text;
 }
 
 float replayableFrame(float seconds) {

@@ -24,6 +24,7 @@
 
 #include "engine/core/math.h"
 #include "engine/gui/layout.h"
+#include "engine/services.h"
 
 // A frame lasts from kShortestFrame to kLongestFrame seconds (--dt, and the script's `dt`): no
 // display shows ten thousand frames a second, and in a frame of more than a second the game's
@@ -65,6 +66,9 @@ Options parseOptions(int argc, char** argv);
 // with these.
 eng::Vec2 parseScreenSize(const std::string& text);
 eng::Insets parseSafeArea(const std::string& text);
+
+// The scene a --scene value (or a script's `load`) names: a number when it is all digits.
+eng::Services::SceneKey sceneKeyFromText(const std::string& text);
 
 inline constexpr const char* kOptionsUsage =
     "usage: zombie [--headless] [--script FILE|-] [--store FILE] [--scene NAME|NUMBER]"

@@ -1,14 +1,8 @@
 // The headless runner's script: one command a line, '#' starts a comment. The commands and
-// the lines they print are a fixed contract that tests and bug reports replay.
-//
-//   run N | wait S | dt S                         frames
-//   key NAME down|up | button NAME down|up | axis NAME VALUE | touch ID PHASE X Y
-//   sensor gyro X Y Z [upright|landscape|flipped]
-//   tap PATH | call PATH OPERATION [ARG] | host PATH METHOD [ARG]
-//   load NAME|NUMBER | level N | store set KEY VALUE | store get KEY
-//   scene | show PATH | position PATH | text PATH | field PATH TYPE.NAME | count TYPE
-//   draw [TEXT] | timescale | screenshot FILE | quit
-//   app background|foreground|lowmemory|terminating|contextlost
+// the lines they print are a fixed contract that tests and bug reports replay. Every command is
+// a row of ScriptRunner::kCommands below (its name, how many words follow it, its usage line and
+// its handler in script.cpp): the runner dispatches from that table and answers a line of the
+// wrong length with the row's usage.
 //
 // PATH is names from the scene root joined by '/', or @TYPE for the first object in scene
 // order carrying a component of that type.
@@ -20,7 +14,7 @@
 // go (engine/input/input.h). `sensor gyro` gives the gyroscope's rate in radians a second about
 // the phone's own axes, each from -40 to 40, held until the next; the phone is held landscape
 // (its right side up) unless the line says otherwise (engine/input/device_hold.h). A button or axis
-// NAME must be the input map's, a key NAME the platform's (isKeyName).
+// NAME must be the input map's, a key NAME the platform's (isKeyName); it may take several words.
 //
 // `screenshot FILE` writes the last frame as a PNG through onScreenshot, which only the window
 // build installs; without it the command is a script error.
@@ -31,8 +25,10 @@
 // there), then raises the event; headless there is no context to lose.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,30 +63,94 @@ class ScriptRunner {
   // in a build without a window, `key` takes any name.
   KeyNames isKeyName;
 
- private:
   struct Word {
     std::string text;
     bool quoted = false;
   };
-  static std::vector<Word> split(const std::string& line);
-  static std::string joinNames(const std::vector<Word>& w, size_t from, size_t to);
+  using Words = std::vector<Word>;
 
-  void frames(int count);
-  void waitSeconds(float seconds);
+  // A command: a line whose first word is `name` and which has from `leastArgs` to `mostArgs`
+  // words after it, else it is refused with "usage: " and `usage`. `handle` is given the whole
+  // line's words; `quit` has none, as it ends the script.
+  struct Command {
+    const char* name;
+    size_t leastArgs, mostArgs;
+    const char* usage;
+    void (ScriptRunner::*handle)(const Words& w);
+  };
+  static const Command kCommands[];
+  // A key, button or axis NAME may be several words, the line's last word being its state;
+  // `quit` ignores what follows it.
+  static constexpr size_t kNamedArgs = 98, kAnyArgs = std::numeric_limits<size_t>::max();
+
+ private:
+  static Words split(const std::string& line);
+  static std::string joinNames(const Words& w, size_t from, size_t to);
+  static const Command& command(const std::string& name);
+
+  // The handlers, in the order of kCommands.
+  void runFrames(const Words& w);
+  void wait(const Words& w);
+  void dt(const Words& w);
+  void key(const Words& w);
+  void button(const Words& w);
+  void axis(const Words& w);
+  void sensor(const Words& w);
+  void touch(const Words& w);
+  void tap(const Words& w);
+  void call(const Words& w);
+  void host(const Words& w);
+  void load(const Words& w);
+  void level(const Words& w);
+  void store(const Words& w);
+  void scene(const Words& w);
+  void show(const Words& w);
+  void position(const Words& w);
+  void text(const Words& w);
+  void field(const Words& w);
+  void count(const Words& w);
+  // The last frame's draw list; with a TEXT, only the items whose text or picture name holds it.
+  void draw(const Words& w);
+  void timescale(const Words& w);
+  void screenshot(const Words& w);
+  void app(const Words& w);
+
+  void frames(long count);
+  void step();
   eng::SceneObject* object(const std::string& path, bool mustExist = true);
   eng::Arg argument(const Word& w) const;
-  void touch(const std::vector<Word>& w);
-  void gyro(const std::vector<Word>& w);
-  void tap(const std::string& path);
-  void store(const std::vector<Word>& w);
-  void appEvent(const std::string& name);
-  void field(const std::string& path, const std::string& typeAndName);
-  // The last frame's draw list; with `containing`, only the items whose text or picture name holds
-  // it.
-  void draw(const std::string& containing);
-  void step();
 
   eng::Runtime& rt_;
   std::ostream& out_;
   float dt_;
+};
+
+// The script's commands, a row each: name, least and most words after it, usage, handler.
+inline const ScriptRunner::Command ScriptRunner::kCommands[] = {
+    {"run", 1, 1, "run N", &ScriptRunner::runFrames},
+    {"wait", 1, 1, "wait SECONDS", &ScriptRunner::wait},
+    {"dt", 1, 1, "dt SECONDS", &ScriptRunner::dt},
+    {"key", 2, kNamedArgs, "key NAME down|up", &ScriptRunner::key},
+    {"button", 2, kNamedArgs, "button NAME down|up", &ScriptRunner::button},
+    {"axis", 2, kNamedArgs, "axis NAME VALUE", &ScriptRunner::axis},
+    {"sensor", 4, 5, "sensor gyro X Y Z [upright|landscape|flipped]", &ScriptRunner::sensor},
+    {"touch", 4, 4, "touch ID PHASE X Y", &ScriptRunner::touch},
+    {"tap", 1, 1, "tap PATH", &ScriptRunner::tap},
+    {"call", 2, 3, "call PATH OPERATION [ARG]", &ScriptRunner::call},
+    {"host", 2, 3, "host PATH METHOD [ARG]", &ScriptRunner::host},
+    {"load", 1, 1, "load NAME|NUMBER", &ScriptRunner::load},
+    {"level", 1, 1, "level N", &ScriptRunner::level},
+    {"store", 2, 3, "store set KEY VALUE | store get KEY", &ScriptRunner::store},
+    {"scene", 0, 0, "scene", &ScriptRunner::scene},
+    {"show", 1, 1, "show PATH", &ScriptRunner::show},
+    {"position", 1, 1, "position PATH", &ScriptRunner::position},
+    {"text", 1, 1, "text PATH", &ScriptRunner::text},
+    {"field", 2, 2, "field PATH TYPE.NAME", &ScriptRunner::field},
+    {"count", 1, 1, "count TYPE", &ScriptRunner::count},
+    {"draw", 0, 1, "draw [TEXT]", &ScriptRunner::draw},
+    {"timescale", 0, 0, "timescale", &ScriptRunner::timescale},
+    {"screenshot", 1, 1, "screenshot FILE", &ScriptRunner::screenshot},
+    {"app", 1, 1, "app background|foreground|lowmemory|terminating|contextlost",
+     &ScriptRunner::app},
+    {"quit", 0, kAnyArgs, "quit", nullptr},
 };

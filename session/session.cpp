@@ -1,8 +1,5 @@
 #include "session/session.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,13 +17,6 @@ Session::Session(SessionParts parts, eng::Log& log)
                                             parts.dataFolder);
   game::registerGameTypes(runtime_->types());
   game::installGameHooks(*runtime_);
-}
-
-eng::Runtime::SceneKey sceneKeyFromText(const std::string& text) {
-  bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
-                                             [](unsigned char c) { return std::isdigit(c); });
-  if (digits && text.size() < 9) return std::stoi(text);
-  return text;
 }
 
 void startGame(eng::Runtime& rt, const Options& options, eng::Vec2 screen) {

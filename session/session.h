@@ -39,9 +39,6 @@ class Session {
   std::unique_ptr<eng::Runtime> runtime_;
 };
 
-// The scene a --scene value names: a number when it is all digits.
-eng::Runtime::SceneKey sceneKeyFromText(const std::string& text);
-
 // How every run begins: the screen, the seed, and the first scene (--scene, else number 0).
 void startGame(eng::Runtime& rt, const Options& options, eng::Vec2 screen);
 

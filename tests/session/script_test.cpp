@@ -87,4 +87,53 @@ TEST(ScriptRunner, AKeyThePlatformDoesNotHaveIsRefused) {
   }
 }
 
+// The message a line gets from a fresh runner on the main menu; "" when it is taken.
+std::string refusalOf(TestRuntime& t, const std::string& line) {
+  std::ostringstream out;
+  ScriptRunner runner(t.rt(), out, 1.0f / 60);
+  runner.execute("load mymainmenu");
+  try {
+    runner.execute(line);
+  } catch (const ScriptError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(ScriptRunner, ALineOfTheWrongLengthGetsItsCommandsUsage) {
+  const Line lines[] = {
+      {"run", "usage: run N"},
+      {"wait 1 2", "usage: wait SECONDS"},
+      {"key Escape", "usage: key NAME down|up"},
+      {"touch 1 began 0", "usage: touch ID PHASE X Y"},
+      {"call Selection", "usage: call PATH OPERATION [ARG]"},
+      {"store", "usage: store set KEY VALUE | store get KEY"},
+      {"store get", "usage: store set KEY VALUE | store get KEY"},
+      {"store get points 1", "usage: store set KEY VALUE | store get KEY"},
+      {"store put points 1", "usage: store set KEY VALUE | store get KEY"},
+      {"scene now", "usage: scene"},
+      {"draw a b", "usage: draw [TEXT]"},
+      {"app", "usage: app background|foreground|lowmemory|terminating|contextlost"},
+      {"quit now", ""},
+      {"frobnicate 1", "unknown command 'frobnicate'"},
+  };
+  TestRuntime t;
+  for (const Line& line : lines) EXPECT_EQ(refusalOf(t, line.text), line.refusal) << line.text;
+
+  for (const ScriptRunner::Command& command : ScriptRunner::kCommands) {
+    std::string usage = std::string("usage: ") + command.usage;
+    auto withArgs = [&](size_t count) {
+      std::string line = command.name;
+      for (size_t i = 0; i < count; ++i) line += " 1";
+      return line;
+    };
+    if (command.leastArgs > 0) {
+      EXPECT_EQ(refusalOf(t, withArgs(command.leastArgs - 1)), usage) << command.name;
+    }
+    if (command.mostArgs != ScriptRunner::kAnyArgs) {
+      EXPECT_EQ(refusalOf(t, withArgs(command.mostArgs + 1)), usage) << command.name;
+    }
+  }
+}
+
 }  // namespace
