@@ -3,8 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/core/paths.h"
 #include "engine/core/system_log.h"
+#include "engine/platform/files/data_folder.h"
 #include "session/headless.h"
 #include "session/options.h"
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/system_log.h"
 #include "engine/host/desktop_host.h"
+#include "engine/platform/files/sdl_file_source.h"
+#include "engine/platform/files/store_place.h"
 #include "engine/platform/sdl/event_pump.h"
 #include "engine/platform/sdl/frame_timer.h"
 #include "engine/platform/sdl/painter.h"
@@ -42,7 +44,7 @@ struct Display {
   Display(const eng::sdl::WindowConfig& config, const std::string& dataFolder, eng::Log& log,
           const eng::DesktopHost* standIns, bool played)
       : window(config),
-        painter(window.gl(), eng::DataReader(dataFolder), pictures, log),
+        painter(window.gl(), eng::DataReader(dataFolder, files), pictures, log),
         events(window),
         standIns(standIns),
         played(played) {}
@@ -108,6 +110,7 @@ struct Display {
   }
 
   eng::sdl::Window window;
+  eng::SdlFileSource files;
   eng::PictureBook pictures = game::gamePictures();
   eng::sdl::Painter painter;
   eng::sdl::EventPump events;
@@ -249,8 +252,8 @@ int runWindowed(const Options& options, const std::string& dataFolder,
     Display display(config, dataFolder, log, standIns, !scripted);
     display.showFps = options.fps;
 
-    SessionParts parts{dataFolder, options.store.value_or(eng::ProgressStore::defaultPath()),
-                       std::move(host), eng::sdl::openAudio(log, game::gameSounds())};
+    SessionParts parts{dataFolder, options.store.value_or(eng::defaultStorePath()), std::move(host),
+                       eng::sdl::openAudio(log, game::gameSounds())};
     Session session(std::move(parts), log);
     eng::Runtime& rt = session.runtime();
     rt.input().map().checkKeyNames(eng::sdl::isKeyName);

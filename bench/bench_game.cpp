@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/gui/screen_image.h"
 #include "engine/host/host.h"
+#include "engine/platform/files/sdl_file_source.h"
 #include "game/controls/InputControl.h"
 #include "kit/enemy_ai.h"
 #include "session/session.h"
@@ -47,7 +48,8 @@ std::string scratchStore(const std::string& name) {
 
 std::vector<std::string> mapScenes() {
   eng::TypeRegistry types;
-  eng::SceneCatalog catalog{eng::DataReader(gameData()), types};
+  eng::SdlFileSource files;
+  eng::SceneCatalog catalog{eng::DataReader(gameData(), files), types};
   std::vector<std::string> maps;
   for (int n = std::max(catalog.number("level1"), 0); n < catalog.count(); ++n)
     maps.push_back(catalog.name(n));

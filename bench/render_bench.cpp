@@ -24,6 +24,7 @@
 
 #include "bench/bench_game.h"
 #include "bench/figures.h"
+#include "engine/platform/files/sdl_file_source.h"
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/window.h"
@@ -61,8 +62,9 @@ void renderFrames(benchmark::State& state, Run run) {
   // Waits for the GPU to finish what it was given, so the frame's whole cost is timed.
   auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   BenchGame game(kZombies, nullptr, screen);
+  eng::SdlFileSource files;
   eng::PictureBook pictures = game::gamePictures();
-  eng::sdl::Painter painter(window.gl(), eng::DataReader(benchData()), pictures, game.log());
+  eng::sdl::Painter painter(window.gl(), eng::DataReader(benchData(), files), pictures, game.log());
   eng::Runtime& rt = game.rt();
   eng::RenderScaleGovernor governor;
   float took = 0;

@@ -13,6 +13,8 @@
 #                                     otherwise hand them out (<SDL2/SDL.h>, <GL/gl.h>,
 #                                     <bullet/btBulletDynamicsCommon.h>) to a target that does not
 #                                     link them.
+#   zombie_window_free                the same for SDL and GL alone, for the engine outside
+#                                     platform/ (its physics/ owns Bullet).
 #
 # tests/layers proves that a breach of each kind is refused.
 
@@ -25,38 +27,43 @@ function(zombie_layer target scope layer)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
-# Writes, for every header under `folder`, a refusing header under each of `prefixes` ("." for
-# the bare name) in `out`.
-function(zombie_refuse_headers out folder)
+# Writes, for every header under `folder`, a header in `out` that stops the compiler with
+# `reason`, under each of `prefixes` ("." for the bare name).
+function(zombie_refuse_headers out folder reason)
   file(GLOB_RECURSE headers RELATIVE ${folder} ${folder}/*.h)
   foreach(header ${headers})
     foreach(prefix ${ARGN})
       cmake_path(APPEND prefix ${header} OUTPUT_VARIABLE name)
       cmake_path(NORMAL_PATH name)
-      file(WRITE ${out}/${name} "#error \"kit/, game/ and session/ may not include SDL, GL or "
-                                "Bullet (${name}): the engine owns them\"\n")
+      file(WRITE ${out}/${name} "#error \"${reason} (${name})\"\n")
     endforeach()
   endforeach()
 endfunction()
 
 add_library(zombie_platform_free INTERFACE)
+add_library(zombie_window_free INTERFACE)
 if(NOT ANDROID)  # the phone's build has no system include folder to guard
   set(refused ${PROJECT_BINARY_DIR}/layers/refused)
-  if(NOT EXISTS ${refused})
+  if(NOT EXISTS ${refused}/window)
     # A machine without a family's headers has nothing of it to refuse.
     find_path(ZOMBIE_SDL_HEADERS SDL.h PATH_SUFFIXES SDL2)
     find_path(ZOMBIE_GL_HEADERS NAMES GLES3/gl3.h GL/gl.h)
+    set(window_reason "only engine/platform may include SDL or GL")
     if(ZOMBIE_SDL_HEADERS)
-      zombie_refuse_headers(${refused} ${ZOMBIE_SDL_HEADERS} . SDL2)
+      zombie_refuse_headers(${refused}/window ${ZOMBIE_SDL_HEADERS} "${window_reason}" . SDL2)
     endif()
     foreach(family GL GLES2 GLES3 EGL KHR)
       if(ZOMBIE_GL_HEADERS AND IS_DIRECTORY ${ZOMBIE_GL_HEADERS}/${family})
-        zombie_refuse_headers(${refused} ${ZOMBIE_GL_HEADERS}/${family} ${family})
+        zombie_refuse_headers(${refused}/window ${ZOMBIE_GL_HEADERS}/${family} "${window_reason}"
+                              ${family})
       endif()
     endforeach()
     foreach(folder ${BULLET_INCLUDE_DIRS})
-      zombie_refuse_headers(${refused} ${folder} . bullet)
+      zombie_refuse_headers(${refused}/physics ${folder} "only engine/physics may include Bullet"
+                            . bullet)
     endforeach()
   endif()
-  target_include_directories(zombie_platform_free BEFORE INTERFACE ${refused})
+  target_include_directories(zombie_window_free BEFORE INTERFACE ${refused}/window)
+  target_include_directories(zombie_platform_free BEFORE INTERFACE ${refused}/window
+                             ${refused}/physics)
 endif()

@@ -47,10 +47,10 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
       scheduler_(services.log, time_),
       lifecycle_(*this),
       haptics_(services.log, lifecycle_),
-      catalog_(DataReader(dataFolder), types_),
+      catalog_(DataReader(dataFolder, services.files), types_),
       physics_(std::make_unique<PhysicsWorld>()) {
   registerEngineTypes(types_);
-  input_.setMap(InputMap::load(DataReader(dataFolder), "assets/input.json"));
+  input_.setMap(InputMap::load(DataReader(dataFolder, services.files), "assets/input.json"));
 }
 
 void Runtime::reportPhysicsCallsTo(PhysicsCallSink* calls) {

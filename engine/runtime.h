@@ -40,10 +40,12 @@
 
 namespace eng {
 
+class FileSource;
 class ProgressStore;
 
 struct RuntimeServices {
   Log& log;
+  const FileSource& files;  // the platform's file calls the data folder is read through
   ProgressStore& store;
   Host& host;
   AudioBackend& audio;

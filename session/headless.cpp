@@ -3,6 +3,7 @@
 #include <iostream>
 #include <utility>
 
+#include "engine/platform/files/store_place.h"
 #include "session/script.h"
 #include "session/session.h"
 
@@ -12,7 +13,7 @@ int runHeadless(const Options& options, const std::string& dataFolder,
   log.setSink([](const std::string& line) { std::cout << line << "\n"; });
   auto print = [](const std::string& line) { std::cout << line << "\n"; };
 
-  SessionParts parts{dataFolder, options.store.value_or(eng::ProgressStore::defaultPath()),
+  SessionParts parts{dataFolder, options.store.value_or(eng::defaultStorePath()),
                      std::make_unique<eng::RecordingHost>(print),
                      std::make_unique<eng::SilentAudio>()};
   return exitStatusOf([&] {

@@ -13,8 +13,8 @@ Session::Session(SessionParts parts, eng::Log& log)
     : store_(eng::ProgressStore::open(parts.storePath, log)),
       host_(std::move(parts.host)),
       audio_(std::move(parts.audio)) {
-  runtime_ = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store_, *host_, *audio_},
-                                            parts.dataFolder);
+  runtime_ = std::make_unique<eng::Runtime>(
+      eng::RuntimeServices{log, files_, *store_, *host_, *audio_}, parts.dataFolder);
   game::registerGameTypes(runtime_->types());
   game::installGameHooks(*runtime_);
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
+#include "engine/platform/files/sdl_file_source.h"
 #include "engine/runtime.h"
 #include "engine/store/progress_store.h"
 
@@ -33,6 +34,7 @@ class Session {
   eng::AudioBackend& audio() { return *audio_; }
 
  private:
+  eng::SdlFileSource files_;
   std::unique_ptr<eng::ProgressStore> store_;
   std::unique_ptr<eng::Host> host_;
   std::unique_ptr<eng::AudioBackend> audio_;

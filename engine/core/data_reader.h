@@ -1,5 +1,6 @@
 // The one way the engine and the game read the files they ship with (scenes, templates, the
-// input map, fonts): whole files through SDL's file calls, relative to a data root.
+// input map, fonts): whole files through the platform's file calls (a FileSource), relative to
+// a data root.
 //
 //   DataReader   a data root and whole-file reads under it
 //   DataError    a file that cannot be opened or read, by name
@@ -8,17 +9,17 @@
 //  - A relative name uses '/' and is joined to the root. An empty root leaves it relative: on
 //    Android that reaches the APK's assets, on the desktop the working folder.
 //  - read() gives every byte of the file or throws DataError naming the file as located (the
-//    path a maintainer can look at) and why (a folder in the file's place is told as such);
-//    it never gives part of a file.
-//  - Needs no SDL_Init: SDL's file calls work without video or audio, so the headless runner
-//    and the tests read through the same calls as the phone.
+//    path a maintainer can look at) and why; it never gives part of a file.
 //  - A reader is a plain value that holds no open file; copy it freely, use it from any thread.
+//    The file source it reads through must outlive every copy.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
 namespace eng {
+
+class FileSource;
 
 class DataError : public std::runtime_error {
  public:
@@ -32,7 +33,7 @@ class DataError : public std::runtime_error {
 
 class DataReader {
  public:
-  explicit DataReader(std::string root) : root_(std::move(root)) {}
+  DataReader(std::string root, const FileSource& files) : root_(std::move(root)), files_(&files) {}
 
   const std::string& root() const { return root_; }
   // The name a file goes by in messages and in SDL's file calls.
@@ -42,6 +43,7 @@ class DataReader {
 
  private:
   std::string root_;
+  const FileSource* files_;
 };
 
 }  // namespace eng

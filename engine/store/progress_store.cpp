@@ -6,13 +6,8 @@
 //   flush / ~dtor     checkpoint; the last try, and what was lost
 #include "engine/store/progress_store.h"
 
-#ifdef __ANDROID__
-#include <SDL_system.h>
-#endif
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -107,22 +102,6 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
 
 std::unique_ptr<ProgressStore> ProgressStore::inMemory() {
   return std::unique_ptr<ProgressStore>(new ProgressStore());
-}
-
-std::string ProgressStore::defaultPath() {
-#ifdef __ANDROID__
-  // The app's internal storage: private to it, kept across updates, removed with the app.
-  const char* internal = SDL_AndroidGetInternalStoragePath();
-  return internal ? std::string(internal) + "/progress.db" : std::string();
-#else
-  // The XDG rules say a relative value is invalid and must be ignored.
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return std::string(data) + "/zombie-shooter/progress.db";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0')
-    return std::string(home) + "/.local/share/zombie-shooter/progress.db";
-  return "progress.db";
-#endif
 }
 
 // Opens the file and takes in what it holds; true once writes reach it. Trouble is logged at

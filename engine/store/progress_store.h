@@ -1,6 +1,7 @@
 // The game's saved progress: string keys, each holding an int or a string, kept in a SQLite file.
 //
-//   ProgressStore::open / inMemory / defaultPath    making a store
+//   ProgressStore::open / inMemory                  making a store (its default place:
+//                                                   engine/platform/files/store_place.h)
 //   getInt / getString / hasKey / entries           reads, served from memory
 //   setInt / setString / apply / flush              writes, on disk before they return
 //   retryWaiting                                    the periodic try of writes the disk refused,
@@ -25,9 +26,9 @@
 //    The changes that wait are saved in order, all in one transaction. A plain set that waited is
 //    saved only if the file still holds what the session saw there when the key was first
 //    changed (nothing, if none of the file could be read), or already holds the value it sets;
-//    an addition or a take is made on what the file holds then. A change that no longer fits the file gives way to it, in memory too,
-//    and one line names the keys whose changes were set aside. Closing with writes still unsaved
-//    logs how many and which keys were lost.
+//    an addition or a take is made on what the file holds then. A change that no longer fits the
+//    file gives way to it, in memory too, and one line names the keys whose changes were set aside.
+//    Closing with writes still unsaved logs how many and which keys were lost.
 //  - At flush, at each periodic try and at close the store checks that its path still leads to
 //    the file it opened, with a database's header. A file removed, replaced by another (an older
 //    copy) or overwritten gets what memory holds written back to it (a damaged one is set aside
@@ -81,11 +82,6 @@ class ProgressStore {
       Clock clock = std::chrono::steady_clock::now);
   // A store that lives only in memory (tests, fuzzing).
   static std::unique_ptr<ProgressStore> inMemory();
-  // On Android, progress.db in the app's internal storage ("" when the system cannot say, and
-  // open() then keeps the store in memory). Elsewhere $XDG_DATA_HOME/zombie-shooter/progress.db
-  // (when that variable holds an absolute path), else
-  // $HOME/.local/share/zombie-shooter/progress.db, else "progress.db".
-  static std::string defaultPath();
 
   // Gives unsaved writes a last try, waiting a moment for a lock, and logs any that are lost.
   ~ProgressStore();

@@ -11,8 +11,8 @@
 
 #include "app/windowed.h"
 #include "engine/audio/audio.h"
-#include "engine/core/paths.h"
 #include "engine/host/host.h"
+#include "engine/platform/files/data_folder.h"
 #include "session/script.h"
 #include "session/session.h"
 #include "tests/support/test_folder.h"

@@ -1,5 +1,6 @@
-# No code but the data reader (engine/core/data_reader.cpp) opens files itself: on the phone
-# the game's data is inside the APK, where only the reader's calls reach it. Scans the C++ of
+# No code but the platform's file source (engine/platform/files/sdl_file_source.cpp), which the
+# data reader reads through, opens files itself: on the phone the game's data is inside the APK,
+# where only its calls reach it. Scans the C++ of
 # engine/, kit/, game/, session/, app/, tools/ and bench/ (tests/ reads and writes its own
 # fixtures and scratch files) for the calls that open a file by name, outside comments.
 # In: SOURCE (the source tree).
@@ -9,8 +10,8 @@ set(opening_call
 # The files that may open something themselves, each with the one statement that does it (its
 # closing ';' left off, as CMake lists split there): none of them opens the game's data.
 set(allowed
-    # the reader itself
-    "engine/core/data_reader.cpp|SDL_RWops\\* stream = SDL_RWFromFile\\(file.c_str\\(\\), \"rb\"\\)"
+    # the file source the data reader reads through
+    "engine/platform/files/sdl_file_source.cpp|SDL_RWops\\* stream = SDL_RWFromFile\\(file.c_str\\(\\), \"rb\"\\)"
     # the player's own script, named by --script on the command line
     "session/session.cpp|std::ifstream file\\(\\*options.script\\)"
     # the soak's memory figures, from /proc

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
+#include "engine/platform/files/sdl_file_source.h"
 #include "engine/runtime.h"
 #include "engine/store/progress_store.h"
 #include "game/game_types.h"
@@ -28,11 +29,13 @@ struct World {
   // A new runtime over the same services, so nothing the last one read or built is kept.
   void restart() {
     runtime.reset();
-    runtime = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, data);
+    runtime =
+        std::make_unique<eng::Runtime>(eng::RuntimeServices{log, files, *store, host, audio}, data);
     game::registerGameTypes(runtime->types());
     game::installGameHooks(*runtime);
   }
   eng::Log log;
+  eng::SdlFileSource files;
   std::unique_ptr<eng::ProgressStore> store;
   eng::RecordingHost host;
   eng::SilentAudio audio;

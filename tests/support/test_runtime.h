@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
+#include "engine/platform/files/sdl_file_source.h"
 #include "engine/runtime.h"
 #include "engine/store/progress_store.h"
 
@@ -28,6 +29,12 @@ inline std::string gameData() {
   return env ? env : ZOMBIE_SOURCE_DIR;
 }
 
+// A reader of `root` through the platform's file calls, as the game reads its data.
+inline eng::DataReader readerOf(const std::string& root) {
+  static const eng::SdlFileSource files;  // holds nothing: one serves every reader
+  return eng::DataReader(root, files);
+}
+
 inline std::string fixtureData(const std::string& name) {
   return gameData() + "/tests/fixtures/" + name;
 }
@@ -41,8 +48,8 @@ struct TestRuntime {
       std::unique_ptr<eng::ProgressStore> progress = eng::ProgressStore::inMemory(),
       Operations operations = Operations::Game)
       : store(std::move(progress)) {
-    runtime =
-        std::make_unique<eng::Runtime>(eng::RuntimeServices{log, *store, host, audio}, dataFolder);
+    runtime = std::make_unique<eng::Runtime>(eng::RuntimeServices{log, files, *store, host, audio},
+                                             dataFolder);
     registerLayerTypes(runtime->types());
     if (operations == Operations::Game) installLayerOperations(*runtime);
   }
@@ -74,6 +81,7 @@ struct TestRuntime {
   }
 
   eng::Log log;
+  eng::SdlFileSource files;
   std::unique_ptr<eng::ProgressStore> store;
   eng::RecordingHost host;
   eng::SilentAudio audio;

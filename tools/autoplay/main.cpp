@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/paths.h"
+#include "engine/platform/files/data_folder.h"
 #include "tools/autoplay/play.h"
 
 int main(int argc, char** argv) {

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
+#include "engine/platform/files/data_folder.h"
 #include "session/command_line.h"
 #include "session/session.h"
 

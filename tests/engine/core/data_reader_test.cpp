@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/core/paths.h"
+#include "engine/platform/files/data_folder.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/test_runtime.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class ReadsWholeFiles : public DataFolder, public ::testing::WithParamInterface<
 
 TEST_P(ReadsWholeFiles, EveryByteComesBackUnchanged) {
   write(GetParam().relative, GetParam().bytes);
-  EXPECT_EQ(eng::DataReader(root()).read(GetParam().relative), GetParam().bytes);
+  EXPECT_EQ(testing_support::readerOf(root()).read(GetParam().relative), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DataFolder, TheGamesOwnFontReadsWhole) {
-  eng::DataReader game(ZOMBIE_SOURCE_DIR);
+  eng::DataReader game = testing_support::readerOf(ZOMBIE_SOURCE_DIR);
   const char* font = "assets/fonts/DejaVuSans-Bold.ttf";
   EXPECT_EQ(game.read(font).size(), fs::file_size(fs::path(ZOMBIE_SOURCE_DIR) / font));
 }
@@ -72,7 +73,7 @@ class RefusesNamingTheFile : public DataFolder, public ::testing::WithParamInter
 TEST_P(RefusesNamingTheFile, AndSaysWhy) {
   write("scenes/here.json", "{}");
   const Refusal& r = GetParam();
-  eng::DataReader data(root());
+  eng::DataReader data = testing_support::readerOf(root());
   try {
     data.read(r.relative);
     FAIL() << r.relative << " was read";
@@ -95,7 +96,7 @@ TEST_F(DataFolder, AnEmptyRootLeavesNamesRelative) {
   write("assets/input.json", "{\"buttons\": {}}");
   fs::path before = fs::current_path();
   fs::current_path(root());
-  eng::DataReader here("");
+  eng::DataReader here = testing_support::readerOf("");
   EXPECT_EQ(here.locate("assets/input.json"), "assets/input.json");
   std::string got = here.read("assets/input.json");
   fs::current_path(before);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_runtime.h"
+
 namespace {
 
 using eng::TouchPhase;
@@ -77,9 +79,10 @@ TEST(NamedInputs, TheMapBindsKeysToButtonsAndAxesAndDirectValuesWin) {
 }
 
 TEST(NamedInputs, TheGamesInputMapFileReads) {
-  eng::InputMap map = eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
+  eng::InputMap map =
+      eng::InputMap::load(testing_support::readerOf(ZOMBIE_SOURCE_DIR), "assets/input.json");
   EXPECT_EQ(map.buttons.at("Jump"), std::vector<std::string>{"Space"});
-  EXPECT_THROW(eng::InputMap::load(eng::DataReader("/nonexistent"), "input.json"),
+  EXPECT_THROW(eng::InputMap::load(testing_support::readerOf("/nonexistent"), "input.json"),
                std::runtime_error);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "tests/support/test_runtime.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ class TheGamesInputMap : public ::testing::TestWithParam<HubName> {
  protected:
   static const eng::InputMap& map() {
     static const eng::InputMap m =
-        eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
+        eng::InputMap::load(testing_support::readerOf(ZOMBIE_SOURCE_DIR), "assets/input.json");
     return m;
   }
 };
@@ -228,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TheGamesInputMapControls, EveryHeldControlHasAButtonWithKeys) {
-  eng::InputMap map = eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
+  eng::InputMap map =
+      eng::InputMap::load(testing_support::readerOf(ZOMBIE_SOURCE_DIR), "assets/input.json");
   ASSERT_FALSE(map.touches.empty());
   for (const auto& [button, control] : map.touches) {
     ASSERT_TRUE(map.buttons.count(button)) << button << " presses " << control;
@@ -242,7 +244,8 @@ TEST(TheGamesInputMapControls, EveryHeldControlHasAButtonWithKeys) {
 }
 
 TEST(TheGamesInputMapControls, NoKeyIsBoundTwice) {
-  eng::InputMap map = eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
+  eng::InputMap map =
+      eng::InputMap::load(testing_support::readerOf(ZOMBIE_SOURCE_DIR), "assets/input.json");
   std::map<std::string, std::string> owner;
   auto claim = [&](const std::string& key, const std::string& what) {
     auto [it, fresh] = owner.emplace(key, what);

@@ -259,7 +259,8 @@ TEST(KeyNames, AreThePumpsOwnSpelledExactly) {
 }
 
 TEST(KeyNames, EveryKeyOfTheGamesInputMapIsOneThePumpGives) {
-  eng::InputMap map = eng::InputMap::load(eng::DataReader(ZOMBIE_SOURCE_DIR), "assets/input.json");
+  eng::InputMap map =
+      eng::InputMap::load(testing_support::readerOf(ZOMBIE_SOURCE_DIR), "assets/input.json");
   EXPECT_NO_THROW(map.checkKeyNames(eng::sdl::isKeyName));
   map.buttons["Fire"].push_back("Mosue Left");
   try {

@@ -68,7 +68,8 @@ class GlFrame : public ::testing::Test {
   eng::sdl::Window window{testing_support::hiddenWindow(kScreen)};
   int discsMade = 0;
   eng::PictureBook book = pictures();
-  eng::sdl::Painter painter{window.gl(), eng::DataReader(testing_support::gameData()), book, t.log};
+  eng::sdl::Painter painter{window.gl(), testing_support::readerOf(testing_support::gameData()),
+                            book, t.log};
   eng::Camera* camera = nullptr;
   eng::Light* light = nullptr;
 };
@@ -181,8 +182,8 @@ TEST_F(GlFrame, HiddenShapesAndAHiddenCameraAreNotDrawn) {
 
 TEST_F(GlFrame, LowMemoryDropsTheGeneratedPicturesAndLabelsAndTheNextFrameLooksTheSame) {
   eng::sdl::RenderStats stats;
-  eng::sdl::GuiRenderer gui(window.gl(), eng::DataReader(testing_support::gameData()), book, t.log,
-                            stats);
+  eng::sdl::GuiRenderer gui(window.gl(), testing_support::readerOf(testing_support::gameData()),
+                            book, t.log, stats);
   eng::DrawItem label;
   label.kind = eng::DrawItem::Kind::Label;
   label.rect = {10, 10, 200, 40};
@@ -238,8 +239,8 @@ class GlGui : public GlFrame {
     return painter.readPixels(kScreen);
   }
   eng::sdl::RenderStats stats;
-  eng::sdl::GuiRenderer gui{window.gl(), eng::DataReader(testing_support::gameData()), book, t.log,
-                            stats};
+  eng::sdl::GuiRenderer gui{window.gl(), testing_support::readerOf(testing_support::gameData()),
+                            book, t.log, stats};
 };
 
 TEST_F(GlGui, PicturesAndLabelsOfAListAreDrawnInOneCallEachWithItsOwnTint) {

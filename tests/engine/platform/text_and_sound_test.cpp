@@ -29,7 +29,7 @@ namespace {
 
 class TextFit : public ::testing::Test {
  protected:
-  eng::sdl::TextRenderer text{eng::DataReader(testing_support::gameData())};
+  eng::sdl::TextRenderer text{testing_support::readerOf(testing_support::gameData())};
 };
 
 TEST_F(TextFit, TextThatFitsIsLeftAlone) {

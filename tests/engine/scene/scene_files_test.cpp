@@ -232,7 +232,7 @@ TEST_F(SceneFiles, AnUnknownSceneIsRefusedByNameAndByNumber) {
 TEST(SceneList, AMissingListIsRefusedNamingItsFile) {
   try {
     eng::TypeRegistry types;
-    eng::SceneCatalog catalog{eng::DataReader("/nowhere"), types};
+    eng::SceneCatalog catalog{testing_support::readerOf("/nowhere"), types};
     FAIL() << "a catalog without a scene list";
   } catch (const eng::SceneError& e) {
     EXPECT_NE(std::string(e.what()).find("/nowhere/scenes/scenes.json"), std::string::npos);

@@ -4,7 +4,7 @@
 //   bad files and paths            damaged files set aside, unusable paths, failing disk writes
 //   files unusable for now         left in place, shown when readable, writes kept and retried,
 //                                  another program's lock never waited for, losses reported
-//   defaultPath                    the environment variables it follows
+//   the default place              the environment variables it follows
 // Every file test gets a folder of its own, removed afterwards.
 #include "engine/store/progress_store.h"
 
@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/files/store_place.h"
 #include "tests/support/child_process.h"
 #include "tests/support/test_folder.h"
 
@@ -1153,7 +1154,7 @@ TEST_F(ProgressStoreFile, AnAdditionToTextThatIsNoNumberSaysItCountedItAsZero) {
       << log.lines()[0];
 }
 
-// --- defaultPath -----------------------------------------------------------------------------
+// --- the default place -------------------------------------------------------------------------
 
 // Sets or clears environment variables for one test and puts them back afterwards.
 class EnvironmentGuard {
@@ -1198,7 +1199,7 @@ TEST(ProgressStoreDefaultPath, FollowsXdgDataHomeThenHomeThenTheWorkingFolder) {
     EnvironmentGuard env;
     env.set("XDG_DATA_HOME", c.xdg);
     env.set("HOME", c.home);
-    EXPECT_EQ(ProgressStore::defaultPath(), c.expected);
+    EXPECT_EQ(defaultStorePath(), c.expected);
   }
 }
 

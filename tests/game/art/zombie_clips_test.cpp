@@ -15,8 +15,8 @@ using Name = FigurePart::Name;
 
 class ZombieClips : public ::testing::Test {
  protected:
-  eng::FigureClips clips = eng::FigureClips::load(eng::DataReader(testing_support::gameData()),
-                                                  "assets/figure_clips.json");
+  eng::FigureClips clips = eng::FigureClips::load(
+      testing_support::readerOf(testing_support::gameData()), "assets/figure_clips.json");
 };
 
 void expectSame(const FigurePose& a, const FigurePose& b) {

@@ -1,4 +1,4 @@
-#include "engine/core/paths.h"
+#include "engine/platform/files/data_folder.h"
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
