@@ -70,7 +70,7 @@ void printObject(const eng::SceneObject& object, std::ostream& out) {
 // The scene's tree as read from its file, before any component has run.
 std::string loadedTree(const std::string& name) {
   TestRuntime t;
-  eng::SceneCatalog catalog(eng::DataReader(gameData()), t.rt().types());
+  eng::SceneCatalog catalog(testing_support::readerOf(gameData()), t.rt().types());
   eng::Scene scene(t.rt(), catalog, name, catalog.number(name));
   catalog.populate(scene);
   std::ostringstream out;

@@ -26,7 +26,7 @@ inline bool placesThePlayer(const std::string& scene) {
 // Every map, in the scene list's order.
 inline std::vector<std::string> everyMap() {
   eng::TypeRegistry noTypes;
-  eng::SceneCatalog catalog(eng::DataReader(gameData()), noTypes);
+  eng::SceneCatalog catalog(readerOf(gameData()), noTypes);
   std::vector<std::string> maps;
   for (int i = 0; i < catalog.count(); ++i)
     if (placesThePlayer(catalog.name(i))) maps.push_back(catalog.name(i));
