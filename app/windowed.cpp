@@ -115,7 +115,7 @@ struct Display {
   eng::sdl::Painter painter;
   eng::sdl::EventPump events;
   const eng::DesktopHost* standIns;
-  eng::Gui overlay;
+  eng::GuiDriver overlay;
   eng::sdl::FpsMeter fps;
   bool showFps = false;
   bool played;
@@ -139,7 +139,7 @@ void play(Display& display, eng::Runtime& rt, eng::DesktopHost* standIns, Sessio
           const PlayedFrameHook& afterFrame) {
   if (recorder) rt.input().setJournal(recorder);
   eng::sdl::FrameTimer timer;
-  eng::Input adInput;
+  eng::InputFeed adInput;
   auto standInUp = [standIns] { return standIns && standIns->showing(); };
   bool wasAd = false;
   for (;;) {

@@ -101,7 +101,7 @@ void BenchGame::placeZombies(int count) {
 // The hub lays out its look area and the fire button on its first frame, for this screen:
 // the fingers go down from the second frame on, where the layout puts them.
 void BenchGame::feedInput() {
-  eng::Input& in = rt().input();
+  eng::InputFeed& in = rt().input();
   if (frames_ == 0) {
     in.setAxis("Joystick Move Y", 1);
     return;

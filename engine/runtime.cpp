@@ -105,7 +105,7 @@ void Runtime::frame(float dt) {
   //    paused on going away does not advance; progress writes that wait for the disk, when
   //    their retry is due; then host messages, the host's safe area and this frame's input.
   lifecycle_.deliver();
-  store_.retryWaiting();
+  ProgressUpkeep::retryWaiting(store_);
   int physicsSteps = time_.advance(dt);
   deliverHostMessages();
   if (std::optional<Insets> safe = host_.takeSafeArea()) setSafeArea(*safe);

@@ -59,6 +59,12 @@ class Runtime : public Services {
 
   bool hasScene() const { return scene_ != nullptr; }
   TypeRegistry& types() { return types_; }
+  // The clock, the input and the GUI as their owner holds them, to drive and to feed: the
+  // program's, the runner's and the tests' way in. Components get them through Services,
+  // without those calls.
+  FrameClockDriver& time() { return time_; }
+  InputFeed& input() { return input_; }
+  GuiDriver& gui() { return gui_; }
   const SceneCatalog& catalog() const { return catalog_; }
 
   // Loads at once, between frames; throws SceneError when the scene is unknown or bad.
@@ -101,10 +107,10 @@ class Runtime : public Services {
   ProgressStore& store_;
   Host& host_;
   Audio audio_;
-  FrameClock time_;
+  FrameClockDriver time_;
   Random random_;
-  Input input_;
-  Gui gui_;
+  InputFeed input_;
+  GuiDriver gui_;
   Scheduler scheduler_;
   AppLifecycle lifecycle_;
   Haptics haptics_;

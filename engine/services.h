@@ -1,12 +1,18 @@
 // What a component may use of the engine: every service it reaches through rt(), one line
 // each. The program's controls (running a frame, loading at once, the screen's size and safe
 // area, and what the window reads back) are on eng::Runtime (engine/runtime.h), for app/ and
-// the tools alone; a component cannot reach them.
+// the tools alone; a component cannot reach them. Nor can it reach a service's own upkeep,
+// which the runtime does each frame: starting the clock, the input, the GUI's passes, the
+// scene's first frames and removals, the scheduler's due calls, the store's retries. Those
+// calls are on the owner types the runtime holds (FrameClockDriver, InputFeed, GuiDriver) or
+// open to the runtime alone (Scene, Scheduler, ProgressUpkeep).
 //
 //   time()            frame time, time scale, game clock, time since the scene loaded
 //   log()             the engine log; numbers in it go through formatNumber
 //   random()          the one seedable random source
-//   store()           the persistent progress store; every write is on disk when it returns
+//   store()           the persistent progress store; a write is in the file when it returns,
+//                     or, while the disk refuses it, kept in memory and tried again
+//                     (engine/store/progress_store.h)
 //   input()           this frame's touches, keys, named buttons and axes
 //   gui()             the immediate-mode GUI of the current onGui pass, and the frame's draw list
 //   audio()           voices, one-shots at a point, the global pause

@@ -25,12 +25,14 @@ class FrameClock {
   double unscaledClock() const { return unscaledClock_; }
   float sinceLoad() const { return sinceLoad_; }
   long frameCount() const { return frames_; }
-  // Inside a physics step, the step's length; elsewhere the frame's.
+  // The physics step's length, inside a step and outside it alike.
   float fixedDeltaTime() const { return kPhysicsStep; }
   // Physics steps begun since the clock started, the current one included: what is worked out
   // once per step for many components keys on it.
   long physicsStepCount() const { return physicsSteps_; }
-  void beginPhysicsStep() { ++physicsSteps_; }
+
+ protected:
+  // What the runtime drives, published by FrameClockDriver below.
 
   // Starts a frame of `dt` real seconds; returns how many physics steps it owes.
   int advance(float dt) {
@@ -51,6 +53,7 @@ class FrameClock {
     return steps;
   }
   void sceneLoaded() { sinceLoad_ = 0; }
+  void beginPhysicsStep() { ++physicsSteps_; }
 
  private:
   float timeScale_ = 1;
@@ -60,6 +63,14 @@ class FrameClock {
   float physicsDebt_ = 0;
   long frames_ = 0;
   long physicsSteps_ = 0;
+};
+
+// The clock as the runtime holds it: it starts each frame and each physics step.
+class FrameClockDriver final : public FrameClock {
+ public:
+  using FrameClock::advance;
+  using FrameClock::beginPhysicsStep;
+  using FrameClock::sceneLoaded;
 };
 
 }  // namespace eng

@@ -51,12 +51,15 @@ class Gui {
   int pass() const { return pass_; }
   bool painting() const { return pass_ == kPasses - 1; }
 
-  // The runtime's side.
-  void beginFrame();
-  void beginPass(int pass);
+  // A widget kept on screen across the passes, drawn first.
   void addRetained(DrawItem item) { retained_.push_back(std::move(item)); }
   // The previous complete frame's list.
   const std::vector<DrawItem>& drawList() const { return lastFrame_; }
+
+ protected:
+  // The runtime's side, published by GuiDriver below.
+  void beginFrame();
+  void beginPass(int pass);
   void endFrame();
 
  private:
@@ -64,6 +67,14 @@ class Gui {
 
   int pass_ = 0;
   std::vector<DrawItem> retained_, immediate_, lastFrame_;
+};
+
+// The GUI as its owner holds it: the runtime, and the window's own overlay.
+class GuiDriver final : public Gui {
+ public:
+  using Gui::beginFrame;
+  using Gui::beginPass;
+  using Gui::endFrame;
 };
 
 }  // namespace eng

@@ -106,28 +106,12 @@ class Input {
   // The middle of a named on-screen control in touch coordinates; none when it is not there.
   using LocateControl = std::function<std::optional<Vec2>(const std::string& control)>;
 
-  void setMap(InputMap map) { map_ = std::move(map); }
   const InputMap& map() const { return map_; }
-  // Everything fed from now on is also told to `journal` (null: nobody), releaseAll() as the
-  // let-go of each thing it lets go.
-  void setJournal(InputJournal* journal) { journal_ = journal; }
-
-  // Feeding, between frames.
-  void setKey(const std::string& name, bool down);
-  void setButton(const std::string& name, bool down);
-  void setAxis(const std::string& name, float value);
-  void touch(int fingerId, TouchPhase phase, Vec2 position, bool byFinger = true);
-  void setGyro(Vec3 deviceRate, DeviceHold hold);
-  void releaseAll();
   // Whether the button is held by what has been fed so far (between frames: the next
   // snapshot's value, which button() gives only after beginFrame()).
   bool held(const std::string& button) const {
     return buttonIn(button, heldKeys_.now, heldButtons_.now);
   }
-
-  // The runtime calls this at the start of each frame, saying where the held controls are
-  // (none: nothing is on screen); it also drops the pointer capture.
-  void beginFrame(const LocateControl& locate = {});
 
   // Asks, for this frame, for the captured pointer to drag a finger inside `dragArea` (touch
   // coordinates: origin bottom-left, y up).
@@ -150,6 +134,25 @@ class Input {
   float axis(const std::string& name) const;
   // Radians a second about the screen's axes (x right, y up, z towards the player).
   Vec3 gyro() const { return gyro_; }
+
+ protected:
+  // What the runtime and the platform feed, published by InputFeed below; a component reads the
+  // snapshot and cannot feed it.
+  void setMap(InputMap map) { map_ = std::move(map); }
+  // Everything fed from now on is also told to `journal` (null: nobody), releaseAll() as the
+  // let-go of each thing it lets go.
+  void setJournal(InputJournal* journal) { journal_ = journal; }
+
+  // Feeding, between frames.
+  void setKey(const std::string& name, bool down);
+  void setButton(const std::string& name, bool down);
+  void setAxis(const std::string& name, float value);
+  void touch(int fingerId, TouchPhase phase, Vec2 position, bool byFinger = true);
+  void setGyro(Vec3 deviceRate, DeviceHold hold);
+  void releaseAll();
+  // The runtime calls this at the start of each frame, saying where the held controls are
+  // (none: nothing is on screen); it also drops the pointer capture.
+  void beginFrame(const LocateControl& locate = {});
 
  private:
   bool buttonIn(const std::string& name, const std::set<std::string>& keys,
@@ -179,6 +182,20 @@ class Input {
   std::optional<Rect> pointerCapture_;
   Vec3 fedGyro_{0, 0, 0}, gyro_{0, 0, 0};
   InputJournal* journal_ = nullptr;
+};
+
+// The input as its owner holds it: the runtime, the platform's event pump, the runner and tests.
+class InputFeed final : public Input {
+ public:
+  using Input::beginFrame;
+  using Input::releaseAll;
+  using Input::setAxis;
+  using Input::setButton;
+  using Input::setGyro;
+  using Input::setJournal;
+  using Input::setKey;
+  using Input::setMap;
+  using Input::touch;
 };
 
 }  // namespace eng

@@ -53,11 +53,6 @@ class Scene {
   // False while the scene file is being read: components get no callbacks until every field
   // and reference is in place. goLive() then runs onCreate/onEnable in scene order.
   bool live() const { return live_ && holds_ == 0; }
-  void goLive();
-  // While held, components made or shown get no callbacks: a template instance is read whole
-  // (fields, references, placement) before any of its components runs.
-  void holdCallbacks() { ++holds_; }
-  void releaseCallbacks() { --holds_; }
 
   SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
   // Instances a template at a position and orientation; its components see onCreate at once.
@@ -89,10 +84,6 @@ class Scene {
   const std::vector<Component*>& withCallback(FrameCallback callback) const {
     return withCallback_[static_cast<size_t>(callback)];
   }
-  // The components that have not yet had their first frame, in creation order; the runtime's
-  // first-frame walk marks those it starts, and dropStarted() then lets them go.
-  const std::vector<Component*>& unstarted() const { return unstarted_; }
-  void dropStarted();
   // Every component that is a T, hidden ones included, with its T part: in creation order, or
   // in scene order (an object's own components in theirs). Both lists are kept, and gathered
   // again after components come or go or the hierarchy changes; a walk that may add or remove
@@ -151,11 +142,22 @@ class Scene {
   }
 
   void scheduleRemoval(SceneObject* object);
-  // End of frame: objects marked for removal leave, with their children.
-  void applyRemovals();
 
  private:
   friend class SceneObject;
+  // The frame's own steps, which only the runtime takes.
+  friend class Runtime;
+  void goLive();
+  // While held, components made or shown get no callbacks: a template instance is read whole
+  // (fields, references, placement) before any of its components runs.
+  void holdCallbacks() { ++holds_; }
+  void releaseCallbacks() { --holds_; }
+  // The components that have not yet had their first frame, in creation order; the runtime's
+  // first-frame walk marks those it starts, and dropStarted() then lets them go.
+  const std::vector<Component*>& unstarted() const { return unstarted_; }
+  void dropStarted();
+  // End of frame: objects marked for removal leave, with their children.
+  void applyRemovals();
   void registerComponent(Component* c);
   void addRoot(SceneObject* o);
   void removeRoot(SceneObject* o);

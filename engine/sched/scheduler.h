@@ -38,11 +38,12 @@ class Scheduler {
   void stopRoutines(Component& owner);
   int routineCount() const { return static_cast<int>(routines_.size()); }
 
-  // The runtime's "due calls and routines" step.
+ private:
+  // The frame's own steps, which only the runtime takes: its "due calls and routines" step.
+  friend class Runtime;
   void runDue();
   void clear();
 
- private:
   struct Call {
     Ref<Component> target;
     std::string operation;

@@ -4,8 +4,8 @@
 //                                                   engine/platform/files/store_place.h)
 //   getInt / getString / hasKey / entries           reads, served from memory
 //   setInt / setString / apply / flush              writes, on disk before they return
-//   retryWaiting                                    the periodic try of writes the disk refused,
-//                                                   and the periodic look at the file
+//   ProgressUpkeep::retryWaiting                    the keeper's periodic try of writes the disk
+//                                                   refused, and its periodic look at the file
 //
 // Contracts:
 //  - Reads never touch the disk. The whole store is loaded when it opens and kept in memory, so
@@ -110,16 +110,18 @@ class ProgressStore {
   // Tries the writes that wait and checkpoints the write-ahead log fully into the main file,
   // emptying the log file. Never waits for a lock.
   void flush();
-  // Once the retry interval has passed since the last try: checks the file's place and tries the
-  // writes that wait (and a file that could not be used) again. Costs a clock read between
-  // tries. The runtime calls it every frame.
-  void retryWaiting();
 
   // True when writes reach a file now; false for inMemory(), for a store that fell back to
   // memory, and while the file cannot be used.
   bool persistent() const { return file_ != nullptr; }
 
  private:
+  // Once the retry interval has passed since the last try: checks the file's place and tries the
+  // writes that wait (and a file that could not be used) again. Costs a clock read between
+  // tries. Its keeper calls it every frame (ProgressUpkeep below).
+  friend class ProgressUpkeep;
+  void retryWaiting();
+
   using Values = std::unordered_map<std::string, std::optional<StoredValue>>;
   // A change the file has not taken yet.
   struct Waiting {
@@ -163,6 +165,13 @@ class ProgressStore {
   std::chrono::steady_clock::time_point nextRetry_{};
   bool reportedDiskTrouble_ = false;
   bool reportedOddRows_ = false;
+};
+
+// What only the store's keeper calls: the runtime, every frame, and tests that move the clock.
+// A component gets the store without it.
+class ProgressUpkeep {
+ public:
+  static void retryWaiting(ProgressStore& store) { store.retryWaiting(); }
 };
 
 }  // namespace eng

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     eng::InputMap map =
         eng::InputMap::parse(std::string(reinterpret_cast<const char*>(data), size), "input.json");
-    eng::Input input;
+    eng::InputFeed input;
     input.setMap(map);
     for (auto& [name, keys] : map.buttons)
       for (auto& k : keys) input.setKey(k, true);

@@ -37,7 +37,7 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
     // back twice.
     float dts[] = {0.016f, 0.021f, 0.0165f};
     for (int frame = 0; frame < 240; ++frame) {
-      eng::Input& in = live.rt().input();
+      eng::InputFeed& in = live.rt().input();
       if (frame == 10 || frame == 40) in.setKey("Escape", true);
       if (frame == 12 || frame == 43) in.setKey("Escape", false);
       if (frame == 60) in.touch(1, eng::TouchPhase::Began, {760, 800 - 370});

@@ -112,7 +112,7 @@ void Hands::feedQuick() {
 void Hands::feedLook() {
   if (!hub_.Aiming) return;
   eng::Rect area = lookArea();
-  eng::Input& input = rt_.input();
+  eng::InputFeed& input = rt_.input();
   if (!lookAt_) {
     lookAt_ = middle(area);
     input.touch(kLookFinger, eng::TouchPhase::Began, *lookAt_);
@@ -131,7 +131,7 @@ void Hands::feedLook() {
 
 void Hands::feedWalk() {
   if (!hub_.joystick || !hub_.Aiming) return;
-  eng::Input& input = rt_.input();
+  eng::InputFeed& input = rt_.input();
   if (!thumbAt_) {
     thumbHome_ = joystickHome();
     thumbAt_ = thumbHome_;

@@ -47,7 +47,7 @@ EventPump::~EventPump() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
-bool EventPump::pump(Runtime& rt, Input* feed) {
+bool EventPump::pump(Runtime& rt, InputFeed* feed) {
   fingers_.nextFrame();
   followCapture(rt.input());
   mouseMotion_ = {0, 0};
@@ -81,7 +81,7 @@ void EventPump::release(Runtime& rt) {
 }
 
 // The captured pointer needs focus too: another window's clicks must not land in the game.
-void EventPump::followCapture(Input& game) {
+void EventPump::followCapture(InputFeed& game) {
   bool want = wanted_.has_value() && focused_ && !altHeld_;
   if (want == captured_) return;
   if (want && mouseDown_) {
@@ -101,7 +101,7 @@ void EventPump::setCaptured(bool on) {
   captured_ = on;
 }
 
-void EventPump::handle(const SDL_Event& e, Runtime& rt, Input* feed) {
+void EventPump::handle(const SDL_Event& e, Runtime& rt, InputFeed* feed) {
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -144,7 +144,7 @@ void EventPump::handle(const SDL_Event& e, Runtime& rt, Input* feed) {
   if (feed) this->feed(e, *feed);
 }
 
-void EventPump::feed(const SDL_Event& e, Input& input) {
+void EventPump::feed(const SDL_Event& e, InputFeed& input) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -197,7 +197,7 @@ void EventPump::feed(const SDL_Event& e, Input& input) {
   }
 }
 
-void EventPump::mouseButton(const SDL_MouseButtonEvent& b, Input& input) {
+void EventPump::mouseButton(const SDL_MouseButtonEvent& b, InputFeed& input) {
   if (b.which == SDL_TOUCH_MOUSEID) return;
   bool down = b.type == SDL_MOUSEBUTTONDOWN;
   if (b.button != SDL_BUTTON_LEFT || captured_) {
@@ -215,7 +215,7 @@ Vec2 EventPump::touchPoint(Vec2 windowPoint) const {
   return {p.x, window_.drawableSize().y - p.y};
 }
 
-void EventPump::finger(const SDL_TouchFingerEvent& f, Input& input) {
+void EventPump::finger(const SDL_TouchFingerEvent& f, InputFeed& input) {
   Vec2 size = window_.drawableSize();
   Vec2 point(f.x * size.x, size.y - f.y * size.y);
   if (f.type == SDL_FINGERDOWN) {
@@ -228,7 +228,7 @@ void EventPump::finger(const SDL_TouchFingerEvent& f, Input& input) {
   if (f.type == SDL_FINGERUP) fingers_.up(f.fingerId);
 }
 
-void EventPump::controllerAxis(const SDL_ControllerAxisEvent& a, Input& input) {
+void EventPump::controllerAxis(const SDL_ControllerAxisEvent& a, InputFeed& input) {
   switch (a.axis) {
     case SDL_CONTROLLER_AXIS_LEFTX:
       input.setAxis("Joystick Move X", stick(a.value, false));
@@ -253,7 +253,7 @@ void EventPump::controllerAxis(const SDL_ControllerAxisEvent& a, Input& input) {
   }
 }
 
-void EventPump::controllerButton(const SDL_ControllerButtonEvent& b, Input& input) {
+void EventPump::controllerButton(const SDL_ControllerButtonEvent& b, InputFeed& input) {
   bool down = b.state == SDL_PRESSED;
   if (b.button == SDL_CONTROLLER_BUTTON_BACK) {
     input.setKey("Escape", down);

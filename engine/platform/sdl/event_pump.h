@@ -48,7 +48,7 @@
 
 namespace eng {
 class Runtime;
-class Input;
+class InputFeed;
 }  // namespace eng
 
 namespace eng::sdl {
@@ -67,7 +67,7 @@ class EventPump {
 
   // Handles every pending event, feeding input to `feed` (none: window events only); false
   // once the window has been asked to close. Call it once per frame, before the frame runs.
-  bool pump(Runtime& rt, Input* feed);
+  bool pump(Runtime& rt, InputFeed* feed);
   // The game's wish for the pointer after a frame (Input::pointerCapture()); none gives the
   // pointer back. Takes effect at the next pump.
   void wantCapture(const std::optional<Rect>& dragArea) { wanted_ = dragArea; }
@@ -81,16 +81,16 @@ class EventPump {
   void rumble(float strength, float seconds);
 
  private:
-  void followCapture(Input& game);
+  void followCapture(InputFeed& game);
   void setCaptured(bool on);
-  void handle(const SDL_Event& e, Runtime& rt, Input* feed);
-  void feed(const SDL_Event& e, Input& input);
-  void mouseButton(const SDL_MouseButtonEvent& b, Input& input);
+  void handle(const SDL_Event& e, Runtime& rt, InputFeed* feed);
+  void feed(const SDL_Event& e, InputFeed& input);
+  void mouseButton(const SDL_MouseButtonEvent& b, InputFeed& input);
   void focus(Runtime& rt, bool gained);
   void appEvent(Runtime& rt, Uint32 type);
-  void finger(const SDL_TouchFingerEvent& f, Input& input);
-  void controllerAxis(const SDL_ControllerAxisEvent& a, Input& input);
-  void controllerButton(const SDL_ControllerButtonEvent& b, Input& input);
+  void finger(const SDL_TouchFingerEvent& f, InputFeed& input);
+  void controllerAxis(const SDL_ControllerAxisEvent& a, InputFeed& input);
+  void controllerButton(const SDL_ControllerButtonEvent& b, InputFeed& input);
   Vec2 touchPoint(Vec2 windowPoint) const;
   // The player has the game in front of them: in focus and not in the background.
   bool present() const { return focused_ && !background_; }

@@ -15,7 +15,7 @@ bool insideEdges(const Rect& area, Vec2 p) {
 
 }  // namespace
 
-void SyntheticFingers::drag(Input& input, const Rect& area, Vec2 motion) {
+void SyntheticFingers::drag(InputFeed& input, const Rect& area, Vec2 motion) {
   if (!drag_) {
     Finger f{ids_.claim(), {area.x + area.width / 2, area.y + area.height / 2}};
     input.touch(f.id, TouchPhase::Began, f.at, false);
@@ -32,7 +32,7 @@ void SyntheticFingers::drag(Input& input, const Rect& area, Vec2 motion) {
   input.touch(drag_->id, TouchPhase::Moved, next, false);
 }
 
-void SyntheticFingers::endDrag(Input& input) {
+void SyntheticFingers::endDrag(InputFeed& input) {
   if (!drag_) return;
   lift(input, *drag_);
   drag_.reset();
@@ -43,7 +43,7 @@ void SyntheticFingers::forget() {
   drag_.reset();
 }
 
-void SyntheticFingers::lift(Input& input, const Finger& finger) {
+void SyntheticFingers::lift(InputFeed& input, const Finger& finger) {
   input.touch(finger.id, TouchPhase::Ended, finger.at, false);
   ids_.release(finger.id);
 }

@@ -25,9 +25,9 @@ class SyntheticFingers {
   explicit SyntheticFingers(TouchIds& ids) : ids_(ids) {}
 
   // `area` and `motion` in touch coordinates (origin bottom-left, y up).
-  void drag(Input& input, const Rect& area, Vec2 motion);
+  void drag(InputFeed& input, const Rect& area, Vec2 motion);
   // Lifts the drag finger, if one is down.
-  void endDrag(Input& input);
+  void endDrag(InputFeed& input);
   // Starts over with no finger down, sending nothing: for after Input::releaseAll(), which has
   // already cancelled them.
   void forget();
@@ -39,7 +39,7 @@ class SyntheticFingers {
     int id;
     Vec2 at;
   };
-  void lift(Input& input, const Finger& finger);
+  void lift(InputFeed& input, const Finger& finger);
 
   TouchIds& ids_;
   std::optional<Finger> drag_;

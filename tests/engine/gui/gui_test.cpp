@@ -15,7 +15,7 @@ using testing_support::TestRuntime;
 namespace {
 
 TEST(Gui, OnlyThePaintPassIsKeptAndTheMatrixScalesAndShifts) {
-  eng::Gui gui;
+  eng::GuiDriver gui;
   gui.beginFrame();
   for (int pass = 0; pass < eng::Gui::kPasses; ++pass) {
     gui.beginPass(pass);
@@ -32,7 +32,7 @@ TEST(Gui, OnlyThePaintPassIsKeptAndTheMatrixScalesAndShifts) {
 }
 
 TEST(Gui, TintAndRotationApplyToWhatIsDrawnAfterThem) {
-  eng::Gui gui;
+  eng::GuiDriver gui;
   gui.beginFrame();
   gui.beginPass(eng::Gui::kPasses - 1);
   gui.image({0, 0, 10, 10}, "plain");

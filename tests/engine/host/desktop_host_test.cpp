@@ -21,7 +21,7 @@ class Desktop : public ::testing::Test {
     for (float t = 0; t < seconds; t += 0.25f) host.update(0.25f, idle, screen);
   }
   std::vector<DrawItem> drawn() {
-    eng::Gui gui;
+    eng::GuiDriver gui;
     gui.beginFrame();
     host.draw(gui);
     gui.endFrame();
@@ -35,7 +35,7 @@ class Desktop : public ::testing::Test {
   // A click that goes down and comes up at a point given from the top-left, as drawn.
   void clickAt(eng::Vec2 fromTop) {
     eng::Vec2 p{fromTop.x, screen.y - fromTop.y};
-    eng::Input input;
+    eng::InputFeed input;
     input.touch(0, eng::TouchPhase::Began, p);
     input.beginFrame();
     host.update(0, input, screen);
@@ -53,7 +53,7 @@ class Desktop : public ::testing::Test {
   eng::DesktopHost::Sink log = [this](const std::string& line) { logged.push_back(line); };
   // The window started for trying the ad flows; a plain desktop window is `desktop` below.
   eng::DesktopHost host{log, true};
-  eng::Input idle;
+  eng::InputFeed idle;
   eng::Vec2 screen{1600, 900};
 };
 

@@ -31,7 +31,7 @@ TEST(GyroInput, TheRateFollowsTheWayThePhoneIsHeld) {
       {DeviceHold::LandscapeFlipped, {0, 0, 2}, {0, 0, 2}},
   };
   for (const HoldCase& c : cases) {
-    eng::Input input;
+    eng::InputFeed input;
     input.setGyro(c.device, c.hold);
     EXPECT_EQ(input.gyro(), Vec3(0, 0, 0)) << "not before the frame that takes it";
     input.beginFrame();
@@ -40,7 +40,7 @@ TEST(GyroInput, TheRateFollowsTheWayThePhoneIsHeld) {
 }
 
 TEST(GyroInput, ARateHoldsUntilANewerOneAndGoesWithTheInput) {
-  eng::Input input;
+  eng::InputFeed input;
   input.setGyro({0, 0.5f, 0}, DeviceHold::Upright);
   input.beginFrame();
   input.beginFrame();
@@ -51,7 +51,7 @@ TEST(GyroInput, ARateHoldsUntilANewerOneAndGoesWithTheInput) {
 }
 
 TEST(GyroInput, ARateThatIsNotFiniteIsNoneAndAHugeOneIsHeldWithinReach) {
-  eng::Input input;
+  eng::InputFeed input;
   input.setGyro({std::nanf(""), 1, 0}, DeviceHold::Upright);
   input.beginFrame();
   EXPECT_EQ(input.gyro(), Vec3(0, 0, 0));

@@ -47,7 +47,7 @@ class HeldControls : public ::testing::Test {
     return std::nullopt;
   }
 
-  eng::Input in;
+  eng::InputFeed in;
   eng::Input::LocateControl locate = [](const std::string& control) {
     if (control == "Fire") return std::optional<eng::Vec2>(kFire);
     if (control == "NextWeapon") return std::optional<eng::Vec2>(eng::Vec2(1200, 760));

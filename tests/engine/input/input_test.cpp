@@ -9,7 +9,7 @@ namespace {
 using eng::TouchPhase;
 
 TEST(Touches, AFingerStaysListedStationaryUntilTheFrameAfterItEnds) {
-  eng::Input in;
+  eng::InputFeed in;
   in.touch(3, TouchPhase::Began, {10, 20});
   in.beginFrame();
   ASSERT_EQ(in.touchCount(), 1);
@@ -33,7 +33,7 @@ TEST(Touches, AFingerStaysListedStationaryUntilTheFrameAfterItEnds) {
 }
 
 TEST(Touches, FingersAreVisitedInTheOrderTheyWentDown) {
-  eng::Input in;
+  eng::InputFeed in;
   in.touch(7, TouchPhase::Began, {1, 1});
   in.beginFrame();
   in.touch(2, TouchPhase::Began, {2, 2});
@@ -44,7 +44,7 @@ TEST(Touches, FingersAreVisitedInTheOrderTheyWentDown) {
 }
 
 TEST(Keys, WentDownIsTrueForExactlyOneFrame) {
-  eng::Input in;
+  eng::InputFeed in;
   in.setKey("Escape", true);
   in.beginFrame();
   EXPECT_TRUE(in.keyDown("Escape"));
@@ -58,7 +58,7 @@ TEST(Keys, WentDownIsTrueForExactlyOneFrame) {
 }
 
 TEST(NamedInputs, TheMapBindsKeysToButtonsAndAxesAndDirectValuesWin) {
-  eng::Input in;
+  eng::InputFeed in;
   eng::InputMap map;
   map.buttons["Jump"] = {"Space"};
   map.axes["Horizontal"] = {{"D"}, {"A"}};

@@ -74,7 +74,7 @@ TEST(InputMapFile, RefusesMistakesNamingTheFileAndTheEntry) {
 }
 
 TEST(AxisValues, AreHeldWithinWhatTheMapLetsThemReachAndANonFiniteOneIsNought) {
-  eng::Input in;
+  eng::InputFeed in;
   in.setMap(eng::InputMap::parse(
       R"({"buttons": {}, "axes": {"Stick": {}, "Wheel": {"most": 100}}})", "map.json"));
   const std::pair<float, float> stick[] = {
@@ -90,7 +90,7 @@ TEST(AxisValues, AreHeldWithinWhatTheMapLetsThemReachAndANonFiniteOneIsNought) {
 }
 
 TEST(HeldBetweenFrames, FollowsWhatWasFedBeforeTheSnapshotDoes) {
-  eng::Input in;
+  eng::InputFeed in;
   eng::InputMap map;
   map.buttons["Fire"] = {"Mouse Left", "Left Ctrl"};
   in.setMap(map);
@@ -111,7 +111,7 @@ TEST(HeldBetweenFrames, FollowsWhatWasFedBeforeTheSnapshotDoes) {
 }
 
 TEST(QuickInput, AFingerDownAndUpBetweenTwoFramesIsSeenInBoth) {
-  eng::Input in;
+  eng::InputFeed in;
   in.touch(0, eng::TouchPhase::Began, {10, 10});
   in.touch(0, eng::TouchPhase::Moved, {12, 11});
   in.touch(0, eng::TouchPhase::Ended, {12, 11});
@@ -127,7 +127,7 @@ TEST(QuickInput, AFingerDownAndUpBetweenTwoFramesIsSeenInBoth) {
 }
 
 TEST(QuickInput, AKeyOrButtonTappedBetweenTwoFramesGoesDownAndThenUp) {
-  eng::Input in;
+  eng::InputFeed in;
   in.setKey("Escape", true);
   in.setKey("Escape", false);
   in.setButton("Jump", true);
@@ -146,7 +146,7 @@ TEST(QuickInput, AKeyOrButtonTappedBetweenTwoFramesGoesDownAndThenUp) {
 }
 
 TEST(QuickInput, LettingGoOfEverythingDropsWhatHadNotReachedAFrame) {
-  eng::Input in;
+  eng::InputFeed in;
   in.touch(1, eng::TouchPhase::Began, {1, 1});
   in.beginFrame();
   in.touch(1, eng::TouchPhase::Ended, {1, 1});
@@ -163,7 +163,7 @@ TEST(QuickInput, LettingGoOfEverythingDropsWhatHadNotReachedAFrame) {
 }
 
 TEST(PointerCapture, LastsTheFrameThatAskedForIt) {
-  eng::Input in;
+  eng::InputFeed in;
   EXPECT_FALSE(in.pointerCapture());
   in.capturePointer({100, 0, 600, 700});
   ASSERT_TRUE(in.pointerCapture());

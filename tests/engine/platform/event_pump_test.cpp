@@ -96,7 +96,7 @@ class Pump : public ::testing::Test {
     ASSERT_TRUE(events.pump(t.rt(), &in()));
     in().beginFrame();
   }
-  eng::Input& in() { return t.rt().input(); }
+  eng::InputFeed& in() { return t.rt().input(); }
   const eng::Touch* touch(int id) {
     for (const eng::Touch& x : in().touches())
       if (x.fingerId == id) return &x;
@@ -214,7 +214,7 @@ TEST_F(Pump, HoldingAltFreesThePointerSoThatAClickPressesOnlyWhatIsUnderIt) {
 }
 
 TEST_F(Pump, UnderAStandInTheEventsGoToItsInputAndNoneToTheGame) {
-  eng::Input standIn;
+  eng::InputFeed standIn;
   mouseButton(SDL_BUTTON_LEFT, true, 10, 10);
   ASSERT_TRUE(events.pump(t.rt(), &standIn));
   standIn.beginFrame();

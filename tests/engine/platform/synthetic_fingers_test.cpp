@@ -17,7 +17,7 @@ class Fingers : public ::testing::Test {
     in.beginFrame();
     ids.nextFrame();
   }
-  eng::Input in;
+  eng::InputFeed in;
   eng::sdl::TouchIds ids;
   eng::sdl::SyntheticFingers fingers{ids};
 };

@@ -1,10 +1,14 @@
 // What a component reaches through rt(): the runtime's services, and none of the program's
-// controls (a frame, a load at once, the screen's size), which only the program may use.
+// controls (a frame, a load at once, the screen's size), which only the program may use, nor
+// any service's upkeep, which the runtime does each frame (feeding the input, starting the
+// clock and the GUI's passes, the scene's first frames and removals, the due calls, the
+// store's retries).
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
 #include "engine/gui/widgets.h"
+#include "engine/store/progress_store.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -27,6 +31,61 @@ static_assert(std::is_same_v<decltype(std::declval<const eng::Component&>().rt()
 static_assert(!RunsFrames<eng::Services> && !LoadsAtOnce<eng::Services> &&
               !SetsTheScreen<eng::Services>);
 static_assert(RunsFrames<eng::Runtime> && LoadsAtOnce<eng::Runtime> && SetsTheScreen<eng::Runtime>);
+
+// Each upkeep call on its own, as a call that compiles only where it is reachable: no one of
+// them compiles through the seam.
+template <class T, class... Calls>
+constexpr bool reachesAny(Calls...) {
+  return (std::is_invocable_v<Calls, T&> || ...);
+}
+template <class T, class... Calls>
+constexpr bool reachesAll(Calls...) {
+  return (std::is_invocable_v<Calls, T&> && ...);
+}
+
+constexpr auto feedsTouches =
+    [](auto& t) -> decltype(void(t.input().touch(0, eng::TouchPhase::Began, eng::Vec2{}))) {};
+constexpr auto feedsKeys = [](auto& t) -> decltype(void(t.input().setKey("Space", true))) {};
+constexpr auto feedsButtons = [](auto& t) -> decltype(void(t.input().setButton("Fire", true))) {};
+constexpr auto feedsAxes = [](auto& t) -> decltype(void(t.input().setAxis("Mouse X", 0.f))) {};
+constexpr auto feedsTheGyro =
+    [](auto& t) -> decltype(void(t.input().setGyro(eng::Vec3{}, eng::DeviceHold{}))) {};
+constexpr auto letsTheInputGo = [](auto& t) -> decltype(void(t.input().releaseAll())) {};
+constexpr auto takesTheInputsSnapshot = [](auto& t) -> decltype(void(t.input().beginFrame())) {};
+constexpr auto replacesTheInputMap =
+    [](auto& t) -> decltype(void(t.input().setMap(eng::InputMap{}))) {};
+constexpr auto setsTheInputJournal = [](auto& t) -> decltype(void(t.input().setJournal(nullptr))) {
+};
+constexpr auto advancesTheClock = [](auto& t) -> decltype(void(t.time().advance(0.f))) {};
+constexpr auto stepsTheClock = [](auto& t) -> decltype(void(t.time().beginPhysicsStep())) {};
+constexpr auto restartsTheClocksScene = [](auto& t) -> decltype(void(t.time().sceneLoaded())) {};
+constexpr auto beginsTheGuiFrame = [](auto& t) -> decltype(void(t.gui().beginFrame())) {};
+constexpr auto runsAGuiPass = [](auto& t) -> decltype(void(t.gui().beginPass(0))) {};
+constexpr auto endsTheGuiFrame = [](auto& t) -> decltype(void(t.gui().endFrame())) {};
+constexpr auto putsTheSceneLive = [](auto& t) -> decltype(void(t.scene().goLive())) {};
+constexpr auto holdsTheScenesCallbacks = [](auto& t) -> decltype(void(t.scene().holdCallbacks())) {
+};
+constexpr auto dropsStartedComponents = [](auto& t) -> decltype(void(t.scene().dropStarted())) {};
+constexpr auto removesTheMarkedObjects = [](auto& t) -> decltype(void(t.scene().applyRemovals())) {
+};
+constexpr auto runsDueCalls = [](auto& t) -> decltype(void(t.scheduler().runDue())) {};
+constexpr auto clearsTheScheduler = [](auto& t) -> decltype(void(t.scheduler().clear())) {};
+constexpr auto retriesTheStore = [](auto& t) -> decltype(void(t.store().retryWaiting())) {};
+
+// The types are whole here, so a refusal is the seam's and not a missing definition.
+static_assert(sizeof(eng::Scene) && sizeof(eng::Scheduler) && sizeof(eng::ProgressStore));
+static_assert(!reachesAny<eng::Services>(
+    feedsTouches, feedsKeys, feedsButtons, feedsAxes, feedsTheGyro, letsTheInputGo,
+    takesTheInputsSnapshot, replacesTheInputMap, setsTheInputJournal, advancesTheClock,
+    stepsTheClock, restartsTheClocksScene, beginsTheGuiFrame, runsAGuiPass, endsTheGuiFrame,
+    putsTheSceneLive, holdsTheScenesCallbacks, dropsStartedComponents, removesTheMarkedObjects,
+    runsDueCalls, clearsTheScheduler, retriesTheStore));
+// The runtime's owner types keep the frame's own calls for the program, the runner and the tests.
+static_assert(reachesAll<eng::Runtime>(feedsTouches, feedsKeys, feedsButtons, feedsAxes,
+                                       feedsTheGyro, letsTheInputGo, takesTheInputsSnapshot,
+                                       replacesTheInputMap, setsTheInputJournal, advancesTheClock,
+                                       stepsTheClock, restartsTheClocksScene, beginsTheGuiFrame,
+                                       runsAGuiPass, endsTheGuiFrame));
 
 TEST(Services, AComponentsServicesAreItsRuntimesAndALoadItAsksForWaitsForTheFramesEnd) {
   testing_support::TestRuntime t{testing_support::fixtureData("engine")};

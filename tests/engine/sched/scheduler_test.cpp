@@ -153,7 +153,7 @@ TEST_F(Scheduling, ASceneLoadDropsCallsAndRoutines) {
 }
 
 TEST(FrameClock, PhysicsStepsAtAFixedRateAndCatchesUpOnlySoFar) {
-  eng::FrameClock clock;
+  eng::FrameClockDriver clock;
   int steps = 0;
   for (int i = 0; i < 60; ++i) steps += clock.advance(1.0f / 60);
   EXPECT_NEAR(steps, 50, 1) << "50 steps a second";

@@ -47,6 +47,11 @@ using testing_support::lowerLimit;
 using testing_support::runInChild;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
+// The runtime's periodic try, as these tests make it when they have moved the clock.
+void retryWaiting(ProgressStore& store) {
+  ProgressUpkeep::retryWaiting(store);
+}
+
 std::string readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -673,16 +678,16 @@ TEST_F(ProgressStoreFile, AFileUnusableAtStartShowsWhatItHoldsAndTakesTheWritesT
                 store->setInt("totalpoints", 1300);
                 store->setString("name", "Ana");
                 clock.advance(ProgressStore::kRetryInterval);
-                store->retryWaiting();
+                retryWaiting(*store);
                 if (store->persistent()) return "opened for writing while blocked";
                 if (store->getInt("totalpoints") != 1300) return "a write was not kept";
 
                 unblock();
                 clock.advance(ProgressStore::kRetryInterval / 2);
-                store->retryWaiting();
+                retryWaiting(*store);
                 if (store->persistent()) return "tried again before the retry interval passed";
                 clock.advance(ProgressStore::kRetryInterval / 2);
-                store->retryWaiting();  // no new write: the periodic try alone saves them
+                retryWaiting(*store);  // no new write: the periodic try alone saves them
                 if (!store->persistent()) return "not opened once it could be";
                 if (store->getInt("kills") != 7) return "the file's values not shown";
                 // A change made on the 1234 the session saw is saved; one made on the 0 of a
@@ -716,7 +721,7 @@ TEST_F(ProgressStoreFile, AFolderThatCannotBeMadeYetIsMadeOnceItCanWithTheWrites
               store->setInt("Level2", 1);
               permissions.giveBack();
               chmod(parent.c_str(), 0755);
-              store->retryWaiting();
+              retryWaiting(*store);
               return store->persistent() ? "" : "not opened once the folder could be made";
             }),
             "");
@@ -735,7 +740,7 @@ TEST_F(ProgressStoreFile, AWriteNeverWaitsForAnotherProgramsLockAndIsSavedOnceIt
 
   for (int frame = 1; frame <= 10; ++frame) {
     store->setInt("totalpoints", 1234 + frame);
-    store->retryWaiting();
+    retryWaiting(*store);
   }
   store->flush();
   EXPECT_EQ(counter.sleeps, 0) << "a call waited for the lock";
@@ -745,7 +750,7 @@ TEST_F(ProgressStoreFile, AWriteNeverWaitsForAnotherProgramsLockAndIsSavedOnceIt
   EXPECT_EQ(readWithPlainSqlite(file()), (Entries{{"kills", "7"}, {"totalpoints", "1234"}}));
 
   ASSERT_EQ(other.run("ROLLBACK;"), "");
-  store->retryWaiting();
+  retryWaiting(*store);
   EXPECT_EQ(readWithPlainSqlite(file()), (Entries{{"kills", "7"}, {"totalpoints", "1244"}}));
   EXPECT_EQ(counter.sleeps, 0);
 }
@@ -783,7 +788,7 @@ TEST_F(ProgressStoreFile, AWaitingWriteNeverReplacesWhatAnotherProgramWroteMeanw
     store->setInt("totalpoints", 1300);
     store->setInt("kills", 8);  // the other program leaves it alone: saved
     ASSERT_EQ(other.run("COMMIT;"), "");
-    store->retryWaiting();
+    retryWaiting(*store);
 
     EXPECT_EQ(readWithPlainSqlite(path), c.kept);
     EXPECT_EQ(store->entries(), c.kept);
@@ -816,10 +821,10 @@ TEST_F(ProgressStoreFile, AFileFoundDamagedOnARetryTakesEveryChangeThatWaited) {
               chmod(path.c_str(), 0644);
               writeBytes(path, "not a database at all, and longer than a header would be" +
                                    std::string(200, '!'));
-              store->retryWaiting();
+              retryWaiting(*store);
               if (store->persistent()) return "tried again before the retry interval passed";
               clock.advance(ProgressStore::kRetryInterval);
-              store->retryWaiting();
+              retryWaiting(*store);
               if (!store->persistent()) return "no fresh file made";
               return store->getInt("totalpoints") == 1300 && store->getInt("kills") == 7
                          ? ""
@@ -954,8 +959,8 @@ TEST_F(ProgressStoreFile, TwoGamesOnOneFileAddAndSpendOnWhatTheFileHoldsNow) {
       EXPECT_TRUE(a->apply(ProgressChange().add("totalpoints", 50)));
       EXPECT_TRUE(b->apply(ProgressChange().add("totalpoints", 50)));
     }
-    a->retryWaiting();
-    b->retryWaiting();
+    retryWaiting(*a);
+    retryWaiting(*b);
     EXPECT_EQ(b->getInt("totalpoints"), 3100);
     EXPECT_TRUE(a->apply(buying("sniper", 1000)));
     EXPECT_TRUE(b->apply(buying("m4", 2000)));
@@ -1051,7 +1056,7 @@ TEST_F(ProgressStoreFile, AFileRemovedReplacedOrOverwrittenGetsWhatTheSessionHol
     std::function<void(ProgressStore&)> notice;
   };
   const auto flush = [](ProgressStore& store) { store.flush(); };
-  const auto retry = [](ProgressStore& store) { store.retryWaiting(); };
+  const auto retry = [](ProgressStore& store) { retryWaiting(store); };
   const std::vector<Case> cases = {
       {"every file removed",
        [](const std::string& path) {
@@ -1083,7 +1088,7 @@ TEST_F(ProgressStoreFile, AFileRemovedReplacedOrOverwrittenGetsWhatTheSessionHol
     EXPECT_TRUE(mentions(log.lines()[0], path + " " + c.line)) << log.lines()[0];
     EXPECT_TRUE(mentions(log.lines()[0], "writing the 2 key(s) this session holds back to it"))
         << log.lines()[0];
-    store->retryWaiting();  // a second look finds the file it wrote
+    retryWaiting(*store);  // a second look finds the file it wrote
     store->flush();
     EXPECT_EQ(readWithPlainSqlite(path), (Entries{{"audio1", "off"}, {"totalpoints", "1100"}}));
     fs::remove(path + ".older");

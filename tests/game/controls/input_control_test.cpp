@@ -143,7 +143,7 @@ TEST_F(Hub, HoldingTheNextWeaponButtonKeepsItsPressTrueInEveryFrame) {
 }
 
 TEST_F(Hub, ADpadPushedFromLeftToRightPressesRightAndLeavesLeftsPressAsItWas) {
-  eng::Input& in = t.rt().input();
+  eng::InputFeed& in = t.rt().input();
   in.setAxis("Xbox Dpad X", -1);
   t.frames(1);
   EXPECT_TRUE(hub.xboxDpadLeftPress);

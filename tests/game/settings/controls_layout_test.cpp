@@ -209,7 +209,7 @@ TEST(ControlsLayout, OpacityScalesTheAlphasTheSceneGave) {
 
 struct Use {
   const char* what;
-  void (*apply)(eng::Input&, bool down);
+  void (*apply)(eng::InputFeed&, bool down);
   bool hides;
   bool padHides = true;  // the setting padHidesControls
 };
@@ -239,26 +239,29 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, PadHidesControls,
     ::testing::Values(
         Use{"RightStick",
-            [](eng::Input& in, bool down) { in.setAxis("Joystick Look X", down ? 0.5f : 0); },
+            [](eng::InputFeed& in, bool down) { in.setAxis("Joystick Look X", down ? 0.5f : 0); },
             true},
         Use{"LeftStick",
-            [](eng::Input& in, bool down) { in.setAxis("Joystick Move Y", down ? 1.f : 0); }, true},
-        Use{"Dpad", [](eng::Input& in, bool down) { in.setAxis("Xbox Dpad X", down ? -1.f : 0); },
+            [](eng::InputFeed& in, bool down) { in.setAxis("Joystick Move Y", down ? 1.f : 0); },
             true},
-        Use{"ButtonA", [](eng::Input& in, bool down) { in.setButton("Jump", down); }, true},
-        Use{"WKey", [](eng::Input& in, bool down) { in.setKey("W", down); }, true, false},
-        Use{"SpaceKey", [](eng::Input& in, bool down) { in.setKey("Space", down); }, true, false},
-        // Fire is bound to a held control: the finger put on FIRE for it is not a touch.
-        Use{"CtrlKey", [](eng::Input& in, bool down) { in.setKey("Left Ctrl", down); }, true,
+        Use{"Dpad",
+            [](eng::InputFeed& in, bool down) { in.setAxis("Xbox Dpad X", down ? -1.f : 0); },
+            true},
+        Use{"ButtonA", [](eng::InputFeed& in, bool down) { in.setButton("Jump", down); }, true},
+        Use{"WKey", [](eng::InputFeed& in, bool down) { in.setKey("W", down); }, true, false},
+        Use{"SpaceKey", [](eng::InputFeed& in, bool down) { in.setKey("Space", down); }, true,
             false},
-        Use{"MouseMotion", [](eng::Input& in, bool down) { in.setAxis("Mouse X", down ? 9.f : 0); },
-            false}),
+        // Fire is bound to a held control: the finger put on FIRE for it is not a touch.
+        Use{"CtrlKey", [](eng::InputFeed& in, bool down) { in.setKey("Left Ctrl", down); }, true,
+            false},
+        Use{"MouseMotion",
+            [](eng::InputFeed& in, bool down) { in.setAxis("Mouse X", down ? 9.f : 0); }, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ControlsLayout, TheCapturedMouseHidesThemAsItDragsItsFingerNotAsThatFingerGoesDown) {
   Rig r;
   auto& layout = r.t.at<ControlsLayout>("TouchControls");
-  eng::Input& in = r.t.rt().input();
+  eng::InputFeed& in = r.t.rt().input();
   in.touch(9, eng::TouchPhase::Began, {640, 400}, false);
   r.t.frames(2);
   EXPECT_TRUE(layout.shown()) << "the window puts it down as soon as a map wants the mouse";
