@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/render/figure_shape.h"
 #include "engine/render/view_volume.h"
 #include "engine/scene/scene.h"
@@ -69,10 +70,18 @@ void appendSolids(const FigureShape& figure, const FigureClips& clips, std::vect
 
 namespace {
 
+bool carriedBy(const SceneObject* carrier, const SceneObject* object) {
+  for (; carrier && object; object = object->parent())
+    if (object == carrier) return true;
+  return false;
+}
+
 // Appends what `view` (null: everything) sees of the running shapes and figures, counting them.
 void collect(const Scene& scene, const FigureClips& clips, const ViewVolume* view,
              SolidsInView& out) {
   auto sees = [view](const Ball& ball) { return !view || view->sees(ball); };
+  const Camera* camera = mainCamera(scene);
+  const SceneObject* eye = camera ? &camera->object() : nullptr;
   for (SceneObject* o : scene.ordered()) {
     if (o->removalPending() || !o->activeInHierarchy()) continue;
     for (auto& c : o->components()) {
@@ -95,6 +104,8 @@ void collect(const Scene& scene, const FigureClips& clips, const ViewVolume* vie
       }
       ++out.shapes;
       if (out.solids.size() > before) ++out.shapesSeen;
+      if (carriedBy(eye, o))
+        for (size_t i = before; i < out.solids.size(); ++i) out.solids[i].held = true;
     }
   }
 }

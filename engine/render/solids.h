@@ -4,6 +4,9 @@
 // solids each by their bounding ball, a figure whole by a ball about its standing height,
 // before it is posed.
 //
+// Shapes carried by the main camera (a held weapon) are marked `held`: the renderer draws them
+// over the world, so a weapon held out ahead of the eye never pierces a wall it stands against.
+//
 // A capsule becomes a cylinder and two spheres, so that its caps stay round however it is
 // sized; a figure becomes one box per part, its eyes glowing.
 #pragma once
@@ -31,7 +34,8 @@ struct Solid {
   // Unit primitive space to pattern space: one checker square (or window bay) is one unit
   // there, whatever scales the object and its parents add.
   Vec3 patternScale{1, 1, 1};
-  float glow = 0;  // 0: lit by the scene; 1: shows its own colour whatever the light
+  float glow = 0;     // 0: lit by the scene; 1: shows its own colour whatever the light
+  bool held = false;  // its object lies under the main camera's
 };
 
 void appendSolids(const MeshShape& shape, std::vector<Solid>& out);

@@ -250,7 +250,26 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
   };
   std::stable_sort(solids.begin(), solids.end(),
                    [&](const Solid& a, const Solid& b) { return distance(a) < distance(b); });
+  // The held weapon after the world and the sky, over a cleared depth buffer: it stands ahead
+  // of the eye, so against a wall it would otherwise sink into it.
+  auto held =
+      std::stable_partition(solids.begin(), solids.end(), [](const Solid& s) { return !s.held; });
+  std::span<const Solid> world(solids.begin(), held), carried(held, solids.end());
   Lighting light = sceneLighting(scene);
+  drawSolids(world, *camera, light, backdrop, aspect);
+  gl_.glDisable(GL_CULL_FACE);
+  sky_.draw(backdrop, *camera, screen);
+  if (!carried.empty()) {
+    gl_.glClear(GL_DEPTH_BUFFER_BIT);
+    gl_.glEnable(GL_CULL_FACE);
+    drawSolids(carried, *camera, light, backdrop, aspect);
+    gl_.glDisable(GL_CULL_FACE);
+  }
+  gl_.glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::drawSolids(std::span<const Solid> solids, const Camera& camera,
+                               const Lighting& light, const Backdrop& backdrop, float aspect) {
   bool fog = backdrop.fogDensity > 0;
   for (size_t pattern = 0; pattern < programs_.size(); ++pattern) {
     bool inUse = false;
@@ -259,15 +278,12 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
       for (const Solid& s : solids)
         if (size_t(s.primitive) == p && size_t(s.pattern) == pattern) appendInstance(s, instances_);
       if (instances_.empty()) continue;
-      if (!inUse) useProgram(*programs_[pattern][fog], *camera, light, backdrop, aspect);
+      if (!inUse) useProgram(*programs_[pattern][fog], camera, light, backdrop, aspect);
       inUse = true;
       meshes_[p]->uploadInstances(instances_.data(), instances_.size());
       meshes_[p]->drawInstances(stats_);
     }
   }
-  gl_.glDisable(GL_CULL_FACE);
-  sky_.draw(backdrop, *camera, screen);
-  gl_.glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace eng::sdl

@@ -5,19 +5,23 @@
 // checker or a building's windows where a shape asks for them (engine/render/mesh_shape.h); a
 // shape's glow mixing its own colour over the lit one; and exponential fog towards the
 // backdrop's fog colour. Without a main camera it only clears to black, so GUI-only scenes
-// (the menus) cost nothing here. Solids are drawn as instances, one draw call per primitive
-// and pattern (each pattern, with fog and without, has a program of its own); what lies out of
-// the camera's view is not sent (engine/render/view_volume.h).
+// (the menus) cost nothing here. What the camera carries (a held weapon) is drawn last, over a
+// cleared depth buffer, so it never sinks into a wall the player stands against. Solids are drawn
+// as instances, one draw call per primitive and pattern (each pattern, with fog and without, has a
+// program of its own); what lies out of the camera's view is not sent
+// (engine/render/view_volume.h).
 #pragma once
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/platform/sdl/gl_objects.h"
 #include "engine/platform/sdl/sky_renderer.h"
 #include "engine/render/mesh_shape.h"
+#include "engine/render/solids.h"
 
 namespace eng {
 class Camera;
@@ -47,6 +51,9 @@ class SceneRenderer {
   };
   void useProgram(const Program& program, const Camera& camera, const Lighting& light,
                   const Backdrop& backdrop, float aspect) const;
+  // One call per primitive and pattern of `solids`, in their order.
+  void drawSolids(std::span<const Solid> solids, const Camera& camera, const Lighting& light,
+                  const Backdrop& backdrop, float aspect);
 
   const GlApi& gl_;
   RenderStats& stats_;

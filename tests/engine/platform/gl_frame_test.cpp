@@ -126,6 +126,17 @@ TEST_F(GlFrame, TheFillLightReachesFacesTheLightTurnsAwayFrom) {
   expectColor(frame(), 160, 100, {0.4f, 0.4f, 0.4f, 1});
 }
 
+TEST_F(GlFrame, WhatTheCameraCarriesShowsThroughAWallItIsPushedInto) {
+  box({0, 0, 1}, {1, 0, 0, 1})->size = {4, 4, 1};  // its face half a metre ahead
+  eng::MeshShape* held = box({0, 0, 0.9f}, {0, 1, 0, 1});
+  held->object().setParent(&camera->object());
+  held->size = {0.1f, 0.1f, 0.6f};  // from 0.6 to 1.2 m ahead: wholly in the wall
+  held->glow = 1;
+  eng::Image pixels = frame();
+  expectColor(pixels, 160, 100, {0, 1, 0, 1});
+  expectColor(pixels, 160, 40, {0.8f, 0, 0, 1});
+}
+
 TEST_F(GlFrame, AGlowingShapeShowsItsOwnColourWhereNoLightFalls) {
   light->object().local().rotation = eng::quatFromEulerDegrees({0, 180, 0});
   box({-1, 0, 5}, {0.9f, 0.6f, 0.2f, 1})->glow = 1;

@@ -2,6 +2,7 @@
 // meshes themselves.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/figure_clips.h"
 #include "engine/render/figure_shape.h"
 #include "engine/render/primitive_mesh.h"
@@ -33,6 +34,18 @@ TEST(Solids, OnlyRunningShapesAreDrawnInSceneOrder) {
   ASSERT_EQ(solids.size(), 2u);
   EXPECT_EQ(centreOf(solids[0]), first->object().worldPosition());
   EXPECT_EQ(solids[1].color, last->color);
+}
+
+TEST(Solids, WhatTheMainCameraCarriesIsHeldAndNothingElse) {
+  EmptyScene s;
+  auto* camera = s.make<eng::Camera>("Camera");
+  eng::SceneObject* hand = s.scene().create("Hand", &camera->object());
+  s.make<eng::MeshShape>("Weapon", {0.25f, -0.25f, 0.5f}, hand)->shape = eng::ShapeKind::Capsule;
+  s.make<eng::MeshShape>("Wall", {0, 0, 0.6f});
+  std::vector<eng::Solid> solids = eng::collectSolids(s.scene(), eng::FigureClips{});
+  ASSERT_EQ(solids.size(), 4u) << "a capsule is three solids, all of them held";
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(solids[size_t(i)].held) << i;
+  EXPECT_FALSE(solids[3].held) << "the wall ahead is the world's";
 }
 
 TEST(Solids, AShapeFollowsItsObjectsWorldPlacementAndSize) {
