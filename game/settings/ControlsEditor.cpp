@@ -19,6 +19,12 @@ bool contains(eng::Rect r, eng::Vec2 p) {
   return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
+bool within(const eng::SceneObject& o, const eng::SceneObject& root) {
+  for (const eng::SceneObject* p = &o; p; p = p->parent())
+    if (p == &root) return true;
+  return false;
+}
+
 }  // namespace
 
 void ControlsEditor::open(eng::SceneObject& panel) {
@@ -31,6 +37,7 @@ void ControlsEditor::open(eng::SceneObject& panel) {
   panel.setActive(false);
   showControls(true);
   object().setActive(true);
+  coverWhatDrawsOver();
   selected_.reset();
   finger_.reset();
   say(kHint);
@@ -42,6 +49,25 @@ void ControlsEditor::done() {
   showControls(false);
   if (panel_) panel_->setActive(true);
   panel_ = nullptr;
+  uncover();
+}
+
+void ControlsEditor::coverWhatDrawsOver() {
+  const eng::Scene& scene = object().scene();
+  const size_t at = scene.orderOf(object());
+  for (const eng::Typed<eng::Drawable>& d : scene.allInSceneOrder<eng::Drawable>()) {
+    eng::Component* c = d.component;
+    if (!c->running() || scene.orderOf(c->object()) <= at || within(c->object(), object()))
+      continue;
+    covered_.emplace_back(c);
+  }
+  for (const eng::Ref<eng::Component>& c : covered_) c->setEnabled(false);
+}
+
+void ControlsEditor::uncover() {
+  for (const eng::Ref<eng::Component>& c : covered_)
+    if (c) c->setEnabled(true);
+  covered_.clear();
 }
 
 // The joystick would follow a finger in its area; here the finger moves it instead.

@@ -14,6 +14,10 @@
 //   when the controls are mirrored for the left hand, so the control follows the finger.
 // - While open the map stays paused and its joystick does not follow fingers; closing puts the
 //   controls, the HUD and the panel back as they were.
+// - Whatever draws after the editor in scene order (so over it, taking its touches: a map's
+//   objectives panel still up) stops drawing while it is open and draws again at DONE. Only its
+//   drawing components are disabled, never its object, so it stays shown to whatever watches it
+//   (PanelHold keeps holding) and nothing of it starts over.
 //
 // Scene keys: layout (the ControlsLayout; null: the one above the editor), reason (a UiText).
 // Operations: smaller, larger, reset, done.
@@ -21,6 +25,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gui/widgets.h"
 #include "engine/input/input.h"
@@ -61,6 +66,10 @@ class ControlsEditor : public eng::Component {
   void say(const std::string& text);
   bool onEditorButton(eng::Vec2 touch) const;
   void showControls(bool on);
+  // Disables every running drawing component after the editor and outside it in scene order;
+  // uncover() enables them again.
+  void coverWhatDrawsOver();
+  void uncover();
 
   std::optional<size_t> selected_;
   std::optional<int> finger_;
@@ -68,5 +77,6 @@ class ControlsEditor : public eng::Component {
   ControlPlacement grabbedFrom_;
   std::string reason_;
   eng::SceneObject* panel_ = nullptr;
+  std::vector<eng::Ref<eng::Component>> covered_;
   bool controlsWereShown_ = false, hudWasShown_ = false;
 };

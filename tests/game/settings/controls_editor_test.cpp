@@ -8,6 +8,7 @@
 
 #include "game/controls/ControllerGUIButton.h"
 #include "game/settings/ControlsLayout.h"
+#include "kit/enemy_ai.h"
 #include "tests/game/settings/settings_fixture.h"
 #include "tests/support/screen_shapes.h"
 
@@ -52,6 +53,16 @@ struct Editing {
     return t.store->getString(ControlPlacement::keyOf(name));
   }
   std::string reasonShown() { return t.at<eng::UiText>("Canvas/Controls/Editor/Reason").text; }
+  bool zombiesHeld() {
+    for (kit::EnemyAI* zombie : t.rt().scene().findComponents<kit::EnemyAI>(true))
+      if (zombie->enabled()) return false;
+    return true;
+  }
+  bool drawn(const std::string& text) {
+    for (const eng::DrawItem& item : t.rt().gui().drawList())
+      if (item.text == text) return true;
+    return false;
+  }
 
   SettingsRuntime t;
   ControlsLayout* layout = nullptr;
@@ -68,6 +79,45 @@ TEST(ControlsEditor, OpensOverTheMapsControlsAndHudAndComesBackToThePanel) {
   e.t.frames(1);
   EXPECT_TRUE(e.t.shown("Canvas/PausePanel"));
   EXPECT_FALSE(e.t.shown("Canvas/Controls"));
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The map's start panel draws after the editor in scene order, and holds the zombies while up.
+TEST(ControlsEditor, OverTheObjectivesPanelItsReasonShowsAndDoneLeavesPanelAndHoldAsTheyWere) {
+  Editing e;
+  ASSERT_TRUE(e.t.shown("Canvas/Objectives"));
+  ASSERT_TRUE(e.zombiesHeld());
+  e.t.frames(1);
+  const std::vector<eng::DrawItem>& list = e.t.rt().gui().drawList();
+  auto reason = std::find_if(list.begin(), list.end(),
+                             [&](const eng::DrawItem& d) { return d.text == e.reasonShown(); });
+  ASSERT_NE(reason, list.end());
+  // The HUD's arrowheads toward the goal draw in the GUI passes, over every retained control,
+  // as they do while playing; nothing else may lie over the line.
+  for (auto over = reason + 1; over != list.end(); ++over) {
+    if (over->image == "objective_marker") continue;
+    EXPECT_FALSE(overlap(over->rect, reason->rect)) << "covered by " << over->image << over->text;
+  }
+  EXPECT_FALSE(e.drawn("OBJECTIVES"));
+  // Where the panel lay over the buttons' lower edge they take the touch.
+  auto& smaller = e.t.at<eng::UiButton>("Canvas/Controls/Editor/Smaller");
+  eng::Rect r = smaller.screenRect();
+  EXPECT_TRUE(
+      smaller.receivesTouch({r.x + r.width / 2, e.t.rt().screen().y - (r.y + r.height - 2)}));
+  EXPECT_TRUE(e.t.shown("Canvas/Objectives"));
+  EXPECT_TRUE(e.zombiesHeld());
+
+  e.editor->done();
+  e.t.frames(2);
+  EXPECT_TRUE(e.t.shown("Canvas/Objectives"));
+  EXPECT_TRUE(e.drawn("OBJECTIVES"));
+  EXPECT_TRUE(e.zombiesHeld());
+  e.t.find("Canvas/Objectives").setActive(false);
+  e.t.frames(1);
+  EXPECT_FALSE(e.zombiesHeld());
 }
 
 TEST(ControlsEditor, ADragMovesTheControlWithTheFingerAndStoresItInLayoutUnits) {
