@@ -59,12 +59,13 @@ class Runtime : public Services {
 
   bool hasScene() const { return scene_ != nullptr; }
   TypeRegistry& types() { return types_; }
-  // The clock, the input and the GUI as their owner holds them, to drive and to feed: the
-  // program's, the runner's and the tests' way in. Components get them through Services,
+  // The clock, the input, the GUI and the app's life as their owner holds them, to drive and to
+  // feed: the program's, the runner's and the tests' way in. Components get them through Services,
   // without those calls.
   FrameClockDriver& time() { return time_; }
   InputFeed& input() { return input_; }
   GuiDriver& gui() { return gui_; }
+  AppLifecycleFeed& lifecycle() { return lifecycle_; }
   const SceneCatalog& catalog() const { return catalog_; }
 
   // Loads at once, between frames; throws SceneError when the scene is unknown or bad.
@@ -112,7 +113,7 @@ class Runtime : public Services {
   InputFeed input_;
   GuiDriver gui_;
   Scheduler scheduler_;
-  AppLifecycle lifecycle_;
+  AppLifecycleFeed lifecycle_;
   Haptics haptics_;
   SceneCatalog catalog_;
   PhysicsCallSink* physicsCalls_ = nullptr;

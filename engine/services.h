@@ -3,9 +3,9 @@
 // area, and what the window reads back) are on eng::Runtime (engine/runtime.h), for app/ and
 // the tools alone; a component cannot reach them. Nor can it reach a service's own upkeep,
 // which the runtime does each frame: starting the clock, the input, the GUI's passes, the
-// scene's first frames and removals, the scheduler's due calls, the store's retries. Those
-// calls are on the owner types the runtime holds (FrameClockDriver, InputFeed, GuiDriver) or
-// open to the runtime alone (Scene, Scheduler, ProgressUpkeep).
+// scene's first frames and removals, the scheduler's due calls, the store's retries, the app's
+// events. Those calls are on the owner types the runtime holds (FrameClockDriver, InputFeed,
+// GuiDriver, AppLifecycleFeed) or open to the runtime alone (Scene, Scheduler, ProgressUpkeep).
 //
 //   time()            frame time, time scale, game clock, time since the scene loaded
 //   log()             the engine log; numbers in it go through formatNumber

@@ -46,19 +46,21 @@ class AppLifecycle {
 
   explicit AppLifecycle(Runtime& runtime) : rt_(runtime) {}
 
-  // Handled at the start of the next frame, after the events raised before it.
-  void raise(AppEvent event) { pending_.push_back(event); }
   // Called for every delivered event after the engine's own answer. A listener must stay
   // valid for as long as events may be delivered (the runtime's life).
   void listen(Listener listener) { listeners_.push_back(std::move(listener)); }
-  // The window's focus, answered at once (the platform calls it from its event pump).
-  void focusChanged(bool focused);
 
   // Raised and not yet delivered, oldest first.
   const std::vector<AppEvent>& pending() const { return pending_; }
   bool inBackground() const { return background_; }
   bool away() const { return background_ || unfocused_; }
 
+ protected:
+  // What the platform, the runner and the runtime tell it, published by AppLifecycleFeed below.
+  // Handled at the start of the next frame, after the events raised before it.
+  void raise(AppEvent event) { pending_.push_back(event); }
+  // The window's focus, answered at once (the platform calls it from its event pump).
+  void focusChanged(bool focused);
   // Step 1 of the frame: every raised event, in order.
   void deliver();
 
@@ -73,6 +75,16 @@ class AppLifecycle {
   bool background_ = false;
   bool unfocused_ = false;
   bool pausedSound_ = false;  // the sound pause is ours to lift
+};
+
+// The app's life as the runtime holds it: the platform and the runner raise its events and the
+// frame delivers them; a component only listens and asks.
+class AppLifecycleFeed final : public AppLifecycle {
+ public:
+  using AppLifecycle::AppLifecycle;
+  using AppLifecycle::deliver;
+  using AppLifecycle::focusChanged;
+  using AppLifecycle::raise;
 };
 
 }  // namespace eng

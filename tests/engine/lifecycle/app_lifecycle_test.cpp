@@ -39,7 +39,7 @@ class AppLifecycleTest : public ::testing::Test {
     pauser = t.rt().scene().create("Map")->add<Pauser>();
     t.frames(1);
   }
-  eng::AppLifecycle& life() { return t.rt().lifecycle(); }
+  eng::AppLifecycleFeed& life() { return t.rt().lifecycle(); }
 
   TestRuntime t{testing_support::fixtureData("engine")};
   Pauser* pauser = nullptr;

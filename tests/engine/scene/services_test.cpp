@@ -70,6 +70,11 @@ constexpr auto removesTheMarkedObjects = [](auto& t) -> decltype(void(t.scene().
 };
 constexpr auto runsDueCalls = [](auto& t) -> decltype(void(t.scheduler().runDue())) {};
 constexpr auto clearsTheScheduler = [](auto& t) -> decltype(void(t.scheduler().clear())) {};
+constexpr auto raisesAnAppEvent =
+    [](auto& t) -> decltype(void(t.lifecycle().raise(eng::AppEvent::LowMemory))) {};
+constexpr auto changesTheFocus = [](auto& t) -> decltype(void(t.lifecycle().focusChanged(false))) {
+};
+constexpr auto deliversAppEvents = [](auto& t) -> decltype(void(t.lifecycle().deliver())) {};
 constexpr auto retriesTheStore = [](auto& t) -> decltype(void(t.store().retryWaiting())) {};
 
 // The types are whole here, so a refusal is the seam's and not a missing definition.
@@ -79,13 +84,15 @@ static_assert(!reachesAny<eng::Services>(
     takesTheInputsSnapshot, replacesTheInputMap, setsTheInputJournal, advancesTheClock,
     stepsTheClock, restartsTheClocksScene, beginsTheGuiFrame, runsAGuiPass, endsTheGuiFrame,
     putsTheSceneLive, holdsTheScenesCallbacks, dropsStartedComponents, removesTheMarkedObjects,
-    runsDueCalls, clearsTheScheduler, retriesTheStore));
+    runsDueCalls, clearsTheScheduler, retriesTheStore, raisesAnAppEvent, changesTheFocus,
+    deliversAppEvents));
 // The runtime's owner types keep the frame's own calls for the program, the runner and the tests.
 static_assert(reachesAll<eng::Runtime>(feedsTouches, feedsKeys, feedsButtons, feedsAxes,
                                        feedsTheGyro, letsTheInputGo, takesTheInputsSnapshot,
                                        replacesTheInputMap, setsTheInputJournal, advancesTheClock,
                                        stepsTheClock, restartsTheClocksScene, beginsTheGuiFrame,
-                                       runsAGuiPass, endsTheGuiFrame));
+                                       runsAGuiPass, endsTheGuiFrame, raisesAnAppEvent,
+                                       changesTheFocus, deliversAppEvents));
 
 TEST(Services, AComponentsServicesAreItsRuntimesAndALoadItAsksForWaitsForTheFramesEnd) {
   testing_support::TestRuntime t{testing_support::fixtureData("engine")};
