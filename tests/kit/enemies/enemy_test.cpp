@@ -375,6 +375,30 @@ TEST_F(EnemyBehaviour, ACrowdSpreadsRoundThePlayer) {
   EXPECT_GE(close, 4) << "most of them round the player, not in a queue";
 }
 
+// Told to come all the way in, a ring of them pressing on the player from every side stays out
+// of its capsule: the crowd's push goes through their steps, which the player's body stops.
+TEST_F(EnemyBehaviour, ACrowdPressingInNeverEntersThePlayersCapsule) {
+  std::vector<kit::EnemyAI*> crowd;
+  for (int i = 0; i < 4; ++i) {
+    float angle = glm::radians(90.0f * float(i));
+    crowd.push_back(&enemyAt({3 * std::sin(angle), 0, 3 * std::cos(angle)}));
+    crowd.back()->chaseSpeed = 3;
+    crowd.back()->stopDistance = 0;
+    crowd.back()->alerted = true;
+  }
+  constexpr float kPlayerRadius = 0.4f;  // the fixture's player capsule
+  float nearest = 100;
+  for (int frame = 0; frame < 60; ++frame) {
+    k.seconds(0.1f);
+    for (const kit::EnemyAI* ai : crowd) {
+      eng::Vec3 to = ai->object().worldPosition() - player->worldPosition();
+      nearest = std::min(nearest, std::hypot(to.x, to.z) - ai->radius);
+    }
+  }
+  EXPECT_GE(nearest, kPlayerRadius - 0.01f);
+  EXPECT_LT(nearest, kPlayerRadius + 0.3f) << "they did come up to the player";
+}
+
 // Counts the capsule sweeps one body makes on `world` while the counter lives.
 struct SweepCounter : eng::PhysicsCallSink {
   SweepCounter(eng::PhysicsWorld& world, eng::BodyId body) : world(world), body(body) {
