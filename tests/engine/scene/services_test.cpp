@@ -78,7 +78,8 @@ constexpr auto deliversAppEvents = [](auto& t) -> decltype(void(t.lifecycle().de
 constexpr auto retriesTheStore = [](auto& t) -> decltype(void(t.store().retryWaiting())) {};
 
 // The types are whole here, so a refusal is the seam's and not a missing definition.
-static_assert(sizeof(eng::Scene) && sizeof(eng::Scheduler) && sizeof(eng::ProgressStore));
+static_assert(sizeof(eng::Scene) > 0 && sizeof(eng::Scheduler) > 0 &&
+              sizeof(eng::ProgressStore) > 0);
 static_assert(!reachesAny<eng::Services>(
     feedsTouches, feedsKeys, feedsButtons, feedsAxes, feedsTheGyro, letsTheInputGo,
     takesTheInputsSnapshot, replacesTheInputMap, setsTheInputJournal, advancesTheClock,
