@@ -187,9 +187,7 @@ void Input::touch(int fingerId, TouchPhase phase, Vec2 position, bool byFinger) 
 }
 
 void Input::setGyro(Vec3 deviceRate, DeviceHold hold) {
-  bool finite =
-      std::isfinite(deviceRate.x) && std::isfinite(deviceRate.y) && std::isfinite(deviceRate.z);
-  if (!finite) deviceRate = {0, 0, 0};
+  if (!isFinite(deviceRate)) deviceRate = {0, 0, 0};
   deviceRate = glm::clamp(deviceRate, -kMostGyroRate, kMostGyroRate);
   if (journal_) journal_->gyro(deviceRate, hold);
   fedGyro_ = screenRate(deviceRate, hold);

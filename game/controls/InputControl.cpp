@@ -98,9 +98,7 @@ eng::Vec2 InputControl::fireFingerDrag() {
 
 bool InputControl::firing() {
   if (getStatusOfButton(FireButton) || fireFinger_.following()) return true;
-  if (!autoFire) return false;
-  const kit::Weapon* weapon = held_.in(object().scene());
-  return weapon && weapon->aimsAtEnemy();
+  return autoFire && held_.aimsAtEnemy(object().scene());
 }
 
 bool InputControl::reloadAsked() const {

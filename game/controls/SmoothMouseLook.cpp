@@ -111,8 +111,7 @@ eng::Vec2 SmoothMouseLook::gyroTurn() const {
 }
 
 bool SmoothMouseLook::onEnemy() {
-  const kit::Weapon* weapon = held_.in(object().scene());
-  return weapon && weapon->aimsAtEnemy();
+  return held_.aimsAtEnemy(object().scene());
 }
 
 void SmoothMouseLook::turnView(float timeScale) {

@@ -11,11 +11,22 @@
 #include "engine/store/progress_store.h"
 #include "game/missions/MissionGoal.h"
 
-std::optional<ObjectiveMarkers::Mark> ObjectiveMarkers::place(eng::Vec3 world) const {
+std::optional<eng::Mat4> ObjectiveMarkers::worldToClip() const {
   const eng::Camera* camera = eng::mainCamera(object().scene());
   eng::Vec2 screen = rt().screen();
   if (!camera || screen.x <= 0 || screen.y <= 0) return std::nullopt;
-  eng::Vec4 clip = camera->projection(screen.x / screen.y) * camera->view() * eng::Vec4(world, 1);
+  return camera->projection(screen.x / screen.y) * camera->view();
+}
+
+std::optional<ObjectiveMarkers::Mark> ObjectiveMarkers::place(eng::Vec3 world) const {
+  std::optional<eng::Mat4> toClip = worldToClip();
+  if (!toClip) return std::nullopt;
+  return place(world, *toClip);
+}
+
+ObjectiveMarkers::Mark ObjectiveMarkers::place(eng::Vec3 world, const eng::Mat4& toClip) const {
+  eng::Vec2 screen = rt().screen();
+  eng::Vec4 clip = toClip * eng::Vec4(world, 1);
   const eng::ScreenLayout& layout = rt().layout();
   if (clip.w > 0) {
     eng::Vec2 at{(clip.x / clip.w + 1) * 0.5f * screen.x, (1 - clip.y / clip.w) * 0.5f * screen.y};
@@ -40,33 +51,36 @@ std::optional<ObjectiveMarkers::Mark> ObjectiveMarkers::place(eng::Vec3 world) c
 void ObjectiveMarkers::onGui() {
   const GoalKeeper* goals = goalKeeperOf(mission.get());
   if (!goals) return;
+  // One camera for every marker of the pass.
+  std::optional<eng::Mat4> toClip = worldToClip();
+  if (!toClip) return;
   eng::Gui& gui = rt().gui();
   eng::Mat4 matrix = gui.matrix;
   eng::Color tint = gui.color;
   MissionGoal goal = goals->goal();
   eng::Vec3 up{0, above, 0};
   for (const eng::ObjectRef* zombie : goal.named)
-    if (*zombie && (*zombie)->activeInHierarchy()) mark((*zombie)->worldPosition() + up, kZombie);
+    if (*zombie && (*zombie)->activeInHierarchy())
+      mark((*zombie)->worldPosition() + up, *toClip, kZombie);
   for (eng::SceneObject* note : object().scene().activeWithTag("Note"))
-    mark(note->worldPosition() + eng::Vec3(0, 1, 0), kNote);
+    mark(note->worldPosition() + eng::Vec3(0, 1, 0), *toClip, kNote);
   for (const MissionGoal::News& news : goal.news)
     if (news.place && *news.place && rt().store().getInt(news.key) == 1)
-      mark((*news.place)->worldPosition() + up, kPlace);
+      mark((*news.place)->worldPosition() + up, *toClip, kPlace);
   gui.matrix = matrix;
   gui.color = tint;
 }
 
-void ObjectiveMarkers::mark(eng::Vec3 world, eng::Color tint) const {
-  std::optional<Mark> m = place(world);
-  if (!m) return;
+void ObjectiveMarkers::mark(eng::Vec3 world, const eng::Mat4& toClip, eng::Color tint) const {
+  const Mark m = place(world, toClip);
   eng::Gui& gui = rt().gui();
   float side = size * rt().layout().scale();
   // In sight the arrowhead stands over the point, its tip on it; at the edge it is centred on
   // its place, pointing the way.
-  eng::Vec2 centre = m->inSight ? m->at - eng::Vec2(0, side * 0.5f) : m->at;
+  eng::Vec2 centre = m.inSight ? m.at - eng::Vec2(0, side * 0.5f) : m.at;
   gui.matrix = eng::Mat4(1);
   gui.color = tint;
-  gui.rotateAroundPivot(m->degrees, centre);
+  gui.rotateAroundPivot(m.degrees, centre);
   gui.image({centre.x - side * 0.5f, centre.y - side * 0.5f, side, side}, texture);
 }
 

@@ -51,5 +51,8 @@ class ObjectiveMarkers : public eng::Component {
   static void describe(eng::Describe<ObjectiveMarkers>& d);
 
  private:
-  void mark(eng::Vec3 world, eng::Color tint) const;
+  // The main camera's world-to-clip matrix for this screen; none without a camera or a screen.
+  std::optional<eng::Mat4> worldToClip() const;
+  Mark place(eng::Vec3 world, const eng::Mat4& toClip) const;
+  void mark(eng::Vec3 world, const eng::Mat4& toClip, eng::Color tint) const;
 };

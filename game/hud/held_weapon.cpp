@@ -13,3 +13,8 @@ kit::Weapon* HeldWeapon::in(const eng::Scene& scene) {
     if (weapon && weapon->running()) return weapon.get();
   return nullptr;
 }
+
+bool HeldWeapon::aimsAtEnemy(const eng::Scene& scene) {
+  const kit::Weapon* weapon = in(scene);
+  return weapon && weapon->aimsAtEnemy();
+}

@@ -15,6 +15,8 @@ class HeldWeapon {
  public:
   // Null when no weapon is shown.
   kit::Weapon* in(const eng::Scene& scene);
+  // Whether a straight shot of the shown weapon would hit an enemy now (false with none shown).
+  bool aimsAtEnemy(const eng::Scene& scene);
 
  private:
   bool lookedUp_ = false;

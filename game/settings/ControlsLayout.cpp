@@ -34,10 +34,7 @@ eng::Rect placed(eng::Rect r, const ControlPlacement& p, bool mirrored) {
 
 // The same for an image's inset, whose y runs up.
 eng::Rect placedInset(eng::Rect r, const ControlPlacement& p, bool mirrored) {
-  r = scaledAboutCentre(r, p.size);
-  r.x += mirrored ? -p.offset.x : p.offset.x;
-  r.y -= p.offset.y;
-  return r;
+  return placed(r, {{p.offset.x, -p.offset.y}, p.size}, mirrored);
 }
 
 eng::Rect united(eng::Rect a, eng::Rect b) {
