@@ -106,7 +106,7 @@ TEST_P(SceneTrees, TheSceneLoadsToItsKeptTree) {
   const fs::path kept = treesFolder() / (GetParam() + ".txt");
   if (writingTrees()) {
     std::ofstream(kept, std::ios::binary) << tree;
-    return;
+    GTEST_SKIP() << "wrote " << kept << " instead of comparing with it";
   }
   ASSERT_TRUE(fs::exists(kept)) << kept << " is missing: write the trees again (see the top of "
                                 << __FILE__ << ")";

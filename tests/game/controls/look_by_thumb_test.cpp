@@ -105,13 +105,16 @@ TEST(LookByThumbOnAPhone, TheLookSliderSpreadsTheSwipeFromAFineToAFastTurn) {
 // The same feel on every map, whichever way its view was made.
 TEST(LookByThumbOnEveryMap, ADragTurnsAsFarAsOnTheOthers) {
   testing_support::TestRuntime catalog;
+  int maps = 0;
   for (int n = 0; n < catalog.rt().catalog().count(); ++n) {
     const std::string& scene = catalog.rt().catalog().name(n);
     Map map({{2400, 1080}, 0}, 100, scene);
     if (!map.look) continue;
     SCOPED_TRACE(scene);
+    ++maps;
     EXPECT_NEAR(map.turnBy(10), 10 * 0.1018519f, 1e-4);
   }
+  EXPECT_GT(maps, 0) << "no scene of the list has a look";
 }
 
 }  // namespace
