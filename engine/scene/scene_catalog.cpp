@@ -1,6 +1,7 @@
 #include "engine/scene/scene_catalog.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 #include <type_traits>
 
@@ -15,13 +16,13 @@ std::string templateFile(const std::string& name) {
   return "scenes/templates/" + name + ".json";
 }
 
-const std::set<std::string> kEntryKeys = {"name",     "tag",      "active",     "position",
-                                          "rotation", "scale",    "components", "children",
-                                          "template", "overrides"};
+const std::set<std::string> kEntryKeys = {"name",     "tag",       "active",     "position",
+                                          "rotation", "scale",     "components", "children",
+                                          "template", "overrides", "before",     "after"};
 // What an override may change in an object inside an instance: never its name or its template,
-// which are what the instance's other parts and paths rely on.
+// which are what the instance's other parts and paths rely on, nor its place among its siblings.
 const std::set<std::string> kOverrideKeys = {"tag",   "active",     "position", "rotation",
-                                             "scale", "components", "children"};
+                                             "scale", "components", "children", "removed"};
 
 // Thrown by the parser's callback when a file nests deeper than the loader takes.
 struct NestedTooDeep {};
@@ -41,6 +42,12 @@ std::string pathUnder(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
+// Names the entry at `index` among the file's entries or, under `parent`, its children, until its
+// own name is read.
+std::string placeOf(const std::string& parent, size_t index) {
+  return (parent.empty() ? "entry " : "child ") + std::to_string(index + 1);
+}
+
 // The last layer's value for `key`, or null when no layer has it.
 const Json* latest(const std::vector<const Json*>& layers, const char* key) {
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
@@ -52,11 +59,12 @@ const Json* latest(const std::vector<const Json*>& layers, const char* key) {
 void refuseUnknownKeys(const std::vector<const Json*>& layers, LoadContext& ctx) {
   for (size_t i = layers.size(); i-- > 0;)
     for (auto& [key, value] : layers[i]->items()) {
-      if (kEntryKeys.count(key)) continue;
+      bool own = i + 1 == layers.size();
       std::string from =
-          i + 1 < layers.size()
-              ? " in template '" + (*layers[i + 1])["template"].get<std::string>() + "'"
-              : "";
+          own ? "" : " in template '" + (*layers[i + 1])["template"].get<std::string>() + "'";
+      if (!own && (key == "before" || key == "after"))
+        ctx.fail("'" + key + "'" + from + ": the entry that uses a template places it");
+      if (kEntryKeys.count(key)) continue;
       ctx.fail("unknown key '" + key + "'" + from);
     }
 }
@@ -159,11 +167,13 @@ void SceneCatalog::closeOverrides(const SceneObject& owner, Overrides& overrides
   }
 }
 
-// Adds to `layers` what the instances around `object` say of it, the outermost last so that it
-// wins; refuses an override that changes what it may not or names a component the object lacks.
-void SceneCatalog::applyOverrides(const SceneObject& object, std::vector<const Json*>& layers,
-                                  Overrides& overrides, LoadContext& ctx) {
-  const std::string path = object.path();
+// What the instances around the object at `path` say of it, the outermost last so that it wins;
+// refuses an override that changes what it may not or names a component that `layers`, the
+// object's own, do not give it.
+std::vector<const Json*> SceneCatalog::overridesOf(const std::string& path,
+                                                   const std::vector<const Json*>& layers,
+                                                   Overrides& overrides, LoadContext& ctx) {
+  std::vector<const Json*> changes;
   const std::set<std::string> types = componentTypes(layers);
   for (auto scope = overrides.scopes.rbegin(); scope != overrides.scopes.rend(); ++scope) {
     const std::string root = scope->owner->path() + "/";
@@ -176,14 +186,81 @@ void SceneCatalog::applyOverrides(const SceneObject& object, std::vector<const J
     if (!entry->is_object()) ctx.fail(what + " must be a JSON object");
     for (auto& [key, value] : entry->items())
       if (!kOverrideKeys.count(key)) ctx.fail(what + ": it may not change '" + key + "'");
+    if (entry->contains("removed") && entry->size() > 1)
+      ctx.fail(what + ": an object it removes takes no other change");
     if (auto list = entry->find("components"); list != entry->end() && list->is_array())
       for (const Json& c : *list) {
         const std::string* type = typeOf(c);
         if (!type) ctx.fail(what + ": a component needs a \"type\"");
         if (!types.count(*type)) ctx.fail(what + ": the object has no component '" + *type + "'");
       }
-    layers.push_back(&*entry);
+    changes.push_back(&*entry);
   }
+  return changes;
+}
+
+bool SceneCatalog::removedBy(const std::vector<const Json*>& changes, const std::string& path,
+                             LoadContext& ctx) {
+  bool removed = false;
+  if (const Json* said = latest(changes, "removed")) {
+    ctx.at(path, {}, "removed");
+    FieldCodec<bool>::read(removed, *said, ctx);
+  }
+  return removed;
+}
+
+// The order in which `entries`, the children of the object at `parent` (or the file's entries
+// when it is empty), are built, by their index: as they are given, then each that names a
+// sibling to go "before" or "after" moved next to it, in turn. A sibling's name that two of them
+// share is refused, since either could be meant.
+std::vector<size_t> SceneCatalog::placed(const std::string& parent,
+                                         const std::vector<const Json*>& entries,
+                                         LoadContext& ctx) {
+  struct Entry {
+    size_t index;
+    std::string name;
+    const Json* before;
+    const Json* after;
+  };
+  auto keyOf = [](const Json& entry, const char* key) -> const Json* {
+    auto it = entry.is_object() ? entry.find(key) : entry.end();
+    return it != entry.end() ? &*it : nullptr;
+  };
+  std::vector<Entry> order;
+  bool placing = false;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    order.push_back({i, {}, keyOf(*entries[i], "before"), keyOf(*entries[i], "after")});
+    placing = placing || order.back().before || order.back().after;
+  }
+  std::vector<size_t> indices(entries.size());
+  std::iota(indices.begin(), indices.end(), 0);
+  if (!placing) return indices;
+
+  for (Entry& entry : order) {
+    ctx.atEntry(parent, placeOf(parent, entry.index));
+    const Json* name = latest(layersOf(*entries[entry.index], ctx), "name");
+    if (name && name->is_string()) entry.name = name->get<std::string>();
+  }
+  for (const Entry& moving : std::vector<Entry>(order)) {
+    if (!moving.before && !moving.after) continue;
+    ctx.at(pathUnder(parent, moving.name));
+    if (moving.before && moving.after)
+      ctx.fail("it goes \"before\" or \"after\" a sibling, not both");
+    const char* side = moving.before ? "before" : "after";
+    const Json& anchor = moving.before ? *moving.before : *moving.after;
+    if (!anchor.is_string()) ctx.fail(std::string("\"") + side + "\" names a sibling");
+    order.erase(std::find_if(order.begin(), order.end(),
+                             [&](const Entry& e) { return e.index == moving.index; }));
+    auto named = [&](const Entry& e) { return e.name == anchor.get<std::string>(); };
+    auto sibling = std::find_if(order.begin(), order.end(), named);
+    if (sibling == order.end())
+      ctx.fail("no sibling '" + anchor.get<std::string>() + "' to go " + side);
+    if (std::count_if(order.begin(), order.end(), named) > 1)
+      ctx.fail("more than one sibling '" + anchor.get<std::string>() + "' to go " + side);
+    order.insert(moving.before ? sibling : sibling + 1, moving);
+  }
+  for (size_t i = 0; i < order.size(); ++i) indices[i] = order[i].index;
+  return indices;
 }
 
 SceneCatalog::SceneCatalog(DataReader data, const TypeRegistry& types)
@@ -212,10 +289,11 @@ void SceneCatalog::populate(Scene& scene) {
     Json objects = readJson(file, ctx);
     if (!objects.is_object() || !objects.contains("objects") || !objects["objects"].is_array())
       ctx.fail("expected {\"objects\": [...]}");
-    const Json& entries = objects["objects"];
+    std::vector<const Json*> entries;
+    for (const Json& entry : objects["objects"]) entries.push_back(&entry);
     Overrides overrides;
-    for (size_t i = 0; i < entries.size(); ++i)
-      build(scene, entries[i], nullptr, 0, "entry " + std::to_string(i + 1), overrides, ctx);
+    for (size_t i : placed("", entries, ctx))
+      build(scene, *entries[i], nullptr, 0, placeOf("", i), overrides, ctx);
     ctx.runDeferred();
   });
 }
@@ -305,12 +383,15 @@ SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* par
   if (nameValue && !nameValue->is_string()) ctx.fail("an object's name is a string");
   std::string name = nameValue ? nameValue->get<std::string>() : std::string();
   if (name.empty()) ctx.fail("an object needs a name");
-  ctx.at(pathUnder(parentPath, name));
+  const std::string path = pathUnder(parentPath, name);
+  ctx.at(path);
   refuseUnknownKeys(layers, ctx);
+  std::vector<const Json*> changes = overridesOf(path, layers, overrides, ctx);
+  if (removedBy(changes, path, ctx)) return nullptr;
 
   SceneObject* object = scene.create(name, parent);
   openOverrides(*object, layers, overrides, ctx);
-  applyOverrides(*object, layers, overrides, ctx);
+  layers.insert(layers.end(), changes.begin(), changes.end());
   bool instance = raw.contains("template");
   if (instance) ctx.enterTemplate(object);
   auto readKey = [&](const char* key, auto& value) {
@@ -327,8 +408,8 @@ SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* par
   ctx.at(object->path());
   for (const Json& c : mergedComponents(layers, ctx)) readComponent(*object, c, ctx);
   std::vector<const Json*> children = childrenOf(layers, ctx);
-  for (size_t i = 0; i < children.size(); ++i)
-    build(scene, *children[i], object, depth + 1, "child " + std::to_string(i + 1), overrides, ctx);
+  for (size_t i : placed(path, children, ctx))
+    build(scene, *children[i], object, depth + 1, placeOf(path, i), overrides, ctx);
   closeOverrides(*object, overrides, ctx);
   if (instance) ctx.leaveTemplate();
   return object;

@@ -15,16 +15,23 @@
 //   "template"                         NAME: start from that template; the entry's own keys win,
 //                                      its components merge field by field into the template's
 //                                      component of the same type, its children are added
+//   "before", "after"                  NAME of a sibling: the entry is built next to it rather
+//                                      than where it is listed (a child added to an instance
+//                                      among the template's own); a template's root takes
+//                                      neither, since the entry that uses it places it
 //   "overrides"                        {PATH: OVERRIDE, ...}: what the entry changes in objects
 //                                      inside it, PATH from the entry ("Hud/Ammo"); an OVERRIDE
 //                                      takes "tag", "active", "position", "rotation", "scale",
-//                                      "components" (merged into the object's own, by type) and
-//                                      "children" (added). The outermost instance's word wins.
+//                                      "components" (merged into the object's own, by type),
+//                                      "children" (added, placed as above) or, alone,
+//                                      "removed": true (the object and what is below it are not
+//                                      built). The outermost instance's word wins.
 //
 // Anything unknown (a key, a type, a field, an object path, a template named by a field, an
-// overridden path, or a component the overridden object does not have) refuses
-// the file with a SceneError that names the file, the object and the field; an entry whose name
-// cannot be read is named by its place ("entry 3", "object 'Box': child 2").
+// overridden path, a component the overridden object does not have, or a sibling to be placed
+// by that no sibling or more than one has as its name) refuses the file with a SceneError that
+// names the file, the object and the field; an entry whose name cannot be read is named by its
+// place ("entry 3", "object 'Box': child 2").
 //
 // Limits, far above what the game's own scenes use (their JSON nests 13 deep, their objects 4
 // with template parts):
@@ -90,8 +97,14 @@ class SceneCatalog {
   static void openOverrides(const SceneObject& owner, const std::vector<const Json*>& layers,
                             Overrides& overrides, LoadContext& ctx);
   static void closeOverrides(const SceneObject& owner, Overrides& overrides, LoadContext& ctx);
-  static void applyOverrides(const SceneObject& object, std::vector<const Json*>& layers,
-                             Overrides& overrides, LoadContext& ctx);
+  static std::vector<const Json*> overridesOf(const std::string& path,
+                                              const std::vector<const Json*>& layers,
+                                              Overrides& overrides, LoadContext& ctx);
+  // Whether what the instances around the object at `path` say of it removes it.
+  static bool removedBy(const std::vector<const Json*>& changes, const std::string& path,
+                        LoadContext& ctx);
+  std::vector<size_t> placed(const std::string& parent, const std::vector<const Json*>& entries,
+                             LoadContext& ctx);
   void readComponent(SceneObject& object, const Json& json, LoadContext& ctx);
 
   Json readJson(const std::string& relative, LoadContext& ctx) const;

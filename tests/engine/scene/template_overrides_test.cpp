@@ -1,6 +1,7 @@
 // An instance's "overrides": what one use of a template changes in the objects inside it, by
-// their path from the instance, with the outermost instance's word winning; and the refusals
-// that name the file, the object, the component and the field an override gets wrong.
+// their path from the instance, with the outermost instance's word winning, down to removing
+// one; children placed "before" or "after" a sibling; and the refusals that name the file, the
+// object, the component and the field an override or a placement gets wrong.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A template "panel" of a root and a bar with a label inside it, and a template "screen" that
-// holds a panel and overrides its bar; each test writes the scene "walls" that uses them.
+// A template "panel" of a root and a bar with a label inside it, a template "screen" that holds
+// a panel and overrides its bar, and a template "placed" that wrongly places itself; each test
+// writes the scene "walls" that uses them.
 class TemplateOverrides {
  public:
   TemplateOverrides() {
@@ -31,6 +33,7 @@ class TemplateOverrides {
       "children": [{"name": "Bar", "components": [{"type": "Probe", "label": "bar", "weight": 1}],
                     "children": [{"name": "Label", "tag": "Text",
                                   "components": [{"type": "Probe", "label": "label"}]}]}]})");
+    folder_.write("scenes/templates/placed.json", R"({"name": "Placed", "after": "Bar"})");
     folder_.write("scenes/templates/screen.json", R"({
       "name": "Screen", "children": [{"name": "Left", "template": "panel",
         "overrides": {"Bar": {"components": [{"type": "Probe", "label": "screen's bar"}]}}}]})");
@@ -49,6 +52,14 @@ class TemplateOverrides {
     return "loaded";
   }
   eng::SceneObject* find(const std::string& path) { return runtime_->rt().scene().find(path); }
+  // Every object's path in the order the scene holds them, from which the components' order
+  // follows.
+  std::string order() {
+    std::string paths;
+    for (const eng::SceneObject* object : runtime_->rt().scene().ordered())
+      paths += (paths.empty() ? "" : " ") + object->path();
+    return paths;
+  }
   Probe* probe(const std::string& path) { return find(path)->get<Probe>(); }
   std::string file() const { return folder_.path() + "/scenes/walls.json"; }
 
@@ -89,40 +100,97 @@ TEST(TemplateOverridesTest, TheOutermostInstanceWinsInsideNestedInstances) {
   EXPECT_EQ(t.probe("Mine/Left/Bar/Label")->label, "deep");
 }
 
+TEST(TemplateOverridesTest, AnOverrideRemovesAnObjectAndAddedChildrenGoWhereTheyArePlaced) {
+  TemplateOverrides t;
+  ASSERT_EQ(t.load(R"({"name": "Last"},
+                      {"name": "A", "template": "panel", "before": "Last",
+                       "overrides": {"Bar/Label": {"removed": true},
+                                     "Bar": {"children": [{"name": "Icon", "before": "Tail"},
+                                                          {"name": "Tail"}]}},
+                       "children": [{"name": "Head", "before": "Bar"}, {"name": "End"}]},
+                      {"name": "B", "template": "screen", "overrides": {
+                        "Left/Bar": {"removed": false}, "Left/Bar/Label": {"removed": true}}})"),
+            "loaded");
+  EXPECT_EQ(t.order(),
+            "A A/Head A/Bar A/Bar/Icon A/Bar/Tail A/End "
+            "Last "
+            "B B/Left B/Left/Bar");
+  EXPECT_EQ(t.probe("B/Left/Bar")->label, "screen's bar")
+      << "a removal said false, or one of what is below it, leaves the object as the "
+         "instances around it make it";
+}
+
 struct Refusal {
   const char* name;
-  const char* overrides;
+  const char* entry;
   const char* says;  // after the scene file's name
 };
 
 class OverrideRefusals : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(OverrideRefusals, TheMessageNamesWhereTheOverrideIsWrong) {
+TEST_P(OverrideRefusals, TheMessageNamesWhereTheOverrideOrThePlaceIsWrong) {
   TemplateOverrides t;
-  std::string entry = std::string(R"({"name": "A", "template": "panel", "overrides": )") +
-                      GetParam().overrides + "}";
-  EXPECT_EQ(t.load(entry), t.file() + ": " + GetParam().says);
+  EXPECT_EQ(t.load(GetParam().entry), t.file() + ": " + GetParam().says);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Every, OverrideRefusals,
     ::testing::Values(
-        Refusal{"a path with no object", R"({"Bar/Lable": {"active": false}})",
+        Refusal{"a path with no object",
+                R"({"name": "A", "template": "panel", "overrides": {
+                      "Bar/Lable": {"active": false}}})",
                 "object 'A': override in the entry: no object 'Bar/Lable' inside the instance"},
-        Refusal{"a component the object lacks", R"({"Bar": {"components": [{"type": "Camera"}]}})",
+        Refusal{"a component the object lacks",
+                R"({"name": "A", "template": "panel", "overrides": {
+                      "Bar": {"components": [{"type": "Camera"}]}}})",
                 "object 'A/Bar': override of 'Bar' in the entry: the object has no component "
                 "'Camera'"},
         Refusal{"a field the component lacks",
-                R"({"Bar": {"components": [{"type": "Probe", "colour": 1}]}})",
+                R"({"name": "A", "template": "panel", "overrides": {
+                      "Bar": {"components": [{"type": "Probe", "colour": 1}]}}})",
                 "object 'A/Bar': component 'Probe': field 'colour': unknown field"},
         Refusal{"a value out of the field's limits",
-                R"({"Bar": {"components": [{"type": "Probe", "weight": 11}]}})",
+                R"({"name": "A", "template": "panel", "overrides": {
+                      "Bar": {"components": [{"type": "Probe", "weight": 11}]}}})",
                 "object 'A/Bar': component 'Probe': field 'weight': expected a number from 0 to "
                 "10, not 11"},
-        Refusal{"a new name", R"({"Bar": {"name": "Other"}})",
+        Refusal{"a new name",
+                R"({"name": "A", "template": "panel", "overrides": {"Bar": {"name": "Other"}}})",
                 "object 'A/Bar': override of 'Bar' in the entry: it may not change 'name'"},
-        Refusal{"overrides that are not a map", R"(["Bar"])",
-                "object 'A': \"overrides\" maps paths inside the instance to entries"}),
+        Refusal{"overrides that are not a map",
+                R"({"name": "A", "template": "panel", "overrides": ["Bar"]})",
+                "object 'A': \"overrides\" maps paths inside the instance to entries"},
+        Refusal{"a removal with other changes",
+                R"({"name": "A", "template": "panel", "overrides": {
+                      "Bar": {"removed": true, "active": false}}})",
+                "object 'A/Bar': override of 'Bar' in the entry: an object it removes takes no "
+                "other change"},
+        Refusal{"a removal that is not a bool",
+                R"({"name": "A", "template": "panel", "overrides": {"Bar": {"removed": 1}}})",
+                "object 'A/Bar': field 'removed': expected true or false"},
+        Refusal{"an override below a removed object",
+                R"({"name": "A", "template": "panel", "overrides": {
+                      "Bar": {"removed": true}, "Bar/Label": {"tag": "Title"}}})",
+                "object 'A': override in the entry: no object 'Bar/Label' inside the instance"},
+        Refusal{
+            "a place with no sibling",
+            R"({"name": "A", "template": "panel", "children": [{"name": "Icon", "after": "Baar"}]})",
+            "object 'A/Icon': no sibling 'Baar' to go after"},
+        Refusal{"a place two siblings share",
+                R"({"name": "A", "template": "panel",
+                    "children": [{"name": "Bar"}, {"name": "Icon", "before": "Bar"}]})",
+                "object 'A/Icon': more than one sibling 'Bar' to go before"},
+        Refusal{"a place before and after",
+                R"({"name": "A", "template": "panel",
+                    "children": [{"name": "Icon", "before": "Bar", "after": "Bar"}]})",
+                "object 'A/Icon': it goes \"before\" or \"after\" a sibling, not both"},
+        Refusal{"a place that is not a name",
+                R"({"name": "A", "template": "panel", "children": [{"name": "Icon", "after": 2}]})",
+                "object 'A/Icon': \"after\" names a sibling"},
+        Refusal{"a template that places itself",
+                R"({"name": "A", "children": [{"name": "Bar"}, {"template": "placed"}]})",
+                "object 'A/Placed': 'after' in template 'placed': the entry that uses a template "
+                "places it"}),
     [](const auto& info) { return testing_support::caseName(info.param.name); });
 
 }  // namespace
