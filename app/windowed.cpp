@@ -229,7 +229,7 @@ Hosts makeHost([[maybe_unused]] const Options& options, [[maybe_unused]] eng::Lo
 int runWindowed(const Options& options, const std::string& dataFolder,
                 const PlayedFrameHook& afterFrame) {
   bool scripted = options.script || options.screenshot;
-  eng::Log log;
+  eng::LogOwner log;
   // A scripted run prints like the headless runner; a played game keeps stdout for the host and
   // writes its log to the system's (standard error, or logcat on a phone).
   log.setSink([scripted](const std::string& line) {

@@ -53,7 +53,7 @@ class BenchGame {
   void placeZombies(int count);
   void feedInput();
 
-  eng::Log log_;
+  eng::LogOwner log_;
   std::unique_ptr<Session> session_;
   long frames_ = 0;
 };

@@ -49,7 +49,7 @@ class CallRecorder : public eng::PhysicsCallSink {
 class Replica {
  public:
   explicit Replica(CallRecorder& recorder)
-      : recorder_(recorder), world_(std::make_unique<eng::PhysicsWorld>()) {}
+      : recorder_(recorder), world_(std::make_unique<eng::PhysicsWorldDriver>()) {}
   // Seconds it took to make the calls recorded since the last catch-up.
   double catchUp() {
     CpuTimer timer;
@@ -61,7 +61,7 @@ class Replica {
 
  private:
   CallRecorder& recorder_;
-  std::unique_ptr<eng::PhysicsWorld> world_;
+  std::unique_ptr<eng::PhysicsWorldDriver> world_;
 };
 
 struct CallCounts {

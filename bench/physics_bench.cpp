@@ -81,7 +81,7 @@ void BM_MoveCapsule(benchmark::State& state) {
 BENCHMARK(BM_MoveCapsule);
 
 void BM_TriggerStep(benchmark::State& state) {
-  PhysicsWorld world;
+  PhysicsWorldDriver world;
   buildLevel(world, static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(world.step());
 }

@@ -38,7 +38,7 @@ struct GameSession {
                        std::make_unique<eng::SilentAudio>()};
     session = std::make_unique<Session>(std::move(parts), log);
   }
-  eng::Log log;
+  eng::LogOwner log;
   std::unique_ptr<Session> session;
 };
 

@@ -48,7 +48,7 @@ Runtime::Runtime(RuntimeServices services, const std::string& dataFolder)
       lifecycle_(*this),
       haptics_(services.log, lifecycle_),
       catalog_(DataReader(dataFolder, services.files), types_),
-      physics_(std::make_unique<PhysicsWorld>()) {
+      physics_(std::make_unique<PhysicsWorldDriver>()) {
   registerEngineTypes(types_);
   input_.setMap(InputMap::load(DataReader(dataFolder, services.files), "assets/input.json"));
 }
@@ -87,7 +87,7 @@ void Runtime::loadNow(SceneKey key) {
   // The old world goes first, with its calls and routines, so nothing of it runs in the new one.
   scheduler_.clear();
   scene_.reset();
-  physics_ = std::make_unique<PhysicsWorld>(physicsCalls_);
+  physics_ = std::make_unique<PhysicsWorldDriver>(physicsCalls_);
   scene_ = std::make_unique<Scene>(*this, catalog_, catalog_.name(number), number);
   try {
     catalog_.populate(*scene_);
@@ -108,7 +108,7 @@ void Runtime::frame(float dt) {
   ProgressUpkeep::retryWaiting(store_);
   int physicsSteps = time_.advance(dt);
   deliverHostMessages();
-  if (std::optional<Insets> safe = host_.takeSafeArea()) setSafeArea(*safe);
+  if (std::optional<Insets> safe = HostInbox::takeSafeArea(host_)) setSafeArea(*safe);
   input_.beginFrame([this](const std::string& control) -> std::optional<Vec2> {
     return scene_ ? findControlCentre(*scene_, control) : std::nullopt;
   });
@@ -138,7 +138,7 @@ void Runtime::frame(float dt) {
 }
 
 void Runtime::deliverHostMessages() {
-  for (HostMessage& m : host_.takeMessages()) {
+  for (HostMessage& m : HostInbox::takeMessages(host_)) {
     SceneObject* target = scene_ ? scene_->find(m.object) : nullptr;
     if (!target && scene_) target = scene_->findByName(m.object);
     if (!target || target->removalPending()) {

@@ -59,13 +59,17 @@ class Runtime : public Services {
 
   bool hasScene() const { return scene_ != nullptr; }
   TypeRegistry& types() { return types_; }
-  // The clock, the input, the GUI and the app's life as their owner holds them, to drive and to
-  // feed: the program's, the runner's and the tests' way in. Components get them through Services,
-  // without those calls.
+  // The clock, the input, the GUI, the app's life, the random source, the vibration and the
+  // collision world as their owner holds them, to drive, feed, seed and connect: the program's,
+  // the runner's and the tests' way in. Components get them through Services, without those
+  // calls.
   FrameClockDriver& time() { return time_; }
   InputFeed& input() { return input_; }
   GuiDriver& gui() { return gui_; }
   AppLifecycleFeed& lifecycle() { return lifecycle_; }
+  RandomOwner& random() { return random_; }
+  HapticsOwner& haptics() { return haptics_; }
+  PhysicsWorldDriver& physics() { return *physics_; }
   const SceneCatalog& catalog() const { return catalog_; }
 
   // Loads at once, between frames; throws SceneError when the scene is unknown or bad.
@@ -109,15 +113,15 @@ class Runtime : public Services {
   Host& host_;
   Audio audio_;
   FrameClockDriver time_;
-  Random random_;
+  RandomOwner random_;
   InputFeed input_;
   GuiDriver gui_;
   Scheduler scheduler_;
   AppLifecycleFeed lifecycle_;
-  Haptics haptics_;
+  HapticsOwner haptics_;
   SceneCatalog catalog_;
   PhysicsCallSink* physicsCalls_ = nullptr;
-  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsWorldDriver> physics_;
   std::unique_ptr<Scene> scene_;
   ScreenLayout layout_;
 };

@@ -2,24 +2,34 @@
 // each. The program's controls (running a frame, loading at once, the screen's size and safe
 // area, and what the window reads back) are on eng::Runtime (engine/runtime.h), for app/ and
 // the tools alone; a component cannot reach them. Nor can it reach a service's own upkeep,
-// which the runtime does each frame: starting the clock, the input, the GUI's passes, the
-// scene's first frames and removals, the scheduler's due calls, the store's retries, the app's
-// events. Those calls are on the owner types the runtime holds (FrameClockDriver, InputFeed,
-// GuiDriver, AppLifecycleFeed) or open to the runtime alone (Scene, Scheduler, ProgressUpkeep).
+// which the runtime does each frame (starting the clock, the input, the GUI's passes, the
+// collision world's steps, the scene's first frames and removals, the scheduler's due calls,
+// the store's retries, the app's events, taking the host's messages and safe area), what the
+// host's code hands over (posting a message, reporting the safe area), or what the program,
+// the platform and the tools set up (the log's sink and length, the random seed, the
+// vibration motor, the collision world's call reports, dropping the sound's caches on low
+// memory). Those calls are on the owner types the runtime or the program holds
+// (FrameClockDriver, InputFeed, GuiDriver, AppLifecycleFeed, PhysicsWorldDriver, HapticsOwner,
+// RandomOwner, LogOwner), behind an owner interface (ProgressUpkeep, HostInbox), or open to
+// one owner alone (Scene and Scheduler to the runtime, Audio's caches to the app's life).
 //
 //   time()            frame time, time scale, game clock, time since the scene loaded
-//   log()             the engine log; numbers in it go through formatNumber
-//   random()          the one seedable random source
+//   log()             the engine log, to write and read back; numbers in it go through
+//                     formatNumber
+//   random()          the one random source, seeded by the program
 //   store()           the persistent progress store; a write is in the file when it returns,
 //                     or, while the disk refuses it, kept in memory and tried again
 //                     (engine/store/progress_store.h)
 //   input()           this frame's touches, keys, named buttons and axes
 //   gui()             the immediate-mode GUI of the current onGui pass, and the frame's draw list
-//   audio()           voices, one-shots at a point, the global pause
+//   audio()           voices, one-shots at a point, the listener, the global pause
 //   haptics()         vibration: the phone's motor or a game controller's rumble
-//   host()            calls of the host activity's methods by name; its messages arrive by frame
+//   host()            calls of the host activity's methods by name, and whether it is a phone;
+//                     its messages arrive at a frame's start as operations on the objects
+//                     they name
 //   scheduler()       deferred and repeating calls by operation name, and routines
-//   physics()         the scene's collision world: colliders, triggers, ray and sphere casts
+//   physics()         the scene's collision world: colliders, triggers, ray and sphere casts;
+//                     the frame steps it
 //   scene()           the loaded scene: objects, lookups, instancing, removal
 //   lasting()         what outlives every scene of this runtime and starts fresh with the next
 //                     one: the handle table, the kit's and the game's lasting values
@@ -53,6 +63,7 @@ class Input;
 class LastingState;
 class Log;
 class PhysicsWorld;
+class PhysicsWorldDriver;
 class ProgressStore;
 class Random;
 class Scene;
@@ -98,7 +109,7 @@ class Services {
     Haptics* haptics;
     Host* host;
     Scheduler* scheduler;
-    const std::unique_ptr<PhysicsWorld>* physics;  // made anew with each scene
+    const std::unique_ptr<PhysicsWorldDriver>* physics;  // made anew with each scene
     const std::unique_ptr<Scene>* scene;
     LastingState* lasting;
     AppLifecycle* lifecycle;

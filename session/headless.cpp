@@ -9,7 +9,7 @@
 
 int runHeadless(const Options& options, const std::string& dataFolder,
                 ScriptRunner::KeyNames isKeyName) {
-  eng::Log log;
+  eng::LogOwner log;
   log.setSink([](const std::string& line) { std::cout << line << "\n"; });
   auto print = [](const std::string& line) { std::cout << line << "\n"; };
 

@@ -222,7 +222,7 @@ void ScriptRunner::call(const Words& w) {
 
 void ScriptRunner::host(const Words& w) {
   std::string path = object(w[1].text)->path();
-  rt_.host().post({path, w[2].text, w.size() == 4 ? w[3].text : ""});
+  eng::HostInbox::post(rt_.host(), {path, w[2].text, w.size() == 4 ? w[3].text : ""});
 }
 
 void ScriptRunner::load(const Words& w) {

@@ -73,9 +73,9 @@ void SessionRecorder::gyro(eng::Vec3 r, eng::DeviceHold hold) {
 }
 
 void SessionRecorder::passHostMessages(eng::Host& host) {
-  for (eng::HostMessage& m : host.takeMessages()) {
+  for (eng::HostMessage& m : eng::HostInbox::takeMessages(host)) {
     write("host " + m.object + " " + m.operation + " \"" + m.argument + "\"");
-    host.post(std::move(m));
+    eng::HostInbox::post(host, std::move(m));
   }
 }
 

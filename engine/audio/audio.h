@@ -71,12 +71,14 @@ class Audio {
   void setPaused(bool paused);
   bool paused() const { return paused_; }
 
-  // Low memory: the backend frees what it can make again.
-  void dropCaches() { backend_.dropCaches(); }
-
   void setListener(Vec3 position) { listener_ = position; }
 
  private:
+  // Low memory: the backend frees what it can make again. The app's life answers the event with
+  // it (engine/lifecycle/app_lifecycle.h); a component cannot drop the caches.
+  friend class AppLifecycle;
+  void dropCaches() { backend_.dropCaches(); }
+
   AudioBackend& backend_;
   int nextVoice_ = 1;
   bool paused_ = false;

@@ -15,7 +15,6 @@ namespace eng {
 class Random {
  public:
   explicit Random(uint64_t seed = 1) : gen_(seed) {}
-  void seed(uint64_t s) { gen_.seed(s); }
 
   // Uniform integer in [lo, hi); lo when the range is empty. Multiplies a draw by the range's size
   // and keeps the high 64 bits, drawing again where the low bits fall in the short stretch that
@@ -40,9 +39,21 @@ class Random {
     return unit * (hi - lo) + lo;
   }
 
+ protected:
+  // Starts the sequence again from `s`; published by RandomOwner below.
+  void seed(uint64_t s) { gen_.seed(s); }
+
  private:
   static constexpr float kBelowOne = 1.0f - 0x1p-24f;
   std::mt19937_64 gen_;
+};
+
+// The random source as its owner holds it: the runtime's, seeded by the session, the runner and
+// the tools so that a run replays. A component draws from it and cannot seed it.
+class RandomOwner final : public Random {
+ public:
+  using Random::Random;
+  using Random::seed;
 };
 
 }  // namespace eng

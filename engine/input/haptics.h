@@ -25,14 +25,25 @@ class Haptics {
 
   Haptics(Log& log, const AppLifecycle& lifecycle) : log_(log), lifecycle_(lifecycle) {}
 
-  // The platform's motor (empty: none). It must stay valid while it is set.
-  void setMotor(Motor motor) { motor_ = std::move(motor); }
   void request(float strength, float seconds);
+
+ protected:
+  // The platform's motor (empty: none). It must stay valid while it is set. Published by
+  // HapticsOwner below.
+  void setMotor(Motor motor) { motor_ = std::move(motor); }
 
  private:
   Log& log_;
   const AppLifecycle& lifecycle_;
   Motor motor_;
+};
+
+// Vibration as the runtime holds it: the window gives it its motor. A component only asks for
+// a vibration.
+class HapticsOwner final : public Haptics {
+ public:
+  using Haptics::Haptics;
+  using Haptics::setMotor;
 };
 
 }  // namespace eng

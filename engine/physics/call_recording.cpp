@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 
 struct Replayer {
-  PhysicsWorld& world;
+  PhysicsWorldDriver& world;
 
   void operator()(const call::Add& c) const {
     if (world.add(c.def) != c.id) throw std::logic_error("a replayed add gave another body id");
@@ -35,7 +35,7 @@ struct Replayer {
 
 }  // namespace
 
-void replay(PhysicsWorld& world, const PhysicsCall& call) {
+void replay(PhysicsWorldDriver& world, const PhysicsCall& call) {
   std::visit(Replayer{world}, call);
 }
 

@@ -5,7 +5,8 @@
 //   PhysicsCall        one call on a world with its arguments: a body added, removed, moved,
 //                      enabled or disabled, a step, or a query
 //   PhysicsCallSink    hears every call on the worlds that report to it (PhysicsWorld's
-//                      constructor or reportCallsTo; a runtime's through reportPhysicsCallsTo)
+//                      constructor or PhysicsWorldDriver::reportCallsTo; a runtime's through
+//                      reportPhysicsCallsTo)
 //   replay()           makes a recorded call again on another world
 //
 // Contracts:
@@ -86,6 +87,6 @@ class PhysicsCallSink {
   virtual void called(const PhysicsWorld& world, const PhysicsCall& call) = 0;
 };
 
-void replay(PhysicsWorld& world, const PhysicsCall& call);
+void replay(PhysicsWorldDriver& world, const PhysicsCall& call);
 
 }  // namespace eng

@@ -6,7 +6,10 @@
 //                                  collision_queries.h)
 //   BodyDef                        everything add() needs, with usable defaults
 //   Hit, TriggerEntry              query and step results
-//   PhysicsWorld                   the world itself; also the mover's CollisionQueries
+//   PhysicsWorld                   the world itself, as a component reaches it: bodies and
+//                                  queries; also the mover's CollisionQueries
+//   PhysicsWorldDriver             the world as its owner holds it (the runtime, tests and
+//                                  benches): it also steps the triggers and reports its calls
 //
 // Contracts:
 //  - The world knows nothing of scene objects. Each body carries an opaque `user` value that
@@ -78,7 +81,7 @@ struct TriggerEntry {
 
 class PhysicsCallSink;  // engine/physics/call_recording.h
 
-class PhysicsWorld final : public CollisionQueries {
+class PhysicsWorld : public CollisionQueries {
  public:
   struct Pose {
     Vec3 position{0};
@@ -101,15 +104,6 @@ class PhysicsWorld final : public CollisionQueries {
   void setEnabled(BodyId id, bool enabled);
   bool enabled(BodyId id) const;  // false for a stale id
 
-  // Called once per fixed physics step. Returns the trigger entries since the last step, each
-  // pair once per entry, between a trigger and a body of which at least one is Moving (a static
-  // trigger laid against a wall does not go off at load): a body is in a trigger while their shapes
-  // truly overlap (touching is not overlapping); it enters again only after it has left. Any other
-  // enabled body counts, trigger or not, if its layer is in the trigger's triggerMask. A body
-  // removed while inside does not report leaving; added back inside, it enters anew. Ordered by
-  // trigger, then by the other body, in slot order.
-  std::vector<TriggerEntry> step();
-
   // Queries. `direction` need not be unit length; a zero direction or a distance <= 0 finds
   // nothing. A ray that starts inside a body does not hit that body. Triggers are skipped unless
   // hitTriggers is set.
@@ -130,17 +124,39 @@ class PhysicsWorld final : public CollisionQueries {
                                       BodyId ignore = {}, bool hitTriggers = false) const;
 
   std::optional<SweepHit> sweepCapsule(const CapsuleShape& shape, Vec3 from, Vec3 to, uint32_t mask,
-                                       BodyId ignore) const override;
+                                       BodyId ignore) const final;
+
+  PhysicsCallSink* callSink() const { return calls_; }
+
+ protected:
+  // The owner's calls, published by PhysicsWorldDriver below.
+
+  // Called once per fixed physics step. Returns the trigger entries since the last step, each
+  // pair once per entry, between a trigger and a body of which at least one is Moving (a static
+  // trigger laid against a wall does not go off at load): a body is in a trigger while their shapes
+  // truly overlap (touching is not overlapping); it enters again only after it has left. Any other
+  // enabled body counts, trigger or not, if its layer is in the trigger's triggerMask. A body
+  // removed while inside does not report leaving; added back inside, it enters anew. Ordered by
+  // trigger, then by the other body, in slot order.
+  std::vector<TriggerEntry> step();
 
   // From now on every call on this world is told to `calls` (null: to none), which first hears
   // that the world was made; what a bench or test records, never what a game needs.
   void reportCallsTo(PhysicsCallSink* calls);
-  PhysicsCallSink* callSink() const { return calls_; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
   PhysicsCallSink* calls_ = nullptr;
+};
+
+// The world as the runtime holds it, a fresh one with each scene: the frame steps it, and a
+// bench or test has it report its calls. A component gets it as PhysicsWorld, without those.
+class PhysicsWorldDriver final : public PhysicsWorld {
+ public:
+  using PhysicsWorld::PhysicsWorld;
+  using PhysicsWorld::reportCallsTo;
+  using PhysicsWorld::step;
 };
 
 }  // namespace eng

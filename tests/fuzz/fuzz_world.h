@@ -34,7 +34,7 @@ struct World {
     game::registerGameTypes(runtime->types());
     game::installGameHooks(*runtime);
   }
-  eng::Log log;
+  eng::LogOwner log;
   eng::SdlFileSource files;
   std::unique_ptr<eng::ProgressStore> store;
   eng::RecordingHost host;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (a != std::string::npos)
     m.operation = text.substr(a + 1, b == std::string::npos ? b : b - a - 1);
   if (b != std::string::npos) m.argument = text.substr(b + 1);
-  world.runtime->host().post(m);
+  eng::HostInbox::post(world.runtime->host(), m);
   world.runtime->frame(1.0f / 60);
   if (!world.runtime->hasScene() || world.runtime->scene().name() != "MainMenu")
     world.runtime->loadNow("MainMenu");

@@ -45,7 +45,8 @@ TEST(SessionRecorder, APlayedSessionReplaysToTheSameLogFrameForFrame) {
       if (frame == 100) in.touch(2, eng::TouchPhase::Began, {640, 800 - 658});
       if (frame > 100 && frame < 120) in.touch(2, eng::TouchPhase::Moved, {640.f + frame, 142});
       if (frame == 120) in.releaseAll();
-      if (frame == 150) live.host.post({"AndroidAdsBridge", "VideoHandleAds1", "1"});
+      if (frame == 150)
+        eng::HostInbox::post(live.host, {"AndroidAdsBridge", "VideoHandleAds1", "1"});
       if (frame == 170 || frame == 230) live.rt().lifecycle().raise(eng::AppEvent::Background);
       if (frame == 200) live.rt().lifecycle().raise(eng::AppEvent::Foreground);
       recorder.passHostMessages(live.host);

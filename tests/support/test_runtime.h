@@ -80,7 +80,7 @@ struct TestRuntime {
     return n;
   }
 
-  eng::Log log;
+  eng::LogOwner log;
   eng::SdlFileSource files;
   std::unique_ptr<eng::ProgressStore> store;
   eng::RecordingHost host;

@@ -137,7 +137,7 @@ int runAutoplay(const std::vector<std::string>& args, const std::string& dataFol
   }
   std::optional<FreshStore> fresh;
   if (!request.store) fresh.emplace();
-  eng::Log log;
+  eng::LogOwner log;
   log.setCapacity(1000);
   SessionParts parts{dataFolder, request.store ? *request.store : fresh->path(),
                      std::make_unique<eng::RecordingHost>(), std::make_unique<eng::SilentAudio>()};

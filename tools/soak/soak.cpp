@@ -123,7 +123,7 @@ int soak(const SoakRequest& request) {
   const double seconds = request.seconds;
   const uint64_t seed = request.seed;
   const std::string& store = request.store;
-  eng::Log log;
+  eng::LogOwner log;
   log.setCapacity(2000);
   SessionParts parts{eng::findDataFolder(), store, std::make_unique<eng::RecordingHost>(),
                      std::make_unique<eng::SilentAudio>()};

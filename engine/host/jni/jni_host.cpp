@@ -147,12 +147,12 @@ void toNewestHost(JNIEnv* env, jclass type, Deliver deliver) {
 void JNICALL sendToGame(JNIEnv* env, jclass type, jstring object, jstring operation,
                         jstring argument) {
   HostMessage message{toUtf8(env, object), toUtf8(env, operation), toUtf8(env, argument)};
-  toNewestHost(env, type, [&](Host& host) { host.post(std::move(message)); });
+  toNewestHost(env, type, [&](Host& host) { HostInbox::post(host, std::move(message)); });
 }
 
 void JNICALL setSafeArea(JNIEnv* env, jclass type, jint left, jint top, jint right, jint bottom) {
   Insets insets{float(left), float(top), float(right), float(bottom)};
-  toNewestHost(env, type, [&](Host& host) { host.reportSafeArea(insets); });
+  toNewestHost(env, type, [&](Host& host) { HostInbox::reportSafeArea(host, insets); });
 }
 
 // The activity measures its insets as its window is laid out, usually before the game has built

@@ -30,7 +30,7 @@ TEST(Random, ASeedGivesTheSameNumbersOnEveryBuild) {
 }
 
 TEST(Random, ReseedingStartsTheSameNumbersAgain) {
-  eng::Random random(3);
+  eng::RandomOwner random(3);
   int first = random.range(0, 1000000);
   random.range(0, 1000000);
   random.seed(3);

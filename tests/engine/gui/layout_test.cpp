@@ -189,8 +189,8 @@ TEST(ScreenLayout, TheHostsNewestSafeAreaAppliesAtTheStartOfTheNextFrame) {
   testing_support::TestRuntime t{testing_support::fixtureData("engine")};
   t.rt().loadNow("empty");
   t.rt().setScreen({2400, 1080});
-  t.host.reportSafeArea({96, 0, 0, 0});
-  t.host.reportSafeArea({120, 0, 120, 0});
+  eng::HostInbox::reportSafeArea(t.host, {96, 0, 0, 0});
+  eng::HostInbox::reportSafeArea(t.host, {120, 0, 120, 0});
   EXPECT_EQ(t.rt().layout().insets(), eng::Insets{}) << "not before the frame";
   t.frames(1);
   EXPECT_EQ(t.rt().layout().insets(), (eng::Insets{120, 0, 120, 0}));

@@ -61,16 +61,16 @@ TEST_F(Desktop, AFinishedVideoPostsOneRewardAfterFiveSecondsAndCloses) {
   host.call("ShowVideoAD", 1);
   pass(4.75f);
   EXPECT_TRUE(host.showing());
-  EXPECT_TRUE(host.takeMessages().empty());
+  EXPECT_TRUE(eng::HostInbox::takeMessages(host).empty());
   pass(0.25f);
   EXPECT_FALSE(host.showing());
-  std::vector<eng::HostMessage> posted = host.takeMessages();
+  std::vector<eng::HostMessage> posted = eng::HostInbox::takeMessages(host);
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].object, "AndroidAdsBridge");
   EXPECT_EQ(posted[0].operation, "VideoHandleAds");
   EXPECT_EQ(posted[0].argument, "finished");
   pass(10);
-  EXPECT_TRUE(host.takeMessages().empty());
+  EXPECT_TRUE(eng::HostInbox::takeMessages(host).empty());
 }
 
 TEST_F(Desktop, TheVideoCountsDownWholeSecondsRoundedUp) {
@@ -91,7 +91,7 @@ TEST_F(Desktop, AnInterstitialStaysUpUntilItsCloseControlIsClicked) {
   clickClose();
   EXPECT_FALSE(host.showing());
   EXPECT_TRUE(drawn().empty());
-  EXPECT_TRUE(host.takeMessages().empty());
+  EXPECT_TRUE(eng::HostInbox::takeMessages(host).empty());
 }
 
 TEST_F(Desktop, TheStandInCoversTheScreenWithItsCaptionAndCloseControl) {
@@ -115,7 +115,7 @@ TEST_F(Desktop, AVideoClosedEarlyPaysNothing) {
   clickClose();
   EXPECT_FALSE(host.showing());
   pass(10);
-  EXPECT_TRUE(host.takeMessages().empty());
+  EXPECT_TRUE(eng::HostInbox::takeMessages(host).empty());
 }
 
 TEST_F(Desktop, ARequestWhileAStandInIsUpIsDroppedAndTheVideoKeepsItsReward) {
@@ -124,7 +124,7 @@ TEST_F(Desktop, ARequestWhileAStandInIsUpIsDroppedAndTheVideoKeepsItsReward) {
   host.call("ShowChaPing", 1001);
   EXPECT_TRUE(find("Reward in 4"));
   pass(4);
-  EXPECT_EQ(host.takeMessages().size(), 1u);
+  EXPECT_EQ(eng::HostInbox::takeMessages(host).size(), 1u);
   EXPECT_FALSE(host.showing());
   EXPECT_EQ(logged.back(), "[host] ShowChaPing 1001 (dropped: an advertisement is up)");
 }
@@ -140,7 +140,7 @@ TEST_F(Desktop, APlainWindowShowsNoInterstitialButStillStandsInForTheVideo) {
   EXPECT_TRUE(desktop.showing());
   for (int frame = 0; frame < 20; ++frame) desktop.update(0.25f, idle, screen);
   EXPECT_FALSE(desktop.showing());
-  EXPECT_EQ(desktop.takeMessages().size(), 1u);
+  EXPECT_EQ(eng::HostInbox::takeMessages(desktop).size(), 1u);
 }
 
 TEST_F(Desktop, OnlyOutGameWithOneAsksToQuit) {

@@ -289,7 +289,7 @@ TEST_F(JniHostTest, CallFromANativeThreadTheJvmHasNotSeenReachesTheActivity) {
 TEST_F(JniHostTest, RewardedVideoReportsFinishedFromAJavaThread) {
   host->call("ShowVideoAD", 7);
   runStatic("joinReporters");
-  EXPECT_EQ(fields(host->takeMessages()),
+  EXPECT_EQ(fields(eng::HostInbox::takeMessages(*host)),
             (std::vector<Fields>{{"AndroidAdsBridge", "VideoHandleAds", "finished"}}));
 }
 
@@ -307,23 +307,23 @@ TEST_F(JniHostTest, TextFromJavaArrivesAsUtf8AndNullArrivesEmpty) {
   for (const Text& t : texts) {
     SCOPED_TRACE(t.received);
     sendFromJavaThread(u"AndroidAdsBridge", u"VideoHandleAds1", t.sent);
-    EXPECT_EQ(fields(host->takeMessages()),
+    EXPECT_EQ(fields(eng::HostInbox::takeMessages(*host)),
               (std::vector<Fields>{{"AndroidAdsBridge", "VideoHandleAds1", t.received}}));
   }
   sendFromJavaThread(std::nullopt, std::nullopt, u"x");
-  EXPECT_EQ(fields(host->takeMessages()), (std::vector<Fields>{{"", "", "x"}}));
+  EXPECT_EQ(fields(eng::HostInbox::takeMessages(*host)), (std::vector<Fields>{{"", "", "x"}}));
 }
 
 TEST_F(JniHostTest, MessageGoesToTheNewestLiveHostOfItsClass) {
   auto newer = makeHost(kTestHostClass);
   sendFromJavaThread(u"AndroidAdsBridge", u"VideoHandleAds", u"first");
-  EXPECT_EQ(fields(newer->takeMessages()),
+  EXPECT_EQ(fields(eng::HostInbox::takeMessages(*newer)),
             (std::vector<Fields>{{"AndroidAdsBridge", "VideoHandleAds", "first"}}));
-  EXPECT_TRUE(host->takeMessages().empty());
+  EXPECT_TRUE(eng::HostInbox::takeMessages(*host).empty());
 
   newer.reset();
   sendFromJavaThread(u"AndroidAdsBridge", u"VideoHandleAds", u"second");
-  EXPECT_EQ(fields(host->takeMessages()),
+  EXPECT_EQ(fields(eng::HostInbox::takeMessages(*host)),
             (std::vector<Fields>{{"AndroidAdsBridge", "VideoHandleAds", "second"}}));
 }
 
@@ -339,24 +339,24 @@ void reportSafeAreaFromJavaThread(int left, int top, int right, int bottom) {
 }
 
 TEST_F(JniHostTest, SafeAreaFromAJavaThreadReachesTheHostAndTheNewestReportWins) {
-  EXPECT_FALSE(host->takeSafeArea());
+  EXPECT_FALSE(eng::HostInbox::takeSafeArea(*host));
   reportSafeAreaFromJavaThread(96, 0, 0, 24);
   reportSafeAreaFromJavaThread(0, 0, 120, 30);
-  EXPECT_EQ(host->takeSafeArea(), (eng::Insets{0, 0, 120, 30}));
-  EXPECT_FALSE(host->takeSafeArea()) << "taken once";
+  EXPECT_EQ(eng::HostInbox::takeSafeArea(*host), (eng::Insets{0, 0, 120, 30}));
+  EXPECT_FALSE(eng::HostInbox::takeSafeArea(*host)) << "taken once";
   auto newer = makeHost(kTestHostClass);
   reportSafeAreaFromJavaThread(80, 0, 80, 0);
-  EXPECT_EQ(newer->takeSafeArea(), (eng::Insets{80, 0, 80, 0}));
-  EXPECT_FALSE(host->takeSafeArea());
+  EXPECT_EQ(eng::HostInbox::takeSafeArea(*newer), (eng::Insets{80, 0, 80, 0}));
+  EXPECT_FALSE(eng::HostInbox::takeSafeArea(*host));
   EXPECT_EQ(logged, std::vector<std::string>{});
 }
 
 TEST_F(JniHostTest, ASafeAreaMeasuredBeforeTheHostWasBuiltReachesIt) {
-  EXPECT_FALSE(host->takeSafeArea()) << "nothing was kept before the first host";
+  EXPECT_FALSE(eng::HostInbox::takeSafeArea(*host)) << "nothing was kept before the first host";
   runStaticWithArea("keepSafeArea", 96, 0, 96, 0);
   auto later = makeHost(kTestHostClass);
-  EXPECT_EQ(later->takeSafeArea(), (eng::Insets{96, 0, 96, 0}));
-  EXPECT_FALSE(host->takeSafeArea()) << "the newest host alone";
+  EXPECT_EQ(eng::HostInbox::takeSafeArea(*later), (eng::Insets{96, 0, 96, 0}));
+  EXPECT_FALSE(eng::HostInbox::takeSafeArea(*host)) << "the newest host alone";
   EXPECT_EQ(logged, std::vector<std::string>{});
 }
 

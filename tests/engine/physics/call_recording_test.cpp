@@ -34,7 +34,7 @@ BodyDef body(Shape shape, Vec3 position, uint64_t user, bool trigger = false) {
 
 // A little of everything a frame does: bodies come and go, move, a trigger is entered, and
 // each kind of query is asked.
-void playSomeFrames(PhysicsWorld& world) {
+void playSomeFrames(PhysicsWorldDriver& world) {
   world.add(body(BoxShape{{10, 0.5f, 10}}, {0, -0.5f, 0}, 1));
   BodyId gone = world.add(body(SphereShape{0.5f}, {3, 1, 0}, 2));
   BodyId walker = world.add(body(CapsuleShape{0.4f, 1.8f}, {-3, 0.9f, 0}, 3));
@@ -57,7 +57,7 @@ void playSomeFrames(PhysicsWorld& world) {
 
 TEST(Recording, AWorldAnnouncesItselfAndEveryCallOnItIsHeardInOrder) {
   Heard heard;
-  PhysicsWorld world(&heard);
+  PhysicsWorldDriver world(&heard);
   ASSERT_EQ(heard.worlds, std::vector<const PhysicsWorld*>{&world});
   BodyId id = world.add(body(SphereShape{1}, {1, 2, 3}, 7));
   world.setPose(id, {4, 5, 6}, Quat(1, 0, 0, 0));
@@ -83,8 +83,8 @@ TEST(Recording, AWorldAnnouncesItselfAndEveryCallOnItIsHeardInOrder) {
 // A sink hears its own world only, and nothing once the world stops reporting to it.
 TEST(Recording, NothingIsHeardFromAnotherWorldOrAfterTheWorldStopsReporting) {
   Heard heard;
-  PhysicsWorld other;
-  PhysicsWorld world;
+  PhysicsWorldDriver other;
+  PhysicsWorldDriver world;
   world.reportCallsTo(&heard);
   other.add(body(SphereShape{1}, {0, 0, 0}, 1));
   other.step();
@@ -97,13 +97,13 @@ TEST(Recording, NothingIsHeardFromAnotherWorldOrAfterTheWorldStopsReporting) {
 
 TEST(Replay, AFreshWorldGivenTheRecordedCallsAnswersAsTheFirstDid) {
   Heard heard;
-  PhysicsWorld first;
+  PhysicsWorldDriver first;
   {
-    PhysicsWorld recorded(&heard);
+    PhysicsWorldDriver recorded(&heard);
     playSomeFrames(recorded);
   }
   playSomeFrames(first);
-  PhysicsWorld replica;
+  PhysicsWorldDriver replica;
   for (const PhysicsCall& c : heard.calls) replay(replica, c);
 
   ASSERT_EQ(replica.size(), first.size());
@@ -129,11 +129,11 @@ TEST(Replay, AFreshWorldGivenTheRecordedCallsAnswersAsTheFirstDid) {
 TEST(Replay, AReplicaThatMissedACallIsRefused) {
   Heard heard;
   {
-    PhysicsWorld recorded(&heard);
+    PhysicsWorldDriver recorded(&heard);
     recorded.add(body(SphereShape{1}, {0, 0, 0}, 1));
     recorded.add(body(SphereShape{1}, {3, 0, 0}, 2));
   }
-  PhysicsWorld replica;
+  PhysicsWorldDriver replica;
   EXPECT_THROW(replay(replica, heard.calls[1]), std::logic_error);
 }
 

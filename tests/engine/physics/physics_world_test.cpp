@@ -87,7 +87,7 @@ class Triggers : public ::testing::Test {
 
   static constexpr Vec3 kOutside{5, 0, 0};
   static constexpr Vec3 kInside{0.5f, 0, 0};
-  PhysicsWorld world_;
+  PhysicsWorldDriver world_;
   BodyId trigger_, visitor_;
 };
 
@@ -146,7 +146,7 @@ TEST_F(Triggers, NeedTheShapesToOverlapNotJustTheirBounds) {
 }
 
 TEST(TriggerMask, LimitsATriggerToTheLayersItNamesTriggersIncluded) {
-  PhysicsWorld world;
+  PhysicsWorldDriver world;
   BodyDef def = box({0, 0, 0}, Vec3(1), kTrigger);
   def.trigger = true;
   def.triggerMask = layerBit(1);
@@ -163,7 +163,7 @@ TEST(TriggerMask, LimitsATriggerToTheLayersItNamesTriggersIncluded) {
 }
 
 TEST(TriggerMotion, AStillTriggerLaidAgainstAStillWallNeverGoesOff) {
-  PhysicsWorld world;
+  PhysicsWorldDriver world;
   BodyDef def = box({0, 0, 0}, Vec3(1), kTrigger);
   def.trigger = true;
   world.add(def);

@@ -1,8 +1,11 @@
 // What a component reaches through rt(): the runtime's services, and none of the program's
 // controls (a frame, a load at once, the screen's size), which only the program may use, nor
 // any service's upkeep, which the runtime does each frame (feeding the input, starting the
-// clock and the GUI's passes, the scene's first frames and removals, the due calls, the
-// store's retries).
+// clock and the GUI's passes, stepping the collision world, the scene's first frames and
+// removals, the due calls, the store's retries, taking the host's messages), nor what the
+// program sets up or the host hands over (the log's sink and length, the random seed, the
+// vibration motor, the collision world's call reports, the host's messages and safe area,
+// dropping the sound's caches).
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -76,24 +79,49 @@ constexpr auto changesTheFocus = [](auto& t) -> decltype(void(t.lifecycle().focu
 };
 constexpr auto deliversAppEvents = [](auto& t) -> decltype(void(t.lifecycle().deliver())) {};
 constexpr auto retriesTheStore = [](auto& t) -> decltype(void(t.store().retryWaiting())) {};
+constexpr auto stepsTheWorld = [](auto& t) -> decltype(void(t.physics().step())) {};
+constexpr auto reportsTheWorldsCalls =
+    [](auto& t) -> decltype(void(t.physics().reportCallsTo(nullptr))) {};
+constexpr auto postsToTheHost = [](auto& t) -> decltype(void(t.host().post(eng::HostMessage{}))) {};
+constexpr auto takesTheHostsMessages = [](auto& t) -> decltype(void(t.host().takeMessages())) {};
+constexpr auto reportsTheSafeArea =
+    [](auto& t) -> decltype(void(t.host().reportSafeArea(eng::Insets{}))) {};
+constexpr auto takesTheSafeArea = [](auto& t) -> decltype(void(t.host().takeSafeArea())) {};
+constexpr auto setsTheMotor =
+    [](auto& t) -> decltype(void(t.haptics().setMotor(eng::Haptics::Motor{}))) {};
+constexpr auto dropsTheSoundsCaches = [](auto& t) -> decltype(void(t.audio().dropCaches())) {};
+constexpr auto setsTheLogsSink = [](auto& t) -> decltype(void(t.log().setSink(eng::Log::Sink{}))) {
+};
+constexpr auto setsTheLogsLength = [](auto& t) -> decltype(void(t.log().setCapacity(10))) {};
+constexpr auto seedsTheRandomSource = [](auto& t) -> decltype(void(t.random().seed(7))) {};
 
 // The types are whole here, so a refusal is the seam's and not a missing definition.
 static_assert(sizeof(eng::Scene) > 0 && sizeof(eng::Scheduler) > 0 &&
-              sizeof(eng::ProgressStore) > 0);
+              sizeof(eng::ProgressStore) > 0 && sizeof(eng::PhysicsWorld) > 0 &&
+              sizeof(eng::Host) > 0 && sizeof(eng::Haptics) > 0 && sizeof(eng::Audio) > 0 &&
+              sizeof(eng::Log) > 0 && sizeof(eng::Random) > 0);
 static_assert(!reachesAny<eng::Services>(
     feedsTouches, feedsKeys, feedsButtons, feedsAxes, feedsTheGyro, letsTheInputGo,
     takesTheInputsSnapshot, replacesTheInputMap, setsTheInputJournal, advancesTheClock,
     stepsTheClock, restartsTheClocksScene, beginsTheGuiFrame, runsAGuiPass, endsTheGuiFrame,
     putsTheSceneLive, holdsTheScenesCallbacks, dropsStartedComponents, removesTheMarkedObjects,
     runsDueCalls, clearsTheScheduler, retriesTheStore, raisesAnAppEvent, changesTheFocus,
-    deliversAppEvents));
+    deliversAppEvents, stepsTheWorld, reportsTheWorldsCalls, postsToTheHost, takesTheHostsMessages,
+    reportsTheSafeArea, takesTheSafeArea, setsTheMotor, dropsTheSoundsCaches, setsTheLogsSink,
+    setsTheLogsLength, seedsTheRandomSource));
 // The runtime's owner types keep the frame's own calls for the program, the runner and the tests.
 static_assert(reachesAll<eng::Runtime>(feedsTouches, feedsKeys, feedsButtons, feedsAxes,
                                        feedsTheGyro, letsTheInputGo, takesTheInputsSnapshot,
                                        replacesTheInputMap, setsTheInputJournal, advancesTheClock,
                                        stepsTheClock, restartsTheClocksScene, beginsTheGuiFrame,
                                        runsAGuiPass, endsTheGuiFrame, raisesAnAppEvent,
-                                       changesTheFocus, deliversAppEvents));
+                                       changesTheFocus, deliversAppEvents, stepsTheWorld,
+                                       reportsTheWorldsCalls, setsTheMotor, seedsTheRandomSource));
+// The log is the program's, which holds it as its owner type; the runtime only writes to it.
+struct Program {
+  eng::LogOwner& log() const;
+};
+static_assert(reachesAll<Program>(setsTheLogsSink, setsTheLogsLength));
 
 TEST(Services, AComponentsServicesAreItsRuntimesAndALoadItAsksForWaitsForTheFramesEnd) {
   testing_support::TestRuntime t{testing_support::fixtureData("engine")};

@@ -58,7 +58,7 @@ class AdScene {
   }
   // A host-to-game message, delivered at the start of the next frame.
   void fromHost(const std::string& operation, const std::string& argument) {
-    t.host.post({"AndroidAdsBridge", operation, argument});
+    eng::HostInbox::post(t.host, {"AndroidAdsBridge", operation, argument});
     t.frames(1);
   }
   AndroidAdsBridge* bridge() { return AndroidAdsBridge::m_AndroidAdsBridge(t.rt()).get(); }

@@ -401,7 +401,7 @@ TEST_F(EnemyBehaviour, ACrowdPressingInNeverEntersThePlayersCapsule) {
 
 // Counts the capsule sweeps one body makes on `world` while the counter lives.
 struct SweepCounter : eng::PhysicsCallSink {
-  SweepCounter(eng::PhysicsWorld& world, eng::BodyId body) : world(world), body(body) {
+  SweepCounter(eng::PhysicsWorldDriver& world, eng::BodyId body) : world(world), body(body) {
     world.reportCallsTo(this);
   }
   ~SweepCounter() override { world.reportCallsTo(nullptr); }
@@ -410,7 +410,7 @@ struct SweepCounter : eng::PhysicsCallSink {
     const auto* sweep = std::get_if<eng::call::SweepCapsule>(&call);
     sweeps += sweep && sweep->ignore == body;
   }
-  eng::PhysicsWorld& world;
+  eng::PhysicsWorldDriver& world;
   eng::BodyId body;
   int sweeps = 0;
 };
