@@ -414,12 +414,12 @@ bool ProgressFile::transact(const std::function<bool()>& body) {
 
 // --- placeOf ----------------------------------------------------------------------------------
 
-ProgressFile::Place ProgressFile::placeOf(const std::string& path) const {
+ProgressFile::Place ProgressFile::placeOf() const {
   struct stat now {};
-  if (stat(path.c_str(), &now) != 0) return Place::kMissing;
+  if (stat(path_.c_str(), &now) != 0) return Place::kMissing;
   if (now.st_dev != device_ || now.st_ino != inode_) return Place::kReplaced;
   char header[sizeof kHeader] = {};
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Place::kIntact;  // out of reach for now, which is not a change of file
   const ssize_t got = ::read(fd, header, sizeof header);
   ::close(fd);

@@ -83,10 +83,10 @@ class ProgressFile {
   std::string lastError() const;
 
   enum class Place { kIntact, kMissing, kReplaced, kOverwritten };
-  // Whether `path` (the one this file was opened at) still leads to this file with a database's
-  // header: kMissing when nothing is there, kReplaced for another file, kOverwritten when this
-  // file's first bytes are no database's any more.
-  Place placeOf(const std::string& path) const;
+  // Whether the path this file was opened at still leads to it, with a database's header:
+  // kMissing when nothing is there, kReplaced for another file, kOverwritten when this file's
+  // first bytes are no database's any more.
+  Place placeOf() const;
 
  private:
   ProgressFile(std::string path, sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* select,
@@ -98,7 +98,7 @@ class ProgressFile {
         device_(device),
         inode_(inode) {}
 
-  std::string path_;  // for what the system says of it
+  std::string path_;  // for what the system says of it, and for placeOf
   sqlite3* db_;
   sqlite3_stmt* upsert_;
   sqlite3_stmt* select_;

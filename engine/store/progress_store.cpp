@@ -429,7 +429,7 @@ void ProgressStore::retryUnsaved() {
 // A path that no longer leads to the file opened, or to a file with a database's header, gets
 // what memory holds: the session's progress is the newest there is.
 void ProgressStore::checkPlace(int waitMs) {
-  const ProgressFile::Place place = file_->placeOf(path_);
+  const ProgressFile::Place place = file_->placeOf();
   if (place == ProgressFile::Place::kIntact) return;
   const char* what = place == ProgressFile::Place::kMissing    ? "was removed"
                      : place == ProgressFile::Place::kReplaced ? "was replaced by another file"
