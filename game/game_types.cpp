@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "engine/scene/made_values.h"
 #include "engine/services.h"
 #include "game/ads/AndroidAdsBridge.h"
 #include "game/ads/interstitial_scripts.h"
@@ -52,7 +53,9 @@
 #include "game/state/selectionLevel.h"
 #include "game/state/testsplash.h"
 #include "game/store/StorePage.h"
+#include "game/store/store_pages.h"
 #include "game/store/storescreen.h"
+#include "game/weapons/weapon_made.h"
 #include "game/world/HealthPickup.h"
 #include "game/world/KillEnemey.h"
 #include "game/world/KillHooks.h"
@@ -68,6 +71,8 @@ namespace game {
 
 void registerGameTypes(eng::TypeRegistry& r) {
   kit::registerKitTypes(r);
+  addWeaponValues(r.made());
+  addStoreValues(r.made());
   r.add<testsplash>("testsplash");
   r.add<mainmenu>("mainmenu");
   r.add<selectionLevel>("selectionLevel");

@@ -9,6 +9,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/load_context.h"
+#include "engine/scene/made_values.h"
 
 namespace eng {
 namespace {
@@ -57,6 +58,10 @@ const OperationInfo* TypeInfo::operation(const std::string& n) const {
     if (o.name == n) return &o;
   return nullptr;
 }
+
+TypeRegistry::TypeRegistry() : made_(std::make_unique<MadeValues>()) {}
+
+TypeRegistry::~TypeRegistry() = default;
 
 void TypeRegistry::refuseTaken(const std::string& name, std::type_index type) const {
   auto named = byName_.find(name);

@@ -9,7 +9,9 @@
 //   TypeInfo         the description of one component type
 //   KindAnswers      what componentAs<T> has learnt about one type (engine/scene/type_filter.h)
 //   FrameCallback    the frame's walks a type takes part in, by the callbacks it overrides
-//   TypeRegistry     the table from type name (and C++ type) to description
+//   TypeRegistry     the table from type name (and C++ type) to description, and the made
+//                    values (engine/scene/made_values.h): both are what the layers above let
+//                    their scene files name
 //   Describe<T>      what a component's static describe() fills in
 //   FieldCodec<V>    how a field type reads from JSON and prints; specialise for new field types
 //   FieldReader      a field type's codec as plain functions, which is what a description keeps
@@ -34,6 +36,7 @@ namespace eng {
 class Component;
 class SceneObject;
 class LoadContext;
+class MadeValues;
 
 using Json = nlohmann::json;
 using Arg = std::variant<std::monostate, int, float, std::string>;
@@ -224,6 +227,29 @@ class Describe {
     return *this;
   }
 
+  // A field kept where `at` finds it in the component (an element of a list that a table
+  // sizes, say), for types whose fields come from a table, one per row.
+  template <class At>
+  Describe& fieldAt(const std::string& name, At at) {
+    using V = std::remove_reference_t<std::invoke_result_t<At, T&>>;
+    FieldReader codec = fieldReader<V>();
+    info_.fields.push_back({name,
+                            [at, codec](Component& c, const Json& j, LoadContext& ctx) {
+                              codec.read(&at(static_cast<T&>(c)), j, ctx);
+                            },
+                            [at, codec](const Component& c) {
+                              return codec.print(&at(const_cast<T&>(static_cast<const T&>(c))));
+                            }});
+    return *this;
+  }
+
+  // An operation stated where it is described, for types whose operations come from a table.
+  Describe& op(const std::string& name, std::function<void(T&)> fn) {
+    info_.operations.push_back(
+        {name, ArgKind::None,
+         [fn = std::move(fn)](Component& c, const Arg&) { fn(static_cast<T&>(c)); }});
+    return *this;
+  }
   template <class C>
   Describe& op(const std::string& name, void (C::*fn)()) {
     info_.operations.push_back(
@@ -263,7 +289,8 @@ class Describe {
 // its registry.
 class TypeRegistry {
  public:
-  TypeRegistry() = default;
+  TypeRegistry();
+  ~TypeRegistry();
   TypeRegistry(const TypeRegistry&) = delete;
   TypeRegistry& operator=(const TypeRegistry&) = delete;
 
@@ -286,6 +313,8 @@ class TypeRegistry {
   }
 
   const TypeInfo* find(const std::string& name) const;
+  MadeValues& made() { return *made_; }
+  const MadeValues& made() const { return *made_; }
   template <class T>
   const TypeInfo& of() const {
     auto it = byType_.find(typeid(T));
@@ -298,6 +327,7 @@ class TypeRegistry {
   void refuseTaken(const std::string& name, std::type_index type) const;
   std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
+  std::unique_ptr<MadeValues> made_;
 };
 
 // Argument conversions: an int argument may call a float operation; a missing one is 0 or "".

@@ -7,6 +7,7 @@
 
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/load_context.h"
+#include "engine/scene/made_values.h"
 #include "engine/scene/scene.h"
 
 namespace eng {
@@ -286,7 +287,7 @@ void SceneCatalog::populate(Scene& scene) {
   const std::string file = "scenes/" + scene.name() + ".json";
   LoadContext ctx(&scene, data_.locate(file), this);
   guarded(ctx, [&] {
-    Json objects = readJson(file, ctx);
+    Json objects = readMade(file, ctx);
     if (!objects.is_object() || !objects.contains("objects") || !objects["objects"].is_array())
       ctx.fail("expected {\"objects\": [...]}");
     std::vector<const Json*> entries;
@@ -331,7 +332,7 @@ const Json& SceneCatalog::templateJson(const std::string& name) {
   auto it = templates_.find(name);
   if (it != templates_.end()) return it->second;
   LoadContext ctx(nullptr, data_.locate(templateFile(name)));
-  return templates_[name] = readJson(templateFile(name), ctx);
+  return templates_[name] = readMade(templateFile(name), ctx);
 }
 
 Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx) const {
@@ -348,6 +349,13 @@ Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx) const
   } catch (const NestedTooDeep&) {
     ctx.fail("arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   }
+}
+
+Json SceneCatalog::readMade(const std::string& relative, LoadContext& ctx) {
+  Json json = readJson(relative, ctx);
+  types_.made().expand(
+      json, [this](const std::string& name) -> const Json& { return templateJson(name); }, ctx);
+  return json;
 }
 
 std::vector<const Json*> SceneCatalog::layersOf(const Json& entry, LoadContext& ctx) {

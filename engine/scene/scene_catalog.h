@@ -27,6 +27,10 @@
 //                                      "removed": true (the object and what is below it are not
 //                                      built). The outermost instance's word wins.
 //
+// Any list or map in a scene file or a template may take values the game makes from its tables
+// ({"made": NAME}, engine/scene/made_values.h, registered with the types); the file is read as if
+// it said them.
+//
 // Anything unknown (a key, a type, a field, an object path, a template named by a field, an
 // overridden path, a component the overridden object does not have, or a sibling to be placed
 // by that no sibling or more than one has as its name) refuses the file with a SceneError that
@@ -108,6 +112,8 @@ class SceneCatalog {
   void readComponent(SceneObject& object, const Json& json, LoadContext& ctx);
 
   Json readJson(const std::string& relative, LoadContext& ctx) const;
+  // A scene's or a template's JSON with its made values in place.
+  Json readMade(const std::string& relative, LoadContext& ctx);
 
   DataReader data_;
   const TypeRegistry& types_;

@@ -1,19 +1,12 @@
 #include "game/controls/SliderZoom.h"
 
+#include "game/weapons/weapon_table.h"
+
 std::optional<ZoomRange> SliderZoom::currentRange() const {
-  switch (playerweapon->currentWeapon) {
-    case 2:
-      return ZoomRange{50, 65};
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-      return ZoomRange{50, 55};
-    case 7:
-      return ZoomRange{15, 30};
-    default:
-      return std::nullopt;
-  }
+  const auto& table = game::weaponTable();
+  int slot = playerweapon->currentWeapon;
+  if (slot < 0 || slot >= static_cast<int>(table.size())) return std::nullopt;
+  return table[slot].zoom;
 }
 
 void SliderZoom::apply(bool widest) {

@@ -1,9 +1,9 @@
 // Fits the zoom slider to the kit's current weapon and sets this object's weapon's zoom field
 // of view from it. It sits on a weapon object, so only the shown weapon's copy drives the
-// slider. The range follows the kit's current weapon index (which index is which weapon is
-// fixed by the scene's weapon order):
-//
-//   index 2: 50 .. 65     indices 3 to 6: 50 .. 55     index 7: 15 .. 30     others: untouched
+// slider. The range is the weapon table's for the kit's current weapon index, which is its slot
+// (the weapon manager lists the table's weapons in slot order, game/weapons/weapon_table.h): the
+// shotgun 50 .. 65, the two rifles 50 .. 55, the sniper rifle 15 .. 30; a weapon the table gives
+// no range, or an index past the table, leaves the slider and the zoom untouched.
 //
 // When the weapon is put away the slider goes back to the top of the range, the widest view,
 // and so does the weapon's zoom.

@@ -7,12 +7,15 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/services.h"
 #include "engine/store/progress_store.h"
+#include "game/weapons/weapon_table.h"
 #include "kit/weapon_manager.h"
 
 void game_play::onFirstFrame() {
   timerss = 0;
-  rt().store().setInt("Gun0", 1);
-  rt().store().setInt("Gun1", 1);
+  // The weapons the store does not sell are every player's: slots 0 and 1.
+  const auto& table = game::weaponTable();
+  for (size_t k = 0; k < table.size(); ++k)
+    if (!table[k].store) rt().store().setInt(game::slotKey(k), 1);
   for (size_t k = 0; k < weapon_.size(); ++k)
     if (weapon_[k]) weapon_[k]->setActive(k == 0);
 }
@@ -35,10 +38,9 @@ void game_play::offerToKit() {
 }
 
 void game_play::GunAddFunc() {
-  int slots = std::min(kSlots, static_cast<int>(weapon_.size()));
-  for (int k = 0; k < slots; ++k) {
+  for (size_t k = 0; k < weapon_.size(); ++k) {
     const eng::ObjectRef& slot = weapon_[k];
-    if (!slot || rt().store().getInt("Gun" + std::to_string(k)) != 1) continue;
+    if (!slot || rt().store().getInt(game::slotKey(k)) != 1) continue;
     if (std::find(weapon.begin(), weapon.end(), slot) == weapon.end()) weapon.push_back(slot);
   }
 }

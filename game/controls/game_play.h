@@ -1,11 +1,12 @@
-// The map's weapon switcher: which of the six weapon slots the player may carry here, and
-// which of those is shown. Slot k is offered while the progress key "Gun" followed by k reads
-// 1; the map itself opens slots 0 and 1 (the two weapons every player has), the store the
-// others. Switching only shows and hides the weapon objects; the kit's current index is left
-// as it is.
+// The map's weapon switcher: which of the weapon slots the player may carry here (one a row of
+// the weapon table, game/weapons/weapon_table.h; the scene lists their objects), and which of
+// those is shown. Slot k is offered while the progress key "Gun" followed by k reads 1; the map
+// itself opens the slots the store does not sell (0 and 1, the two weapons every player has),
+// the store the others. Switching only shows and hides the weapon objects; the kit's current
+// index is left as it is.
 //
 // Scene keys: "weapon" (the offered weapons, in the order they became available; normally
-// empty in the scene), "weapon_" (slot k's weapon object, six of them), "i", "timerss".
+// empty in the scene), "weapon_" (slot k's weapon object, one a slot), "i", "timerss".
 // Operations: Gun_switch (also on the J key), GunAddFunc.
 //
 // Contracts:
@@ -14,7 +15,7 @@
 //   while the map runs joins at the end.
 // - Gun_switch moves from the first shown listed weapon to the next, wrapping from the last to
 //   the first; with one weapon or none shown it does nothing.
-// - A slot the scene left empty (or fewer than six slots) is never offered; switching towards
+// - A slot the scene left empty is never offered; switching towards
 //   a listed weapon that has since been removed does nothing, with a log line.
 // - Every other way of changing weapons goes through the kit's weapon manager on the same
 //   object, so each frame the listed weapons are its offer, by slot: number key k + 1 picks
@@ -28,8 +29,6 @@
 
 class game_play : public eng::Component {
  public:
-  static constexpr int kSlots = 6;
-
   std::vector<eng::ObjectRef> weapon;
   std::vector<eng::ObjectRef> weapon_;
   int i = 0;

@@ -16,6 +16,7 @@
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/controls/ControllerGUIButton.h"
+#include "game/weapons/weapon_table.h"
 #include "kit/touch_zones.h"
 #include "tests/support/map_list.h"
 #include "tests/support/screen_shapes.h"
@@ -77,36 +78,37 @@ std::vector<State> mapStates(const std::string& scene) {
   };
 }
 
+// The store opens on its last page ("Store"); each page before it is reached by going back
+// ("Store" and the weapon). A weapon bought offers SELECT in place of BUY.
+std::vector<State> storeStates() {
+  std::vector<std::string> pages;
+  for (size_t slot : game::storeSlots()) pages.push_back(game::weaponTable()[slot].name);
+  std::vector<State> states;
+  std::vector<Step> steps = {{Step::Tap, "Canvas/Main/Store"}};
+  for (size_t page = pages.size(); page-- > 0;) {
+    states.push_back(
+        {page + 1 == pages.size() ? "Store" : "Store" + pages[page], "MainMenu", steps});
+    steps.push_back({Step::Tap, "Canvas/Store/" + pages[page] + "/Back"});
+  }
+  std::string last = "Canvas/Store/" + pages.back();
+  states.push_back({"StoreBought",
+                    "MainMenu",
+                    {{Step::Tap, "Canvas/Main/Store"},
+                     {Step::Hide, last + "/Buy"},
+                     {Step::Show, last + "/Select"}}});
+  return states;
+}
+
 std::vector<State> allStates() {
   std::vector<State> states = {
       {"Intro", "splash", {}},
       {"Menu", "MainMenu", {}},
-      {"Store", "MainMenu", {{Step::Tap, "Canvas/Main/Store"}}},
-      {"StoreM4",
-       "MainMenu",
-       {{Step::Tap, "Canvas/Main/Store"}, {Step::Tap, "Canvas/Store/Sniper/Back"}}},
-      {"StoreAK47",
-       "MainMenu",
-       {{Step::Tap, "Canvas/Main/Store"},
-        {Step::Tap, "Canvas/Store/Sniper/Back"},
-        {Step::Tap, "Canvas/Store/M4/Back"}}},
-      {"StoreShotgun",
-       "MainMenu",
-       {{Step::Tap, "Canvas/Main/Store"},
-        {Step::Tap, "Canvas/Store/Sniper/Back"},
-        {Step::Tap, "Canvas/Store/M4/Back"},
-        {Step::Tap, "Canvas/Store/AK47/Back"}}},
-      // A weapon bought: its page offers SELECT in place of BUY.
-      {"StoreBought",
-       "MainMenu",
-       {{Step::Tap, "Canvas/Main/Store"},
-        {Step::Hide, "Canvas/Store/Sniper/Buy"},
-        {Step::Show, "Canvas/Store/Sniper/Select"}}},
       {"MenuSettings", "MainMenu", {{Step::Tap, "Canvas/Main/Settings"}}},
       {"Quit", "MainMenu", {{Step::Show, "Canvas/Quit"}}},
       {"FirstRun", "MainMenu", {{Step::Show, "Canvas/FirstRun"}, {Step::Show, "Canvas/Skip"}}},
       {"Modes", "mymainmenu", {}},
   };
+  for (State& s : storeStates()) states.push_back(s);
   for (const char* mode : {"Mode1", "Mode2", "Mode3", "Mode4", "Mode5", "Mode6"})
     states.push_back({std::string("Levels") + mode,
                       "mymainmenu",

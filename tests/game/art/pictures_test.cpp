@@ -8,11 +8,12 @@
 #include <regex>
 
 #include "game/art/pictures.h"
+#include "game/weapons/weapon_table.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
 
-class EveryTexture : public ::testing::TestWithParam<const char*> {
+class EveryTexture : public ::testing::TestWithParam<std::string> {
  protected:
   eng::PictureBook book = game::gamePictures();
 };
@@ -27,17 +28,48 @@ TEST_P(EveryTexture, IsAPictureWithSomethingVisibleInIt) {
   EXPECT_GT(most, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, EveryTexture,
-                         ::testing::Values("black", "white", "button", "button_round", "panel",
-                                           "slider", "sliderknob", "joystick", "joystick_knob",
-                                           "radar", "radar_dot", "crosshair", "hit_marker", "lock",
-                                           "note", "health", "blood", "zombie_face", "broken_glass",
-                                           "menu_background", "how_to_play", "ad_backdrop",
-                                           "button_round_pressed", "radar_compass", "store_shotgun",
-                                           "store_ak47", "store_m4", "store_sniper", "lock_tile",
-                                           "gauge_frame", "damage_arc", "scope", "zoom_vignette",
-                                           "radar_backdrop", "objective_marker"),
-                         [](const auto& info) { return std::string(info.param); });
+// The pictures the game names, with the store's from the weapon table.
+std::vector<std::string> everyPicture() {
+  std::vector<std::string> names = {"black",
+                                    "white",
+                                    "button",
+                                    "button_round",
+                                    "panel",
+                                    "slider",
+                                    "sliderknob",
+                                    "joystick",
+                                    "joystick_knob",
+                                    "radar",
+                                    "radar_dot",
+                                    "crosshair",
+                                    "hit_marker",
+                                    "lock",
+                                    "note",
+                                    "health",
+                                    "blood",
+                                    "zombie_face",
+                                    "broken_glass",
+                                    "menu_background",
+                                    "how_to_play",
+                                    "ad_backdrop",
+                                    "button_round_pressed",
+                                    "radar_compass",
+                                    "lock_tile",
+                                    "gauge_frame",
+                                    "damage_arc",
+                                    "scope",
+                                    "zoom_vignette",
+                                    "radar_backdrop",
+                                    "objective_marker"};
+  for (size_t slot : game::storeSlots()) {
+    std::string picture = game::weaponTable()[slot].store->picture;
+    if (std::find(names.begin(), names.end(), picture) == names.end()) names.push_back(picture);
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EveryTexture, ::testing::ValuesIn(everyPicture()),
+                         [](const auto& info) { return info.param; });
 
 // Every picture a scene or template names (its "texture", a button's "imageOver") is in the
 // book: a missing one would draw as a grey stand-in.

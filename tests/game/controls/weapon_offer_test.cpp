@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/gui/control_finder.h"
+#include "game/weapons/weapon_table.h"
 #include "kit/weapon.h"
 #include "kit/weapon_manager.h"
 #include "tests/support/test_runtime.h"
@@ -17,7 +18,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names kWeapons{"Pistol", "Revolver", "Shotgun", "AK47", "M4", "Sniper"};
+const Names kWeapons = [] {
+  Names names;
+  for (const game::WeaponRow& row : game::weaponTable()) names.push_back(row.name);
+  return names;
+}();
 
 struct OfferCase {
   const char* name;

@@ -1,11 +1,15 @@
 // The map's weapon switcher and the two zoom sliders, on small scenes built in code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/controls/SliderZoom.h"
 #include "game/controls/Zoomhold.h"
 #include "game/controls/game_play.h"
+#include "game/weapons/weapon_table.h"
 #include "kit/player_input_source.h"
 #include "tests/support/test_runtime.h"
 
@@ -16,7 +20,7 @@ namespace {
 class WeaponSwitcher : public ::testing::Test {
  protected:
   void SetUp() override { t.rt().loadNow("empty"); }
-  void start(int slots = game_play::kSlots) {
+  void start(int slots = static_cast<int>(game::weaponTable().size())) {
     switcher = t.rt().scene().create("Switcher")->add<game_play>();
     for (int k = 0; k < slots; ++k) {
       weapons.push_back(t.rt().scene().create("Slot" + std::to_string(k)));
@@ -91,7 +95,7 @@ TEST_F(WeaponSwitcher, AShownWeaponOutsideTheListIsNotSwitchedFrom) {
   EXPECT_EQ(shownSlots(), (std::vector<int>{3}));
 }
 
-TEST_F(WeaponSwitcher, FewerSlotsThanSixOfferOnlyThoseThere) {
+TEST_F(WeaponSwitcher, ASceneWithFewerSlotsThanTheTableOffersOnlyThoseThere) {
   t.store->setInt("Gun5", 1);
   start(3);
   EXPECT_EQ(listed(), (std::vector<int>{0, 1}));
@@ -127,48 +131,54 @@ class ZoomSliders : public ::testing::Test {
   kit::Weapon* weapon = nullptr;
 };
 
-struct RangeCase {
-  int index;
-  float min, max, value;
-};
-
-class SliderZoomRanges : public ZoomSliders, public ::testing::WithParamInterface<RangeCase> {
+// The kit's current index is a slot of the weapon table; one past its end has no weapon.
+class SliderZoomRanges : public ZoomSliders, public ::testing::WithParamInterface<size_t> {
  protected:
+  // The table's range for the slot, if it has one.
+  std::optional<ZoomRange> range() const {
+    const auto& table = game::weaponTable();
+    return GetParam() < table.size() ? table[GetParam()].zoom : std::nullopt;
+  }
   SliderZoom* fit() {
     auto* zoom = weaponObject->add<SliderZoom>();
     zoom->playerweapon = manager;
     zoom->ZoomSlider = slider;
-    manager->currentWeapon = GetParam().index;
+    manager->currentWeapon = static_cast<int>(GetParam());
     t.frames(1);
     return zoom;
   }
 };
 
-TEST_P(SliderZoomRanges, TheCurrentWeaponIndexSetsTheRangeAndTheSliderTheZoom) {
-  const RangeCase& c = GetParam();
+TEST_P(SliderZoomRanges, TheCurrentWeaponsRangeSetsTheSliderAndTheSliderTheZoom) {
   SliderZoom* zoom = fit();
-  EXPECT_EQ(slider->min, c.min);
-  EXPECT_EQ(slider->max, c.max);
-  EXPECT_EQ(slider->value, c.value);
-  EXPECT_EQ(weapon->zoomFOV, c.index == 1 || c.index == 8 ? 42 : c.value);
-  EXPECT_EQ(zoom->WeaponZoom.get(), c.index == 1 || c.index == 8 ? nullptr : weapon);
+  if (!range()) {
+    EXPECT_EQ(slider->min, 0);
+    EXPECT_EQ(slider->max, 100);
+    EXPECT_EQ(slider->value, 60);
+    EXPECT_EQ(weapon->zoomFOV, 42);
+    EXPECT_EQ(zoom->WeaponZoom.get(), nullptr);
+    return;
+  }
+  EXPECT_EQ(slider->min, range()->min);
+  EXPECT_EQ(slider->max, range()->max);
+  EXPECT_EQ(slider->value, std::clamp(60.f, range()->min, range()->max));
+  EXPECT_EQ(weapon->zoomFOV, slider->value);
+  EXPECT_EQ(zoom->WeaponZoom.get(), weapon);
 }
 
 TEST_P(SliderZoomRanges, PuttingTheWeaponAwayWidensSliderAndZoomToTheTop) {
-  const RangeCase& c = GetParam();
   fit();
   weaponObject->setActive(false);
-  bool untouched = c.index == 1 || c.index == 8;
-  EXPECT_EQ(slider->value, untouched ? 60 : c.max);
-  EXPECT_EQ(weapon->zoomFOV, untouched ? 42 : c.max);
+  EXPECT_EQ(slider->value, range() ? range()->max : 60);
+  EXPECT_EQ(weapon->zoomFOV, range() ? range()->max : 42);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SliderZoomRanges,
-                         ::testing::Values(RangeCase{2, 50, 65, 60}, RangeCase{3, 50, 55, 55},
-                                           RangeCase{6, 50, 55, 55}, RangeCase{7, 15, 30, 30},
-                                           RangeCase{1, 0, 100, 60}, RangeCase{8, 0, 100, 60}),
+INSTANTIATE_TEST_SUITE_P(EverySlot, SliderZoomRanges,
+                         ::testing::Range(size_t{0}, game::weaponTable().size() + 1),
                          [](const auto& info) {
-                           return "Weapon" + std::to_string(info.param.index);
+                           const auto& table = game::weaponTable();
+                           return info.param < table.size() ? std::string(table[info.param].name)
+                                                            : std::string("PastTheTable");
                          });
 
 // Stands in for the input hub: the player is zoomed while `zoomHold` is set.

@@ -9,6 +9,7 @@
 #include "engine/gui/controls.h"
 #include "engine/gui/widgets.h"
 #include "game/store/StorePage.h"
+#include "game/weapons/weapon_table.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/test_runtime.h"
 
@@ -17,23 +18,30 @@ using testing_support::TestRuntime;
 namespace {
 
 struct Weapon {
-  const char* page;  // under Canvas/Store
-  const char* key;
+  std::string page;  // under Canvas/Store
+  std::string key;
   int price;
-  const char* slot;
+  std::string slot;
 };
 
-const Weapon kWeapons[] = {{"Shotgun", "shotgun", 4000, "Gun2"},
-                           {"AK47", "ak47", 3000, "Gun3"},
-                           {"M4", "m4", 2000, "Gun4"},
-                           {"Sniper", "sniper", 1000, "Gun5"}};
+// What the store sells, from the weapon table, in browsing order.
+const std::vector<Weapon> kWeapons = [] {
+  std::vector<Weapon> weapons;
+  for (size_t slot : game::storeSlots()) {
+    const game::WeaponRow& row = game::weaponTable()[slot];
+    weapons.push_back({row.name, row.store->ownershipKey, row.store->price, game::slotKey(slot)});
+  }
+  return weapons;
+}();
+const int kPages = static_cast<int>(kWeapons.size());
+const int kLast = kPages - 1;
 
 void PrintTo(const Weapon& w, std::ostream* os) {
   *os << w.page;
 }
 
 std::string under(const Weapon& w, const char* part = nullptr) {
-  std::string path = std::string("Canvas/Store/") + w.page;
+  std::string path = "Canvas/Store/" + w.page;
   return part ? path + "/" + part : path;
 }
 
@@ -53,19 +61,19 @@ class Store : public ::testing::Test {
   // The page on show; -1 when none or more than one is.
   int pageShown() {
     int page = -1;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kPages; ++i)
       if (selfShown(under(kWeapons[i]))) page = page < 0 ? i : -2;
     return page < 0 ? -1 : page;
   }
   static int pageOf(const Weapon& w) {
     int page = 0;
-    while (std::string(kWeapons[page].key) != w.key) ++page;
+    while (kWeapons[page].key != w.key) ++page;
     return page;
   }
   // Opens the store and browses back from the last page to page `index`.
   void openOn(int index) {
     tap("Canvas/Main/Store");
-    for (int back = 3; back > index; --back) tap(under(kWeapons[back], "Back"));
+    for (int back = kLast; back > index; --back) tap(under(kWeapons[back], "Back"));
     t.frames(1);
   }
   bool played(const std::string& clip) {
@@ -85,13 +93,13 @@ class Store : public ::testing::Test {
   TestRuntime t;
 };
 
-TEST_F(Store, TheStoreButtonOpensThePanelOnTheSniperPageInPlaceOfTheMainPanel) {
+TEST_F(Store, TheStoreButtonOpensThePanelOnTheLastPageInPlaceOfTheMainPanel) {
   start();
   EXPECT_FALSE(shown("Canvas/Store"));
   tap("Canvas/Main/Store");
   EXPECT_TRUE(shown("Canvas/Store"));
   EXPECT_FALSE(shown("Canvas/Main"));
-  EXPECT_EQ(pageShown(), 3);
+  EXPECT_EQ(pageShown(), kLast);
   for (const Weapon& w : kWeapons) EXPECT_TRUE(selfShown(under(w, "Buy"))) << w.page;
 }
 
@@ -103,15 +111,18 @@ TEST_P(StoreBrowsing, GoingThroughThePagesShowsOnePageAtATime) {
   start();
   tap("Canvas/Main/Store");
   std::vector<int> pages;
-  for (int i = 3; i > 0; --i) {
+  std::vector<int> expected;
+  for (int i = kLast; i > 0; --i) {
     tap(under(kWeapons[i], "Back"));
     pages.push_back(pageShown());
+    expected.push_back(i - 1);
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kLast; ++i) {
     tap(under(kWeapons[i], "Next"));
     pages.push_back(pageShown());
+    expected.push_back(i + 1);
   }
-  EXPECT_EQ(pages, (std::vector<int>{2, 1, 0, 1, 2, 3}));
+  EXPECT_EQ(pages, expected);
   for (const Weapon& w : kWeapons)
     EXPECT_EQ(selfShown(under(w, "Buy")), !owned) << w.page << " owned " << owned;
 }
@@ -122,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(OwningNoneOrAll, StoreBrowsing, ::testing::Bool(), [](c
 
 TEST_F(Store, EachPagesCloseButtonHidesItsPageAndThePanelAndBringsBackTheMainPanel) {
   start();
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kPages; ++i) {
     tap("Canvas/Main/Store");
-    for (int back = 3; back > i; --back) tap(under(kWeapons[back], "Back"));
+    for (int back = kLast; back > i; --back) tap(under(kWeapons[back], "Back"));
     ASSERT_EQ(pageShown(), i);
     tap(under(kWeapons[i], "Close"));
     EXPECT_EQ(pageShown(), -1) << kWeapons[i].page;
@@ -224,7 +235,7 @@ TEST_P(StorePurchase, TheSelectButtonComesWithTheWeaponAndSaysWhenTheMapsOfferIt
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWeapon, StorePurchase, ::testing::ValuesIn(kWeapons),
-                         [](const auto& info) { return std::string(info.param.page); });
+                         [](const auto& info) { return info.param.page; });
 
 TEST_F(Store, OpeningTheStoreHidesTheBuyButtonsOfTheOwnedWeaponsItsFirstPagesShow) {
   t.store->setInt("shotgun", 1);
