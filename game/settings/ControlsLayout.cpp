@@ -75,6 +75,18 @@ void collect(eng::SceneObject& object, std::vector<T*>& out) {
   for (eng::SceneObject* child : object.children()) collect(*child, out);
 }
 
+// The object at `path` below `root` ("WeaponHud/Ammo"), if there is one.
+const eng::SceneObject* below(const eng::SceneObject& root, const std::string& path) {
+  const eng::SceneObject* o = &root;
+  size_t from = 0;
+  while (o && from <= path.size()) {
+    size_t to = std::min(path.find('/', from), path.size());
+    o = o->child(path.substr(from, to - from));
+    from = to + 1;
+  }
+  return o;
+}
+
 RdarSystem::Alignment mirrored(RdarSystem::Alignment a) {
   using A = RdarSystem::Alignment;
   switch (a) {
@@ -106,13 +118,16 @@ void ControlsLayout::onCreate() {
       if (o) group.push_back(o.get());
     addPlaceable(std::move(group));
   }
-  for (const std::vector<std::string>& names : editableInHud) {
+  for (const std::vector<std::string>& paths : editableInHud) {
     std::vector<const eng::SceneObject*> group;
-    for (const std::string& name : names)
-      if (const eng::SceneObject* o = hud ? hud->child(name) : nullptr) group.push_back(o);
+    for (const std::string& path : paths)
+      if (const eng::SceneObject* o = hud ? below(*hud, path) : nullptr) group.push_back(o);
     addPlaceable(std::move(group));
   }
   if (!hud) return;
+  for (size_t i = 0; i < fixedInHud.size(); ++i)
+    if (const eng::SceneObject* o = below(*hud, fixedInHud[i]))
+      fixed_.push_back({o, i < fixedNames.size() ? fixedNames[i] : o->name()});
   std::vector<eng::Widget*> widgets;
   collect(*hud, widgets);
   for (eng::Widget* w : widgets) hudWidgets_.push_back(placedOf(w, nullptr));
@@ -256,9 +271,12 @@ const ControlPlacement& ControlsLayout::placementOrDefault(const eng::SceneObjec
 }
 
 eng::Rect ControlsLayout::screenRectOf(size_t i) const {
+  return screenRectOf(placeable_[i].group);
+}
+
+eng::Rect ControlsLayout::screenRectOf(const std::vector<const eng::SceneObject*>& group) const {
   std::optional<eng::Rect> rect;
   auto add = [&rect](eng::Rect r) { rect = rect ? united(*rect, r) : r; };
-  const std::vector<const eng::SceneObject*>& group = placeable_[i].group;
   auto inGroup = [&group](const eng::SceneObject* o) {
     return std::find(group.begin(), group.end(), o) != group.end();
   };
@@ -286,12 +304,17 @@ std::string ControlsLayout::conflictOf(size_t i) const {
     return shownName(i) + " WOULD LEAVE THE SCREEN";
   // A tablet's layout factor can put the scene's own neighbours a little under 8 dp apart.
   float gap = std::min(kLeastGapDp * screen.pixelsPerDp(), kSceneGap * screen.scale()) - slack;
+  auto against = [&](eng::Rect other, const std::string& name) -> std::string {
+    if (overlaps(r, other)) return shownName(i) + " WOULD COVER " + name;
+    if (distance(r, other) < gap) return shownName(i) + " WOULD BE TOO CLOSE TO " + name;
+    return "";
+  };
   for (size_t j = 0; j < placeable_.size(); ++j) {
     if (j == i) continue;
-    eng::Rect other = screenRectOf(j);
-    if (overlaps(r, other)) return shownName(i) + " WOULD COVER " + shownName(j);
-    if (distance(r, other) < gap) return shownName(i) + " WOULD BE TOO CLOSE TO " + shownName(j);
+    if (std::string why = against(screenRectOf(j), shownName(j)); !why.empty()) return why;
   }
+  for (const Fixed& f : fixed_)
+    if (std::string why = against(screenRectOf({f.control}), f.shownName); !why.empty()) return why;
   return "";
 }
 
@@ -418,5 +441,7 @@ void ControlsLayout::describe(eng::Describe<ControlsLayout>& d) {
       .field("rows", &ControlsLayout::rows)
       .field("editable", &ControlsLayout::editable)
       .field("editableInHud", &ControlsLayout::editableInHud)
-      .field("editableNames", &ControlsLayout::editableNames);
+      .field("editableNames", &ControlsLayout::editableNames)
+      .field("fixedInHud", &ControlsLayout::fixedInHud)
+      .field("fixedNames", &ControlsLayout::fixedNames);
 }

@@ -35,18 +35,21 @@
 //   joystick's area moves with its circle. place() tries one without storing it, as the layout
 //   editor does while a finger drags.
 // - conflictOf() says why a control cannot stay where it is now: it leaves the safe area,
-//   covers another placeable control, or comes closer to one than kLeastGapDp (or than the
-//   scene's own buttons are, kSceneGap, where the layout's factor makes that less). Laying out from
-//   the store (apply) never leaves a stored placement in conflict: one that would be on this
-//   screen is dropped for the scene's own place until the next change, so a layout placed on
-//   one shape keeps every control on the screen and apart on any other.
+//   covers another placeable control or one of the HUD's fixed controls (fixedInHud: the pause
+//   button, the ammunition counter a tap reloads at), or comes closer to one than kLeastGapDp
+//   (or than the scene's own buttons are, kSceneGap, where the layout's factor makes that less).
+//   Laying out from the store (apply) never leaves a stored placement in conflict: one that
+//   would be on this screen is dropped for the scene's own place until the next change, so a
+//   layout placed on one shape keeps every control on the screen and apart on any other.
 //
 // Scene keys: hub (InputControl; null: the scene's first one, hidden or not), hud (the object
 // whose widgets mirror with the controls; null: the HUD the scene's PlayerPanels names, if any),
 // rows (lists of controls, each a child of the controls' root, in left-to-right order),
-// editable (groups, as above), editableInHud (more groups, by the names of the HUD's children;
-// a name the HUD lacks is left out), editableNames (what the player calls each group, those of
-// editable first, in capitals).
+// editable (groups, as above), editableInHud (more groups, by their paths below the HUD, such as
+// "WeaponHud/Ammo"; a path the HUD lacks is left out), editableNames (what the player calls each
+// group, those of editable first, in capitals), fixedInHud (the HUD's controls the player does
+// not place, by their paths below the HUD, left out the same way), fixedNames (what the player
+// calls each of those).
 #pragma once
 
 #include <vector>
@@ -70,6 +73,8 @@ class ControlsLayout : public SettingsApplier {
   std::vector<std::vector<eng::ObjectRef>> editable;
   std::vector<std::vector<std::string>> editableInHud;
   std::vector<std::string> editableNames;
+  std::vector<std::string> fixedInHud;
+  std::vector<std::string> fixedNames;
   static constexpr float kLeastGapDp = 8;
   static constexpr float kSceneGap = 16;  // reference pixels between the scene's own buttons
 
@@ -140,6 +145,8 @@ class ControlsLayout : public SettingsApplier {
   static Image imageOf(eng::ScreenImage* image, const eng::SceneObject* control);
   void take(eng::SceneObject& object, const eng::SceneObject* control);
   void addPlaceable(std::vector<const eng::SceneObject*> group);
+  // Where the parts of `group` are on the screen together (touch coordinates).
+  eng::Rect screenRectOf(const std::vector<const eng::SceneObject*>& group) const;
   void takeStick(JoystickCircle& stick);
   void pairRows();
   void relayOut();
@@ -167,6 +174,12 @@ class ControlsLayout : public SettingsApplier {
     ControlPlacement placement;
   };
   std::vector<Placeable> placeable_;
+  // A HUD control that stays where the scene put it, which placed controls keep clear of.
+  struct Fixed {
+    const eng::SceneObject* control;
+    std::string shownName;
+  };
+  std::vector<Fixed> fixed_;
   size_t placeableSeen_ = 0;
   std::vector<Radar> radars_;
   eng::Rect lookArea_;

@@ -123,11 +123,11 @@ TEST(ControlsEditor, OverTheObjectivesPanelItsReasonShowsAndDoneLeavesPanelAndHo
 TEST(ControlsEditor, ADragMovesTheControlWithTheFingerAndStoresItInLayoutUnits) {
   Editing e;
   eng::Rect before = e.rect("Fire");
-  e.drag("Fire", {-540, -13.5f});  // 1.35 screen pixels a reference pixel here
+  e.drag("Fire", {-540, 270});  // 1.35 screen pixels a reference pixel here
   eng::Rect after = e.rect("Fire");
   EXPECT_NEAR(after.x, before.x - 540, 1);
-  EXPECT_NEAR(after.y, before.y - 13.5f, 1);
-  EXPECT_EQ(e.stored("Fire"), "-400 10 100");
+  EXPECT_NEAR(after.y, before.y + 270, 1);
+  EXPECT_EQ(e.stored("Fire"), "-400 -200 100");
   EXPECT_FALSE(e.t.find("Canvas/Controls/Fire").get<ControllerGUIButton>()->isOverImage)
       << "the cover keeps the touch from the control itself";
 }
@@ -158,6 +158,9 @@ TEST(ControlsEditor, AMoveOntoAnotherControlOrOffTheScreenIsRefusedSayingWhy) {
       {"Fire", {0, 230}, "FIRE WOULD COVER ZOOM"},
       {"Fire", {300, 0}, "FIRE WOULD LEAVE THE SCREEN"},
       {"ZoomSlider", {0, -124}, "ZOOM SLIDER WOULD BE TOO CLOSE TO PREVIOUS WEAPON"},
+      {"ZoomSlider", {-480, 0}, "ZOOM SLIDER WOULD COVER PAUSE"},
+      {"Fire", {-270, 0}, "FIRE WOULD COVER AMMO"},
+      {"Fire", {-13.5f, 0}, "FIRE WOULD BE TOO CLOSE TO AMMO"},
   };
   for (const Refusal& r : refusals) {
     Editing e;
@@ -189,9 +192,9 @@ TEST(ControlsEditor, ResetPutsEveryControlBackWhereTheSceneHasIt) {
 TEST(ControlsEditor, LeftHandedTheControlStillFollowsTheFingerAndMirrorsBack) {
   Editing e({{"leftHanded", 1}});
   eng::Rect before = e.rect("Fire");
-  e.drag("Fire", {270, 0});
-  EXPECT_NEAR(e.rect("Fire").x, before.x + 270, 1);
-  EXPECT_EQ(e.stored("Fire"), "-200 0 100") << "kept as the right-handed layout's offset";
+  e.drag("Fire", {540, 270});
+  EXPECT_NEAR(e.rect("Fire").x, before.x + 540, 1);
+  EXPECT_EQ(e.stored("Fire"), "-400 -200 100") << "kept as the right-handed layout's offset";
 }
 
 void expectApartAndOnScreen(ControlsLayout& layout, const std::string& shape) {
@@ -210,7 +213,7 @@ TEST(ControlsEditor, AStoredLayoutKeepsEveryControlOnTheScreenAndApartOnEverySha
       // Placed on a wide phone: the joystick up and in, FIRE to the middle, JUMP large, the
       // weapon arrows down beside USE, and one that crowds another on narrow screens.
       t.store->setString("layout.Joystick", "260 -120 125");
-      t.store->setString("layout.Fire", "-420 -40 110");
+      t.store->setString("layout.Fire", "-480 -40 110");
       t.store->setString("layout.Jump", "-10 -60 140");
       t.store->setString("layout.PreviousWeapon", "-300 120 100");
       t.store->setString("layout.ZoomSlider", "-500 0 100");
