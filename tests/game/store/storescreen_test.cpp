@@ -237,16 +237,16 @@ TEST_P(StorePurchase, TheSelectButtonComesWithTheWeaponAndSaysWhenTheMapsOfferIt
 INSTANTIATE_TEST_SUITE_P(EachWeapon, StorePurchase, ::testing::ValuesIn(kWeapons),
                          [](const auto& info) { return info.param.page; });
 
-TEST_F(Store, OpeningTheStoreHidesTheBuyButtonsOfTheOwnedWeaponsItsFirstPagesShow) {
-  t.store->setInt("shotgun", 1);
-  t.store->setInt("sniper", 1);
+TEST_F(Store, OpeningTheStoreHidesTheBuyButtonsOfTheOwnedFirstAndLastPages) {
+  const Weapon &first = kWeapons.front(), &between = kWeapons[1], &last = kWeapons.back();
+  for (const Weapon& w : kWeapons) t.store->setInt(w.key, 1);
   t.store->setInt("totalpoints", 5000);
   start();
   tap("Canvas/Main/Store");
-  EXPECT_FALSE(selfShown("Canvas/Store/Shotgun/Buy"));
-  EXPECT_FALSE(selfShown("Canvas/Store/Sniper/Buy"));
-  EXPECT_TRUE(selfShown("Canvas/Store/M4/Buy"));
-  tap("Canvas/Store/Sniper/Buy");
+  EXPECT_FALSE(selfShown(under(first, "Buy")));
+  EXPECT_FALSE(selfShown(under(last, "Buy")));
+  EXPECT_TRUE(selfShown(under(between, "Buy"))) << "brought up to date when browsed to";
+  tap(under(last, "Buy"));
   EXPECT_EQ(total(), 5000);
 }
 
