@@ -63,7 +63,7 @@ Json pageFor(const Json& layout, size_t slot, int number, int pages) {
 void addStoreValues(eng::MadeValues& made) {
   made.add("store_pages", [](const eng::MadeValues::TemplateOf& templateOf) {
     const Json& layout = templateOf("store_page");
-    std::vector<size_t> slots = storeSlots();
+    const std::vector<size_t>& slots = storeSlots();
     Json pages = Json::array();
     for (size_t i = 0; i < slots.size(); ++i)
       pages.push_back(

@@ -22,10 +22,13 @@ std::string slotKey(size_t slot) {
   return "Gun" + std::to_string(slot);
 }
 
-std::vector<size_t> storeSlots() {
-  std::vector<size_t> slots;
-  for (size_t k = 0; k < weaponTable().size(); ++k)
-    if (weaponTable()[k].store) slots.push_back(k);
+const std::vector<size_t>& storeSlots() {
+  static const std::vector<size_t> slots = [] {
+    std::vector<size_t> sold;
+    for (size_t k = 0; k < weaponTable().size(); ++k)
+      if (weaponTable()[k].store) sold.push_back(k);
+    return sold;
+  }();
   return slots;
 }
 

@@ -44,6 +44,6 @@ const std::vector<WeaponRow>& weaponTable();
 std::string slotKey(size_t slot);
 
 // The slots the store sells, in its browsing order.
-std::vector<size_t> storeSlots();
+const std::vector<size_t>& storeSlots();
 
 }  // namespace game
