@@ -13,7 +13,9 @@
 // Bullet's narrow phase is not used: its convex casts and ray tests were measured to be off by
 // centimetres against long thin boxes (see shape_queries.h). Between the two, each candidate's
 // tight bounds are checked against the query's, which turns away most of what the broadphase's
-// padded boxes let through for the price of a few comparisons. Short sweeps (a capsule's step)
+// padded boxes let through for the price of a few comparisons; a long cast for the first hit
+// then tries them in the order its bounds reach theirs and stops at the first hit that comes
+// before the rest are reached. Short sweeps (a capsule's step)
 // ask the broadphase for the box they sweep rather than a ray: the same candidates, found
 // faster. The run of short sweeps one capsule makes in a step lies in a small neighbourhood,
 // and nothing moves in the world while the capsules of a step are worked out (colliders follow
@@ -48,6 +50,10 @@ constexpr float kShortestSweep = 1e-6f;
 constexpr float kSmallestSize = 1e-3f;
 // Tight bounds further apart than this cannot touch within any tolerance of shape_queries.
 constexpr float kBoundsSlack = 1e-3f;
+// A long cast's candidates are ordered by when their bounds come this near the moving shape's:
+// far wider than cast()'s contact tolerance and the rounding of coordinates, so that no
+// candidate can be hit before that.
+constexpr float kArrivalGap = 1e-2f;
 // A neighbourhood reaches this far past the first sweep that asks for it: enough for the rest
 // of a walking capsule's step (climbing, the rim probe, the ground below).
 constexpr float kNeighbourhoodReach = 0.5f;
@@ -120,9 +126,20 @@ struct QueryFilter {
   }
 };
 
+// A candidate of a cast, by the fraction of the motion at which it may be met first; ties
+// go to the lower slot, as everywhere.
+struct Arrival {
+  float fraction;
+  uint32_t slot;
+  bool operator<(const Arrival& o) const {
+    return fraction != o.fraction ? fraction < o.fraction : slot < o.slot;
+  }
+};
+
 // What a query's broadphase walk needs kept between queries, which never nest.
 struct Scratch {
   std::vector<uint32_t> slots;
+  std::vector<Arrival> arrivals;
   btAlignedObjectArray<const btDbvtNode*> stack;
 };
 
@@ -155,6 +172,7 @@ struct Candidates : btBroadphaseRayCallback, btDbvt::ICollide {
     m_lambda_max = glm::length(to - from);
     broadphase.rayTest(bt(from), bt(to), *this, bt(-extent), bt(extent));
     finish();
+    longWay = true;
   }
 
   void within(btDbvtBroadphase& broadphase, const btVector3& min, const btVector3& max) {
@@ -182,6 +200,7 @@ struct Candidates : btBroadphaseRayCallback, btDbvt::ICollide {
   QueryFilter filter;
   std::vector<uint32_t>& slots;
   btAlignedObjectArray<const btDbvtNode*>& stack;
+  bool longWay = false;  // found along a ray: a cast further than the shape is thick
 };
 
 template <class Call>
@@ -522,13 +541,40 @@ struct PhysicsWorld::Impl {
   // The first of castAll, without keeping the rest.
   std::optional<Found> castFirst(const RoundSegment& moving, Vec3 motion, QueryFilter filter,
                                  bool startInsideHits) {
-    std::optional<Found> first;
     Candidates candidates(filter, scratch);
-    if (!sweepCandidates(candidates, moving, motion)) return first;
+    if (!sweepCandidates(candidates, moving, motion)) return std::nullopt;
+    if (candidates.longWay) return castFirstInOrder(candidates, moving, motion, startInsideHits);
+    std::optional<Found> first;
     eachCandidate(candidates, swept(moving, motion), [&](uint32_t index) {
       auto hit = cast(moving, motion, slots[index].solid, startInsideHits);
       if (hit && (!first || hit->fraction < first->hit.fraction)) first = Found{*hit, index};
     });
+    return first;
+  }
+
+  // A long cast (a shot across the map) has many candidates, most of them beyond its first hit.
+  // They are cast in the order the moving shape's bounds arrive at theirs, and once one is hit,
+  // those whose bounds it reaches only later are not cast at all: their hits could come no
+  // sooner (arrival()). The few of a short sweep are cast more cheaply as they come.
+  std::optional<Found> castFirstInOrder(Candidates& candidates, const RoundSegment& moving,
+                                        Vec3 motion, bool startInsideHits) {
+    const Bounds start = bounds(moving);
+    std::vector<Arrival>& order = scratch.arrivals;
+    order.clear();
+    eachCandidate(candidates, swept(moving, motion), [&](uint32_t index) {
+      if (auto at = arrival(start, motion, slots[index].tight, kArrivalGap))
+        order.push_back({*at, index});
+    });
+    std::sort(order.begin(), order.end());
+    std::optional<Found> first;
+    for (const Arrival& next : order) {
+      if (first && next.fraction > first->hit.fraction) break;
+      auto hit = cast(moving, motion, slots[next.slot].solid, startInsideHits);
+      if (hit && (!first ||
+                  Arrival{hit->fraction, next.slot} < Arrival{first->hit.fraction, first->slot})) {
+        first = Found{*hit, next.slot};
+      }
+    }
     return first;
   }
 

@@ -222,6 +222,24 @@ Bounds swept(const RoundSegment& moving, Vec3 motion) {
   return {start.lo + glm::min(motion, Vec3(0)), start.hi + glm::max(motion, Vec3(0))};
 }
 
+std::optional<float> arrival(const Bounds& moving, Vec3 motion, const Bounds& other, float gap) {
+  float enter = 0, leave = 1;
+  for (int i = 0; i < 3; ++i) {
+    // Along this axis the boxes are near while `moving` lies between these two places.
+    float fromBelow = other.lo[i] - gap - moving.hi[i];  // the way to go for its top to reach
+    float fromAbove = other.hi[i] + gap - moving.lo[i];  // and for its bottom to pass
+    if (motion[i] == 0) {
+      if (fromBelow > 0 || fromAbove < 0) return std::nullopt;
+      continue;
+    }
+    float a = fromBelow / motion[i], b = fromAbove / motion[i];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+  }
+  if (!(enter <= leave)) return std::nullopt;
+  return enter;
+}
+
 Separation separation(const RoundSegment& segment, const Solid& solid) {
   if (auto* box = std::get_if<OrientedBox>(&solid)) return fromBox(segment, *box);
   return fromRound(segment, std::get<RoundSegment>(solid));

@@ -13,6 +13,8 @@
 //   cast()                             first contact of a rounded segment moved in a straight line
 //   Bounds, bounds(), swept()          the tight axis-aligned box around a solid, and around the
 //                                      space a rounded segment sweeps, for cheap rejections
+//   arrival()                          the earliest fraction of a motion at which one box comes
+//                                      near another: no cast can hit sooner
 #pragma once
 
 #include <optional>
@@ -85,5 +87,11 @@ struct Bounds {
 Bounds bounds(const Solid& solid);
 // Everything `moving` passes through on its way by `motion`.
 Bounds swept(const RoundSegment& moving, Vec3 motion);
+
+// The first fraction of `motion` (from 0) at which `moving`, carried along it, comes within
+// `gap` of `other` on every axis at once; none when it never does within the motion. A cast of
+// a shape inside `moving` against a solid inside `other` hits no sooner, given a gap wider than
+// cast()'s contact tolerance and the rounding of the coordinates.
+std::optional<float> arrival(const Bounds& moving, Vec3 motion, const Bounds& other, float gap);
 
 }  // namespace eng

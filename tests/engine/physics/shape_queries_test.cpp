@@ -3,6 +3,7 @@
 //   Cast        one table of rays and sweeps against boxes, spheres and capsules
 //   Cast        the long thin wall that Bullet's own casts get wrong, at every height
 //   Overlap     box against box where only an edge-to-edge axis separates; round against box
+//   Arrival     when one box carried along comes near another, and that no cast hits sooner
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,6 +118,63 @@ TEST(Overlap, MeasuresRoundShapesAgainstBoxesBothWaysRound) {
   EXPECT_NEAR(overlapDepth(box, capsule), 0.1f, 1e-5f);
   EXPECT_NEAR(overlapDepth(capsule, box), 0.1f, 1e-5f);
   EXPECT_NEAR(overlapDepth(capsule, ball({2.2f, 0.3f, 0}, 0.4f)), -0.1f, 1e-5f);
+}
+
+TEST(Arrival, IsWhenTheBoxesFirstComeNearOnEveryAxisAtOnce) {
+  const Bounds unit{Vec3(0), Vec3(1)};
+  const float gap = 0.1f;
+  struct Case {
+    const char* name;
+    Vec3 motion;
+    Bounds other;
+    float arrival;  // or kMiss
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"straight at it",                         {10, 0, 0},  {{5, 0, 0}, {6, 1, 1}},     0.39f},
+      {"coming down onto it",                    {0, -10, 0}, {{0, -6, 0}, {1, -5, 1}},   0.49f},
+      {"already near",                           {10, 0, 0},  {{1.05f, 0, 0}, {2, 1, 1}}, 0},
+      {"beside the way",                         {10, 0, 0},  {{5, 2, 0}, {6, 3, 1}},     kMiss},
+      {"short of it",                            {3, 0, 0},   {{5, 0, 0}, {6, 1, 1}},     kMiss},
+      {"behind, moving away",                    {10, 0, 0},  {{-3, 0, 0}, {-2, 1, 1}},   kMiss},
+      // In the box the sweep covers, but past it before it comes level with it.
+      {"diagonally past a corner of the sweep",  {10, 10, 0}, {{8, 0, 0}, {9, 1, 1}},     kMiss},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto at = arrival(unit, c.motion, c.other, gap);
+    ASSERT_EQ(at.has_value(), c.arrival != kMiss);
+    if (at) {
+      EXPECT_NEAR(*at, c.arrival, 1e-6f);
+    }
+  }
+}
+
+TEST(Arrival, ComesNoLaterThanAnyCastsHit) {
+  const Solid solids[] = {
+      OrientedBox{{5, 1, 0}, kNoTurn, {0.05f, 1, 50}},
+      OrientedBox{{5, 0, 0}, kQuarterAboutY, Vec3(1)},
+      RoundSegment{{5, 0.2f, -2}, {5, 0.2f, 2}, 0.3f},
+      RoundSegment{{4, 0.6f, 0.5f}, {4, 0.6f, 0.5f}, 0.5f},
+  };
+  int hits = 0;
+  for (const Solid& solid : solids) {
+    for (float y = -2; y < 3; y += 0.25f) {
+      for (float z = -1.5f; z < 1.5f; z += 0.25f) {
+        for (const RoundSegment& moving : {point({0, y, z}), upright({0, y, z}, 0.5f, 0.35f)}) {
+          const Vec3 motion(9, 0.5f, -0.25f);
+          auto hit = cast(moving, motion, solid, true);
+          if (!hit) continue;
+          ++hits;
+          auto at = arrival(bounds(moving), motion, bounds(solid), 1e-2f);
+          ASSERT_TRUE(at.has_value()) << "y " << y << ", z " << z;
+          EXPECT_LE(*at, hit->fraction) << "y " << y << ", z " << z;
+        }
+      }
+    }
+  }
+  EXPECT_GT(hits, 100);
 }
 
 }  // namespace
