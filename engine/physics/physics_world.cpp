@@ -670,7 +670,8 @@ size_t PhysicsWorld::size() const {
 void PhysicsWorld::setPose(BodyId id, Vec3 position, Quat rotation) {
   report(*this, call::SetPose{id, position, rotation});
   Impl::Slot* slot = impl_->find(id);
-  if (!slot) return;
+  // A body placed where it stands (a moving collider at rest) changes nothing.
+  if (!slot || (slot->pose.position == position && slot->pose.rotation == rotation)) return;
   ++impl_->changes;
   slot->pose = {position, rotation};
   impl_->place(*slot, position, normalized(rotation));

@@ -238,7 +238,10 @@ TEST_F(RayCast, AllHitsComeNearestFirst) {
   EXPECT_EQ(world_.rayCastAll({0, 0, 0}, {1, 0, 0}, 20).size(), 2u) << "triggers skipped";
 }
 
-TEST_F(RayCast, FollowsABodyMovedWithoutAStep) {
+TEST_F(RayCast, FollowsABodyTurnedOrMovedWithoutAStep) {
+  world_.setPose(a_, {5, 0, 0}, glm::angleAxis(glm::radians(45.0f), Vec3(0, 1, 0)));
+  EXPECT_NEAR(world_.rayCast({0, 0, 0}, {1, 0, 0}, 20)->distance, 5 - std::sqrt(0.5f), 1e-3f)
+      << "turned where it stands: its edge comes first";
   world_.setPose(a_, {5, 3, 0}, kNoTurn);
   EXPECT_EQ(world_.rayCast({0, 0, 0}, {1, 0, 0}, 20)->user, kB);
   EXPECT_EQ(world_.rayCast({0, 3, 0}, {1, 0, 0}, 20)->user, kA);
@@ -320,6 +323,7 @@ TEST(CrowdSweeps, MeetTheSameBodiesInAnUnchangedWorldAsRightAfterAChange) {
     }
   }
   BodyId marker = world.add(sphere({0, 60, 0}, 0.1f, 2));
+  float markerHeight = 60;
   // Each capsule's own run of short sweeps: ahead, sideways, up and down.
   auto sweepAll = [&](bool changeFirst) {
     std::vector<std::vector<float>> answers;
@@ -327,7 +331,9 @@ TEST(CrowdSweeps, MeetTheSameBodiesInAnUnchangedWorldAsRightAfterAChange) {
       Vec3 centre = world.pose(self)->position;
       for (Vec3 motion :
            {Vec3(0.06f, 0, 0.02f), Vec3(-0.03f, 0, 0.05f), Vec3(0, 0.35f, 0), Vec3(0, -0.4f, 0)}) {
-        if (changeFirst) world.setPose(marker, {0, 60, 0}, kNoTurn);
+        // Far above them all, but moved: a change.
+        markerHeight = 121 - markerHeight;
+        if (changeFirst) world.setPose(marker, {0, markerHeight, 0}, kNoTurn);
         answers.push_back(
             answer(world.sweepCapsule({0.35f, 1.8f}, centre, centre + motion, kAllLayers, self)));
       }
