@@ -8,8 +8,16 @@
 // A view that divides the screen exactly (each of its pixels covers 2 x 2 or 3 x 3 ... of the
 // screen's) is stretched by repeating its pixels; any other is filtered, since pixels repeated
 // unevenly make edges crawl as the view turns. Filtering a whole multiple would only soften
-// the picture, and on Mesa's software renderer a filtered stretch of a phone's screen costs
-// about as much as the pixels the smaller view saved.
+// the picture, and costs more on a software renderer.
+//
+// On Mesa's software renderer (llvmpipe) a filtered stretch of a phone's screen costs more
+// than a 75 % view saves; a 50 % one, repeated, pays. That renderer has a fast path for a
+// screen-aligned rectangle whose shader only samples a BGRA texture (about a third of the
+// general path's time for this stretch), but it takes it only when the framebuffer drawn into
+// has no depth buffer. The window has one, since the full-resolution view is drawn straight
+// into it; a window without one would have that view drawn into a framebuffer of its own and
+// copied over, which makes full resolution (and the automatic share, which starts there)
+// slower by more than the fast stretch saves. So the stretch keeps the general path.
 #pragma once
 
 #include "engine/core/math.h"
