@@ -13,16 +13,22 @@ std::string pagePath(const WeaponRow& row) {
   return std::string(kStorePanel) + "/" + row.name;
 }
 
+// Names compare as strings: the library's comparison with a C string trips a false warning of
+// the optimiser.
+bool named(const Json& json, const char* key, const std::string& name) {
+  return json.at(key).get_ref<const std::string&>() == name;
+}
+
 Json& componentOf(Json& entry, const char* type) {
-  for (Json& component : entry["components"])
-    if (component["type"] == type) return component;
+  for (Json& component : entry.at("components"))
+    if (named(component, "type", type)) return component;
   throw eng::SceneError(std::string("the store page template has no ") + type);
 }
 
 // Completes the call of each button's first action with the page's own part of its name.
 void completeCalls(Json& page, const std::string& button, const std::string& suffix) {
-  for (Json& child : page["children"])
-    if (child["name"] == button) {
+  for (Json& child : page.at("children"))
+    if (named(child, "name", button)) {
       Json& action = componentOf(child, "UiButton")["onTap"].at(0);
       action["call"] = action["call"].get<std::string>() + suffix;
     }
@@ -30,8 +36,8 @@ void completeCalls(Json& page, const std::string& button, const std::string& suf
 
 void setOn(Json& page, const std::string& child, const char* type, const char* field,
            const Json& value) {
-  for (Json& c : page["children"])
-    if (c["name"] == child) componentOf(c, type)[field] = value;
+  for (Json& c : page.at("children"))
+    if (named(c, "name", child)) componentOf(c, type)[field] = value;
 }
 
 Json pageFor(const Json& layout, size_t slot, int number, int pages) {
@@ -39,11 +45,11 @@ Json pageFor(const Json& layout, size_t slot, int number, int pages) {
   const StoreOffer& offer = *row.store;
   Json page = layout;
   page["name"] = row.name;
-  Json& children = page["children"];
-  for (size_t i = children.size(); i-- > 0;) {
-    const Json& name = children[i]["name"];
-    if ((number == 1 && name == "Back") || (number == pages && name == "Next")) children.erase(i);
-  }
+  Json& children = page.at("children");
+  for (size_t i = children.size(); i-- > 0;)
+    if ((number == 1 && named(children[i], "name", "Back")) ||
+        (number == pages && named(children[i], "name", "Next")))
+      children.erase(i);
   Json& storePage = componentOf(page, "StorePage");
   storePage["ownershipKey"] = offer.ownershipKey;
   storePage["slotKey"] = slotKey(slot);
