@@ -135,6 +135,7 @@ std::set<std::string> componentTypes(const std::vector<const Json*>& layers) {
 struct SceneCatalog::Overrides {
   struct Scope {
     const SceneObject* owner;
+    std::string root;  // the owner's path and "/", which every path inside it starts with
     const Json* byPath;
     std::string from;  // "template 'X'" or "the entry", for messages
     std::set<std::string> used;
@@ -151,7 +152,7 @@ void SceneCatalog::openOverrides(const SceneObject& owner, const std::vector<con
     std::string from = i + 1 < layers.size()
                            ? "template '" + (*layers[i + 1])["template"].get<std::string>() + "'"
                            : "the entry";
-    overrides.scopes.push_back({&owner, &*byPath, from, {}});
+    overrides.scopes.push_back({&owner, owner.path() + "/", &*byPath, from, {}});
   }
 }
 
@@ -177,9 +178,8 @@ std::vector<const Json*> SceneCatalog::overridesOf(const std::string& path,
   std::vector<const Json*> changes;
   const std::set<std::string> types = componentTypes(layers);
   for (auto scope = overrides.scopes.rbegin(); scope != overrides.scopes.rend(); ++scope) {
-    const std::string root = scope->owner->path() + "/";
-    if (path.compare(0, root.size(), root) != 0) continue;
-    std::string inside = path.substr(root.size());
+    if (!path.starts_with(scope->root)) continue;
+    std::string inside = path.substr(scope->root.size());
     auto entry = scope->byPath->find(inside);
     if (entry == scope->byPath->end()) continue;
     scope->used.insert(inside);
