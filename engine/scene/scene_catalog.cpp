@@ -176,7 +176,6 @@ std::vector<const Json*> SceneCatalog::overridesOf(const std::string& path,
                                                    const std::vector<const Json*>& layers,
                                                    Overrides& overrides, LoadContext& ctx) {
   std::vector<const Json*> changes;
-  const std::set<std::string> types = componentTypes(layers);
   for (auto scope = overrides.scopes.rbegin(); scope != overrides.scopes.rend(); ++scope) {
     if (!path.starts_with(scope->root)) continue;
     std::string inside = path.substr(scope->root.size());
@@ -189,12 +188,14 @@ std::vector<const Json*> SceneCatalog::overridesOf(const std::string& path,
       if (!kOverrideKeys.count(key)) ctx.fail(what + ": it may not change '" + key + "'");
     if (entry->contains("removed") && entry->size() > 1)
       ctx.fail(what + ": an object it removes takes no other change");
-    if (auto list = entry->find("components"); list != entry->end() && list->is_array())
+    if (auto list = entry->find("components"); list != entry->end() && list->is_array()) {
+      const std::set<std::string> types = componentTypes(layers);
       for (const Json& c : *list) {
         const std::string* type = typeOf(c);
         if (!type) ctx.fail(what + ": a component needs a \"type\"");
         if (!types.count(*type)) ctx.fail(what + ": the object has no component '" + *type + "'");
       }
+    }
     changes.push_back(&*entry);
   }
   return changes;
@@ -227,20 +228,19 @@ std::vector<size_t> SceneCatalog::placed(const std::string& parent,
     auto it = entry.is_object() ? entry.find(key) : entry.end();
     return it != entry.end() ? &*it : nullptr;
   };
-  std::vector<Entry> order;
-  bool placing = false;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    order.push_back({i, {}, keyOf(*entries[i], "before"), keyOf(*entries[i], "after")});
-    placing = placing || order.back().before || order.back().after;
-  }
   std::vector<size_t> indices(entries.size());
   std::iota(indices.begin(), indices.end(), 0);
-  if (!placing) return indices;
+  if (std::none_of(entries.begin(), entries.end(), [&](const Json* entry) {
+        return keyOf(*entry, "before") || keyOf(*entry, "after");
+      }))
+    return indices;
 
-  for (Entry& entry : order) {
-    ctx.atEntry(parent, placeOf(parent, entry.index));
-    const Json* name = latest(layersOf(*entries[entry.index], ctx), "name");
-    if (name && name->is_string()) entry.name = name->get<std::string>();
+  std::vector<Entry> order;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    ctx.atEntry(parent, placeOf(parent, i));
+    const Json* name = latest(layersOf(*entries[i], ctx), "name");
+    order.push_back({i, name && name->is_string() ? name->get<std::string>() : std::string(),
+                     keyOf(*entries[i], "before"), keyOf(*entries[i], "after")});
   }
   for (const Entry& moving : std::vector<Entry>(order)) {
     if (!moving.before && !moving.after) continue;
