@@ -24,6 +24,25 @@ eng::Vec3 eyeOf(const Player& player) {
   return player.object().worldPosition() + eng::Vec3(0, Player::kEyeHeight, 0);
 }
 
+// A capsule turned further than this from upright would have its ends a millimetre off where the
+// crowd's world, which takes every capsule as upright, puts them.
+constexpr float kLeastUpright = 1 - 1e-6f;
+
+// The player's capsule where the collision world holds it, as the crowd's world takes its
+// members; none unless the player's collider is an upright capsule in that world.
+std::optional<SpatialGrid::Body> capsuleOf(const Player& player) {
+  const auto* collider = player.object().get<eng::Collider>();
+  if (!collider) return std::nullopt;
+  const eng::PhysicsWorld& world = collisionWorld(player);
+  std::optional<eng::PhysicsWorld::Pose> pose = world.pose(collider->body());
+  std::optional<eng::Shape> shape = world.shape(collider->body());
+  const auto* capsule = shape ? std::get_if<eng::CapsuleShape>(&*shape) : nullptr;
+  if (!capsule || !world.enabled(collider->body())) return std::nullopt;
+  if ((glm::normalize(pose->rotation) * eng::Vec3(0, 1, 0)).y < kLeastUpright) return std::nullopt;
+  eng::Vec3 foot = pose->position - eng::Vec3(0, 0.5f * capsule->height, 0);
+  return SpatialGrid::Body{&player, foot, capsule->radius, capsule->height, 0, 0};
+}
+
 }  // namespace
 
 void EnemyAI::onFirstFrame() {
@@ -111,14 +130,17 @@ void EnemyAI::walk(const eng::MoveInput& move, const Player* player,
   settings.mask = layer::bits(layer::World, layer::Player, layer::Enemy);
   eng::Vec3 here = object().worldPosition(), motion = move.desiredVelocity * move.dt;
   float reach = radius + glm::length(motion) + kClearMargin;
-  bool playerNear = false;
-  if (player) {
+  std::optional<float> floor = crowd().floorUnder(here, reach);
+  std::optional<SpatialGrid::Body> playerCapsule;
+  if (floor && player) {
     eng::Vec3 to = player->object().worldPosition() - here;
-    playerNear = std::hypot(to.x, to.z) <= reach + kPlayerClearance;
+    if (std::hypot(to.x, to.z) <= reach + kPlayerClearance) {
+      playerCapsule = capsuleOf(*player);
+      if (!playerCapsule) floor.reset();
+    }
   }
-  std::optional<float> floor = playerNear ? std::nullopt : crowd().floorUnder(here, reach);
   if (!floor) return body_.step(object(), move, collisionWorld(*this), settings);
-  CrowdWorld world(*floor, near, here, reach);
+  CrowdWorld world(*floor, near, here, reach, playerCapsule);
   if (world.alone() && body_.glide(object(), motion, move.dt)) return;
   body_.step(object(), move, world, settings);
 }

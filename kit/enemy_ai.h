@@ -24,11 +24,13 @@
 //   a crate that stops neither arm nor sight. The line is cast only when a strike is due; a
 //   blocked one tries again kBlockedRetry later, so a crowd pressed against a wall costs a ray
 //   per zombie a few times a second, not every step.
-// - On the crowd's bare floor, with the player further than kPlayerClearance past its reach,
-//   its step asks the crowd's world (the floor and the members round it, crowd_world.h) and
-//   not the scene's; with no member within its reach it asks nothing at all. Members are taken
-//   to be alike (none wider than Crowd::kWidestMember nor faster than it), and the only bodies
-//   on the enemy layer. Anywhere else the capsule mover sweeps the scene's collision world.
+// - On the crowd's bare floor its step asks the crowd's world (the floor, the members round it
+//   and, with the player within kPlayerClearance past its reach, the player's capsule where the
+//   collision world holds it; crowd_world.h) and not the scene's; with nobody within its reach
+//   it asks nothing at all. Members are taken to be alike (none wider than Crowd::kWidestMember
+//   nor faster than it), and the only bodies on the enemy layer. Anywhere else, and near a
+//   player whose collider is not an upright capsule, the capsule mover sweeps the scene's
+//   collision world.
 // - With an Animator on its object it plays "walk" while it closes in, "attack" while in range
 //   with its last strike unblocked, and "idle" otherwise (waiting for a way included).
 #pragma once

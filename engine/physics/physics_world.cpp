@@ -685,6 +685,12 @@ std::optional<PhysicsWorld::Pose> PhysicsWorld::pose(BodyId id) const {
   return slot->pose;
 }
 
+std::optional<Shape> PhysicsWorld::shape(BodyId id) const {
+  const Impl::Slot* slot = impl_->find(id);
+  if (!slot) return std::nullopt;
+  return slot->shape;
+}
+
 void PhysicsWorld::setEnabled(BodyId id, bool enabled) {
   report(*this, call::SetEnabled{id, enabled});
   Impl::Slot* slot = impl_->find(id);

@@ -101,6 +101,8 @@ class PhysicsWorld : public CollisionQueries {
 
   void setPose(BodyId id, Vec3 position, Quat rotation);
   std::optional<Pose> pose(BodyId id) const;
+  // The shape as the world holds it: sizes too small for the broadphase are raised to its least.
+  std::optional<Shape> shape(BodyId id) const;
   void setEnabled(BodyId id, bool enabled);
   bool enabled(BodyId id) const;  // false for a stale id
 

@@ -24,11 +24,12 @@ bool overlapping(float lo, float hi, float otherLo, float otherHi) {
 }  // namespace
 
 CrowdWorld::CrowdWorld(float floorY, std::span<const SpatialGrid::Body> others, eng::Vec3 foot,
-                       float reach)
-    : floorY_(floorY), others_(others) {
-  for (const SpatialGrid::Body& other : others)
-    alone_ =
-        alone_ && std::hypot(other.foot.x - foot.x, other.foot.z - foot.z) > reach + other.radius;
+                       float reach, std::optional<SpatialGrid::Body> player)
+    : floorY_(floorY), others_(others), player_(player) {
+  auto beyond = [&](const SpatialGrid::Body& other) {
+    return std::hypot(other.foot.x - foot.x, other.foot.z - foot.z) > reach + other.radius;
+  };
+  alone_ = std::all_of(others.begin(), others.end(), beyond) && (!player || beyond(*player));
 }
 
 std::optional<eng::SweepHit> CrowdWorld::sweepCapsule(const eng::CapsuleShape& shape,
@@ -42,8 +43,10 @@ std::optional<eng::SweepHit> CrowdWorld::sweepCapsule(const eng::CapsuleShape& s
   };
   if (mask & layer::bits(layer::World)) keep(floorHit(shape, from, motion));
   if (mask & layer::bits(layer::Enemy)) {
-    for (const SpatialGrid::Body& other : others_) keep(memberHit(shape, from, motion, other));
+    for (const SpatialGrid::Body& other : others_) keep(capsuleHit(shape, from, motion, other));
   }
+  if (player_ && (mask & layer::bits(layer::Player)))
+    keep(capsuleHit(shape, from, motion, *player_));
   return first;
 }
 
@@ -58,9 +61,9 @@ std::optional<eng::SweepHit> CrowdWorld::floorHit(const eng::CapsuleShape& shape
   return eng::SweepHit{fraction, {0, 1, 0}, {at.x, floorY_, at.z}, 0};
 }
 
-std::optional<eng::SweepHit> CrowdWorld::memberHit(const eng::CapsuleShape& shape, eng::Vec3 from,
-                                                   eng::Vec3 motion,
-                                                   const SpatialGrid::Body& other) const {
+std::optional<eng::SweepHit> CrowdWorld::capsuleHit(const eng::CapsuleShape& shape, eng::Vec3 from,
+                                                    eng::Vec3 motion,
+                                                    const SpatialGrid::Body& other) const {
   // Further apart on the ground than the motion can close: no contact at any height.
   float dx = from.x - other.foot.x, dz = from.z - other.foot.z, reach = shape.radius + other.radius;
   float gap = std::sqrt(dx * dx + dz * dz) - reach;

@@ -1,14 +1,17 @@
-// The collision world as a crowd member sees it on bare floor (open_floor.h), away from the
-// player: the floor as a level plane, and the other members as the upright capsules they walk
-// in, where they stood at the end of the last step (where the scene's collision world holds
-// them too). A member's step is answered from these few, and nothing else of the scene is asked.
+// The collision world as a crowd member sees it on bare floor (open_floor.h): the floor as a
+// level plane, the other members as the upright capsules they walk in, where they stood at the
+// end of the last step (where the scene's collision world holds them too), and the player's
+// upright capsule where that world holds it, when it is near. A member's step is answered from
+// these few, and nothing else of the scene is asked.
 //
 // Contracts:
 // - Made for one member's step reaching `reach` round its feet, from the members near it
-//   (Crowd::near); those whose capsules come no nearer than that cost one comparison a sweep.
+//   (Crowd::near) and the player's capsule if given; those whose capsules come no nearer than
+//   that cost one comparison a sweep.
 // - sweepCapsule keeps CollisionQueries' contracts. The floor counts when the mask has the world
-//   layer, the members when it has the enemy layer; `ignore` is not looked at, as the member
-//   itself is never gathered. A member's hit reports user 0.
+//   layer, the members when it has the enemy layer, the player when it has the player layer;
+//   `ignore` is not looked at, as the member itself is never gathered. A capsule's hit reports
+//   user 0.
 // - Two upright capsules whose straight parts stand side by side all along a sweep meet as two
 //   circles on the ground, which is exact; any other pair is cast by shape_queries.
 #pragma once
@@ -23,9 +26,10 @@ namespace kit {
 
 class CrowdWorld final : public eng::CollisionQueries {
  public:
-  CrowdWorld(float floorY, std::span<const SpatialGrid::Body> others, eng::Vec3 foot, float reach);
+  CrowdWorld(float floorY, std::span<const SpatialGrid::Body> others, eng::Vec3 foot, float reach,
+             std::optional<SpatialGrid::Body> player = std::nullopt);
 
-  // No member within its reach: nothing but the floor to meet.
+  // No member nor the player within its reach: nothing but the floor to meet.
   bool alone() const { return alone_; }
 
   std::optional<eng::SweepHit> sweepCapsule(const eng::CapsuleShape& shape, eng::Vec3 from,
@@ -35,11 +39,12 @@ class CrowdWorld final : public eng::CollisionQueries {
  private:
   std::optional<eng::SweepHit> floorHit(const eng::CapsuleShape& shape, eng::Vec3 from,
                                         eng::Vec3 motion) const;
-  std::optional<eng::SweepHit> memberHit(const eng::CapsuleShape& shape, eng::Vec3 from,
-                                         eng::Vec3 motion, const SpatialGrid::Body& other) const;
+  std::optional<eng::SweepHit> capsuleHit(const eng::CapsuleShape& shape, eng::Vec3 from,
+                                          eng::Vec3 motion, const SpatialGrid::Body& other) const;
 
   float floorY_;
   std::span<const SpatialGrid::Body> others_;
+  std::optional<SpatialGrid::Body> player_;
   bool alone_ = true;
 };
 
