@@ -1,6 +1,7 @@
 // The OpenGL entry points the renderer uses, loaded at run time through SDL (no loader library
 // exists for us to lean on). The list is the subset that OpenGL 3.3 core and OpenGL ES 3.0
-// share, so one source serves the desktop and phones; only the shader header differs.
+// share, so one source serves the desktop and phones; only the shader header differs, and the
+// depth range, which each variant names in its own way.
 //
 //   ZOMBIE_GL_FUNCTIONS   the X-macro list: X(pointer type, name)
 //   GlApi                 one context's table of entry points, a member per entry of the list;
@@ -9,6 +10,7 @@
 //                         and the name of the first entry point missing
 //   shaderHeader()        the #version line a shader of a kind starts with; vertex shaders also
 //                         get high precision, fragment shaders must state their own
+//   setDepthRange()       the depth range through whichever entry point the variant has
 //   GlErrorSweep          reads glGetError after a frame and logs each kind of error once
 #pragma once
 
@@ -24,6 +26,14 @@ class Log;
 }
 
 namespace eng::sdl {
+
+// OpenGL ES has only the float form of the depth range, OpenGL 3.3 core only the double one.
+#ifdef ZOMBIE_GLES
+#define ZOMBIE_GL_DEPTH_RANGE(X) X(PFNGLDEPTHRANGEFPROC, glDepthRangef)
+#else
+typedef void(GL_APIENTRYP PFNGLDEPTHRANGEPROC)(double nearest, double farthest);
+#define ZOMBIE_GL_DEPTH_RANGE(X) X(PFNGLDEPTHRANGEPROC, glDepthRange)
+#endif
 
 #define ZOMBIE_GL_FUNCTIONS(X)                                   \
   X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                     \
@@ -51,6 +61,7 @@ namespace eng::sdl {
   X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)           \
   X(PFNGLDEPTHFUNCPROC, glDepthFunc)                             \
   X(PFNGLDEPTHMASKPROC, glDepthMask)                             \
+  ZOMBIE_GL_DEPTH_RANGE(X)                                       \
   X(PFNGLDISABLEPROC, glDisable)                                 \
   X(PFNGLDRAWARRAYSPROC, glDrawArrays)                           \
   X(PFNGLDRAWARRAYSINSTANCEDPROC, glDrawArraysInstanced)         \
@@ -98,6 +109,15 @@ struct GlApi {
   ZOMBIE_GL_FUNCTIONS(ZOMBIE_GL_MEMBER)
 #undef ZOMBIE_GL_MEMBER
 };
+
+// Where the depth test's 0..1 falls in the depth buffer, in either variant.
+inline void setDepthRange(const GlApi& gl, float nearest, float farthest) {
+#ifdef ZOMBIE_GLES
+  gl.glDepthRangef(nearest, farthest);
+#else
+  gl.glDepthRange(nearest, farthest);
+#endif
+}
 
 // Finds an entry point by name; null when there is none.
 using GlLookup = void* (*)(const char* name);

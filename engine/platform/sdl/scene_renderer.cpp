@@ -26,7 +26,11 @@ layout(location = 10) in vec4 iPattern;
 layout(location = 11) in float iGlow;
 uniform mat4 uView;
 uniform mat4 uProjection;
+#if FACETED
+flat out vec3 vLight;
+#else
 out vec3 vNormal;
+#endif
 out vec3 vUnit;
 out vec3 vFace;
 out float vDistance;
@@ -36,7 +40,11 @@ flat out float vGlow;
 flat out float vSeed;
 void main() {
   vec4 eye = uView * (iModel * vec4(aPosition, 1.0));
+#if FACETED
+  vLight = lightOn(normalize(iNormalMatrix * aNormal));
+#else
   vNormal = iNormalMatrix * aNormal;
+#endif
   vUnit = aPosition;
   vFace = aNormal;
   vDistance = length(eye.xyz);
@@ -48,20 +56,41 @@ void main() {
 }
 )";
 
+// The light a face of normal `n` (unit length, in the world) receives, by which its colour is
+// multiplied: Lambert from the sun and the fill light, over the ambient term.
+const char* const kLighting = R"(
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFillDirection;
+uniform vec3 uFillColor;
+vec3 lightOn(vec3 n) {
+  float sun = max(dot(n, -uLightDirection), 0.0);
+  float fill = max(dot(n, -uFillDirection), 0.0);
+  // The sky above gives a little more light than the ground below bounces back.
+  return uAmbient * (1.0 + 0.2 * n.y) + uLightColor * sun + uFillColor * fill;
+}
+)";
+
 // vUnit is the point in unit primitive space, vFace its normal there, vPattern.xyz how many
-// pattern units the primitive spans along each axis. PATTERN (0 none, 1 checker, 2 windows) and
-// FOG (0 or 1) are defined before the source: each pattern, with fog and without, is its own
-// program, since a GPU (and Mesa's software renderer above all) may run every branch of a
-// shader for every pixel, even one that a uniform decides: the windows alone cost more than
-// all the rest, and the fog's exponential, which most scenes do without, a tenth of a frame.
+// pattern units the primitive spans along each axis. PATTERN (0 none, 1 checker, 2 windows),
+// FOG and FACETED (0 or 1) are defined before the source: each pattern, with fog and without,
+// lit by the pixel or by the vertex, is its own program, since a GPU (and Mesa's software
+// renderer above all) may run every branch of a shader for every pixel, even one that a uniform
+// decides: the windows alone cost more than all the rest, and the fog's exponential, which most
+// scenes do without, a tenth of a frame. Lighting a flat face once a pixel cost more than all
+// the rest of the solids' drawing together.
 //
 // High precision: the pattern cells are counted from positions across a whole building or the
 // ground (hundreds of units), the window hash takes fract() of large products, and the fog
 // reads distances of hundreds of metres; 16-bit floats would lose the pattern and the lit
 // panes altogether.
 const char* const kFragment = R"(
-precision highp float;
+#if FACETED
+flat in vec3 vLight;
+#else
 in vec3 vNormal;
+#endif
 in vec3 vUnit;
 in vec3 vFace;
 in float vDistance;
@@ -69,11 +98,6 @@ flat in vec4 vColor;
 flat in vec4 vPattern;
 flat in float vGlow;
 flat in float vSeed;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uFillDirection;
-uniform vec3 uFillColor;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
@@ -142,12 +166,11 @@ void main() {
 #elif PATTERN == 1
   base *= checker(base);
 #endif
-  vec3 n = normalize(vNormal);
-  float sun = max(dot(n, -uLightDirection), 0.0);
-  float fill = max(dot(n, -uFillDirection), 0.0);
-  // The sky above gives a little more light than the ground below bounces back.
-  vec3 ambient = uAmbient * (1.0 + 0.2 * n.y);
-  vec3 lit = base * (ambient + uLightColor * sun + uFillColor * fill);
+#if FACETED
+  vec3 lit = base * vLight;
+#else
+  vec3 lit = base * lightOn(normalize(vNormal));
+#endif
   lit = mix(lit, base, clamp(glow, 0.0, 1.0));
 #if FOG
   lit = mix(uFogColor, lit, exp(-uFogDensity * vDistance));
@@ -169,6 +192,18 @@ void appendInstance(const Solid& s, std::vector<float>& out) {
   out.insert(out.end(), {s.patternScale.x, s.patternScale.y, s.patternScale.z, pattern, s.glow});
 }
 
+// The held weapon's depths are squeezed into this nearest sliver of the depth buffer, ahead of
+// all the world but what lies within 0.4 % of the near clip distance past it (nothing the
+// player's body lets the eye come so close to), while the world keeps its own depths as they
+// are. Its parts still have 65,536 steps between them to hide one another.
+constexpr float kHeldDepth = 1.f / 256;
+
+// Every face of a box or a plane is flat, so the light is the same all over it: found once a
+// vertex instead of once a pixel.
+bool isFaceted(Primitive primitive) {
+  return primitive == Primitive::Box || primitive == Primitive::Plane;
+}
+
 std::unique_ptr<GlMesh> buildMesh(const GlApi& gl, Primitive primitive) {
   std::vector<MeshVertex> vertices = primitiveMesh(primitive);
   auto mesh = std::make_unique<GlMesh>(gl, std::initializer_list<int>{3, 3});
@@ -179,11 +214,13 @@ std::unique_ptr<GlMesh> buildMesh(const GlApi& gl, Primitive primitive) {
 
 }  // namespace
 
-SceneRenderer::Program::Program(const GlApi& gl, SurfacePattern pattern, bool fog)
-    : shader(gl, kVertex,
-             ("#define PATTERN " + std::to_string(int(pattern)) + "\n#define FOG " +
-              (fog ? "1" : "0") + "\n" + kFragment)
-                 .c_str()) {
+SceneRenderer::Program::Program(const GlApi& gl, SurfacePattern pattern, bool fog, bool faceted)
+    : Program(gl, "#define PATTERN " + std::to_string(int(pattern)) + "\n#define FOG " +
+                      (fog ? "1" : "0") + "\n#define FACETED " + (faceted ? "1" : "0") + "\n") {}
+
+SceneRenderer::Program::Program(const GlApi& gl, const std::string& defines)
+    : shader(gl, (defines + kLighting + kVertex).c_str(),
+             (defines + "precision highp float;\n" + kLighting + kFragment).c_str()) {
   view = shader.uniform("uView");
   projection = shader.uniform("uProjection");
   lightDirection = shader.uniform("uLightDirection");
@@ -199,7 +236,9 @@ SceneRenderer::SceneRenderer(const GlApi& gl, RenderStats& stats)
     : gl_(gl), stats_(stats), sky_(gl, stats) {
   static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
   for (SurfacePattern p : {SurfacePattern::None, SurfacePattern::Checker, SurfacePattern::Windows})
-    for (bool fog : {false, true}) programs_[int(p)][fog] = std::make_unique<Program>(gl, p, fog);
+    for (bool fog : {false, true})
+      for (bool faceted : {false, true})
+        programs_[int(p)][fog][faceted] = std::make_unique<Program>(gl, p, fog, faceted);
   for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane})
     meshes_[int(p)] = buildMesh(gl, p);
 }
@@ -250,36 +289,35 @@ void SceneRenderer::draw(const Scene& scene, Vec2 screen, const FigureClips& cli
   };
   std::stable_sort(solids.begin(), solids.end(),
                    [&](const Solid& a, const Solid& b) { return distance(a) < distance(b); });
-  // The held weapon after the world and the sky, over a cleared depth buffer: it stands ahead
-  // of the eye, so against a wall it would otherwise sink into it.
+  // The held weapon first, nearer than the world in the depth buffer whatever its distance:
+  // it stands ahead of the eye, so against a wall it would otherwise sink into it; and drawn
+  // first, it hides what lies behind it from the depth test before that is shaded.
   auto held =
-      std::stable_partition(solids.begin(), solids.end(), [](const Solid& s) { return !s.held; });
-  std::span<const Solid> world(solids.begin(), held), carried(held, solids.end());
+      std::stable_partition(solids.begin(), solids.end(), [](const Solid& s) { return s.held; });
+  std::span<const Solid> carried(solids.begin(), held), world(held, solids.end());
   Lighting light = sceneLighting(scene);
+  setDepthRange(gl_, 0, kHeldDepth);
+  drawSolids(carried, *camera, light, backdrop, aspect);
+  setDepthRange(gl_, 0, 1);
   drawSolids(world, *camera, light, backdrop, aspect);
   gl_.glDisable(GL_CULL_FACE);
   sky_.draw(backdrop, *camera, screen);
-  if (!carried.empty()) {
-    gl_.glClear(GL_DEPTH_BUFFER_BIT);
-    gl_.glEnable(GL_CULL_FACE);
-    drawSolids(carried, *camera, light, backdrop, aspect);
-    gl_.glDisable(GL_CULL_FACE);
-  }
   gl_.glDisable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::drawSolids(std::span<const Solid> solids, const Camera& camera,
                                const Lighting& light, const Backdrop& backdrop, float aspect) {
   bool fog = backdrop.fogDensity > 0;
+  const Program* inUse = nullptr;
   for (size_t pattern = 0; pattern < programs_.size(); ++pattern) {
-    bool inUse = false;
     for (size_t p = 0; p < meshes_.size(); ++p) {
       instances_.clear();
       for (const Solid& s : solids)
         if (size_t(s.primitive) == p && size_t(s.pattern) == pattern) appendInstance(s, instances_);
       if (instances_.empty()) continue;
-      if (!inUse) useProgram(*programs_[pattern][fog], camera, light, backdrop, aspect);
-      inUse = true;
+      const Program& program = *programs_[pattern][fog][isFaceted(Primitive(p))];
+      if (&program != inUse) useProgram(program, camera, light, backdrop, aspect);
+      inUse = &program;
       meshes_[p]->uploadInstances(instances_.data(), instances_.size());
       meshes_[p]->drawInstances(stats_);
     }

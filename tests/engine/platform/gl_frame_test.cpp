@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "engine/platform/sdl/gui_renderer.h"
@@ -124,6 +125,19 @@ TEST_F(GlFrame, TheFillLightReachesFacesTheLightTurnsAwayFrom) {
   light->object().local().rotation = eng::quatFromEulerDegrees({0, 180, 0});
   light->fill = 0.5f;
   expectColor(frame(), 160, 100, {0.4f, 0.4f, 0.4f, 1});
+}
+
+TEST_F(GlFrame, ARoundShapeIsLitSmoothlyAcrossItsFacets) {
+  eng::MeshShape* ball = box({0, 0, 3}, {1, 1, 1, 1});
+  ball->shape = eng::ShapeKind::Sphere;
+  ball->size = {2, 2, 2};
+  light->object().local().rotation = eng::quatFromEulerDegrees({0, 60, 0});
+  eng::Image pixels = frame();
+  // Across the middle row the light falls off pixel by pixel; lit a facet at a time it would
+  // take one shade for each of the dozen facets there.
+  std::set<float> shades;
+  for (int x = 0; x < int(kScreen.x); ++x) shades.insert(pixels.at(x, 100).r);
+  EXPECT_GT(shades.size(), 40u);
 }
 
 TEST_F(GlFrame, WhatTheCameraCarriesShowsThroughAWallItIsPushedInto) {
