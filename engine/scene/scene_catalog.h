@@ -96,6 +96,7 @@ class SceneCatalog {
   // The entry and the templates it starts from, the first template first and the entry last.
   std::vector<const Json*> layersOf(const Json& entry, LoadContext& ctx);
   // `depth` counts the objects above this one; `place` names the entry until its name is read.
+  // Null when an instance around it removes it.
   SceneObject* build(Scene& scene, const Json& entry, SceneObject* parent, int depth,
                      const std::string& place, Overrides& overrides, LoadContext& ctx);
   static void openOverrides(const SceneObject& owner, const std::vector<const Json*>& layers,
