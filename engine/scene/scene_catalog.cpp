@@ -29,12 +29,17 @@ const std::set<std::string> kOverrideKeys = {"tag",   "active",     "position", 
 struct NestedTooDeep {};
 
 // Parses `text`, refusing it at the first array or object past kMaxJsonDepth, so that nothing
-// downstream (copies, comparisons, the parser's own stack) ever meets a deeper value.
-Json parseBounded(const std::string& text) {
-  return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+// downstream (copies, comparisons, the parser's own stack) ever meets a deeper value. Says in
+// `namesMade` whether any map has the key "made", so that a file without one is not walked
+// for them.
+Json parseBounded(const std::string& text, bool& namesMade) {
+  namesMade = false;
+  return Json::parse(text, [&namesMade](int depth, Json::parse_event_t event, Json& parsed) {
     bool opens =
         event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
     if (opens && depth >= SceneCatalog::kMaxJsonDepth) throw NestedTooDeep{};
+    if (event == Json::parse_event_t::key && parsed.get_ref<const std::string&>() == "made")
+      namesMade = true;
     return true;
   });
 }
@@ -335,7 +340,9 @@ const Json& SceneCatalog::templateJson(const std::string& name) {
   return templates_[name] = readMade(templateFile(name), ctx);
 }
 
-Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx) const {
+Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx, bool* namesMade) const {
+  bool made = false;
+  if (!namesMade) namesMade = &made;
   std::string text;
   try {
     text = data_.read(relative);
@@ -343,7 +350,7 @@ Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx) const
     ctx.fail(e.reason());
   }
   try {
-    return parseBounded(text);
+    return parseBounded(text, *namesMade);
   } catch (const Json::parse_error& e) {
     ctx.fail(std::string("not valid JSON: ") + e.what());
   } catch (const NestedTooDeep&) {
@@ -352,7 +359,9 @@ Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx) const
 }
 
 Json SceneCatalog::readMade(const std::string& relative, LoadContext& ctx) {
-  Json json = readJson(relative, ctx);
+  bool namesMade = false;
+  Json json = readJson(relative, ctx, &namesMade);
+  if (!namesMade) return json;
   types_.made().expand(
       json, [this](const std::string& name) -> const Json& { return templateJson(name); }, ctx);
   return json;

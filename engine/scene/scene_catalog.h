@@ -112,7 +112,8 @@ class SceneCatalog {
                              LoadContext& ctx);
   void readComponent(SceneObject& object, const Json& json, LoadContext& ctx);
 
-  Json readJson(const std::string& relative, LoadContext& ctx) const;
+  // `namesMade`, when given, says whether the file has any "made" key.
+  Json readJson(const std::string& relative, LoadContext& ctx, bool* namesMade = nullptr) const;
   // A scene's or a template's JSON with its made values in place.
   Json readMade(const std::string& relative, LoadContext& ctx);
 
