@@ -148,9 +148,11 @@ struct SceneCatalog::Overrides {
   std::vector<Scope> scopes;
 };
 
+// The entry's overrides go in first and its templates' after them, so that overridesOf, reading
+// the scopes from the innermost out, takes a template's word before that of the entry using it.
 void SceneCatalog::openOverrides(const SceneObject& owner, const std::vector<const Json*>& layers,
                                  Overrides& overrides, LoadContext& ctx) {
-  for (size_t i = 0; i < layers.size(); ++i) {
+  for (size_t i = layers.size(); i-- > 0;) {
     auto byPath = layers[i]->find("overrides");
     if (byPath == layers[i]->end()) continue;
     if (!byPath->is_object()) ctx.fail("\"overrides\" maps paths inside the instance to entries");

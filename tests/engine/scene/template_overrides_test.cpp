@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A template "panel" of a root and a bar with a label inside it, a template "screen" that holds
-// a panel and overrides its bar, and a template "placed" that wrongly places itself; each test
-// writes the scene "walls" that uses them.
+// A template "panel" of a root and a bar with a label inside it, a template "bare" that is a
+// panel without the label, a template "screen" that holds a panel and overrides its bar, and a
+// template "placed" that wrongly places itself; each test writes the scene "walls" that uses them.
 class TemplateOverrides {
  public:
   TemplateOverrides() {
@@ -34,6 +34,8 @@ class TemplateOverrides {
                     "children": [{"name": "Label", "tag": "Text",
                                   "components": [{"type": "Probe", "label": "label"}]}]}]})");
     folder_.write("scenes/templates/placed.json", R"({"name": "Placed", "after": "Bar"})");
+    folder_.write("scenes/templates/bare.json",
+                  R"({"template": "panel", "overrides": {"Bar/Label": {"removed": true}}})");
     folder_.write("scenes/templates/screen.json", R"({
       "name": "Screen", "children": [{"name": "Left", "template": "panel",
         "overrides": {"Bar": {"components": [{"type": "Probe", "label": "screen's bar"}]}}}]})");
@@ -109,12 +111,18 @@ TEST(TemplateOverridesTest, AnOverrideRemovesAnObjectAndAddedChildrenGoWhereThey
                                                           {"name": "Tail"}]}},
                        "children": [{"name": "Head", "before": "Bar"}, {"name": "End"}]},
                       {"name": "B", "template": "screen", "overrides": {
-                        "Left/Bar": {"removed": false}, "Left/Bar/Label": {"removed": true}}})"),
+                        "Left/Bar": {"removed": false}, "Left/Bar/Label": {"removed": true}}},
+                      {"name": "C", "template": "bare"},
+                      {"name": "D", "template": "bare", "overrides": {
+                        "Bar/Label": {"removed": false}}})"),
             "loaded");
   EXPECT_EQ(t.order(),
             "A A/Head A/Bar A/Bar/Icon A/Bar/Tail A/End "
             "Last "
-            "B B/Left B/Left/Bar");
+            "B B/Left B/Left/Bar "
+            "C C/Bar "
+            "D D/Bar D/Bar/Label")
+      << "the outermost instance's word on a removal wins";
   EXPECT_EQ(t.probe("B/Left/Bar")->label, "screen's bar")
       << "a removal said false, or one of what is below it, leaves the object as the "
          "instances around it make it";
