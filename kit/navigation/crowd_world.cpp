@@ -25,11 +25,18 @@ bool overlapping(float lo, float hi, float otherLo, float otherHi) {
 
 CrowdWorld::CrowdWorld(float floorY, std::span<const SpatialGrid::Body> others, eng::Vec3 foot,
                        float reach, std::optional<SpatialGrid::Body> player)
-    : floorY_(floorY), others_(others), player_(player) {
+    : floorY_(floorY), members_(others), player_(player) {
   auto beyond = [&](const SpatialGrid::Body& other) {
     return std::hypot(other.foot.x - foot.x, other.foot.z - foot.z) > reach + other.radius;
   };
-  alone_ = std::all_of(others.begin(), others.end(), beyond) && (!player || beyond(*player));
+  size_t within = 0;
+  for (const SpatialGrid::Body& other : others) {
+    if (beyond(other)) continue;
+    if (within == withinReach_.size()) return;  // many: they are all looked at
+    withinReach_[within++] = other;
+  }
+  members_ = std::span(withinReach_.data(), within);
+  alone_ = within == 0 && (!player || beyond(*player));
 }
 
 std::optional<eng::SweepHit> CrowdWorld::sweepCapsule(const eng::CapsuleShape& shape,
@@ -43,7 +50,7 @@ std::optional<eng::SweepHit> CrowdWorld::sweepCapsule(const eng::CapsuleShape& s
   };
   if (mask & layer::bits(layer::World)) keep(floorHit(shape, from, motion));
   if (mask & layer::bits(layer::Enemy)) {
-    for (const SpatialGrid::Body& other : others_) keep(capsuleHit(shape, from, motion, other));
+    for (const SpatialGrid::Body& other : members_) keep(capsuleHit(shape, from, motion, other));
   }
   if (player_ && (mask & layer::bits(layer::Player)))
     keep(capsuleHit(shape, from, motion, *player_));

@@ -6,8 +6,9 @@
 //
 // Contracts:
 // - Made for one member's step reaching `reach` round its feet, from the members near it
-//   (Crowd::near) and the player's capsule if given; those whose capsules come no nearer than
-//   that cost one comparison a sweep.
+//   (Crowd::near) and the player's capsule if given. The members whose capsules come no nearer
+//   than that can meet none of the step's sweeps: when few are left, those few are kept aside
+//   and the sweeps look at nothing else.
 // - sweepCapsule keeps CollisionQueries' contracts. The floor counts when the mask has the world
 //   layer, the members when it has the enemy layer, the player when it has the player layer;
 //   `ignore` is not looked at, as the member itself is never gathered. A capsule's hit reports
@@ -16,6 +17,7 @@
 //   circles on the ground, which is exact; any other pair is cast by shape_queries.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -28,6 +30,9 @@ class CrowdWorld final : public eng::CollisionQueries {
  public:
   CrowdWorld(float floorY, std::span<const SpatialGrid::Body> others, eng::Vec3 foot, float reach,
              std::optional<SpatialGrid::Body> player = std::nullopt);
+  // It looks at members it keeps in itself.
+  CrowdWorld(const CrowdWorld&) = delete;
+  CrowdWorld& operator=(const CrowdWorld&) = delete;
 
   // No member nor the player within its reach: nothing but the floor to meet.
   bool alone() const { return alone_; }
@@ -42,10 +47,13 @@ class CrowdWorld final : public eng::CollisionQueries {
   std::optional<eng::SweepHit> capsuleHit(const eng::CapsuleShape& shape, eng::Vec3 from,
                                           eng::Vec3 motion, const SpatialGrid::Body& other) const;
 
+  static constexpr size_t kFewWithinReach = 8;
+
   float floorY_;
-  std::span<const SpatialGrid::Body> others_;
+  std::array<SpatialGrid::Body, kFewWithinReach> withinReach_;
+  std::span<const SpatialGrid::Body> members_;  // those the sweeps look at
   std::optional<SpatialGrid::Body> player_;
-  bool alone_ = true;
+  bool alone_ = false;
 };
 
 }  // namespace kit
