@@ -105,9 +105,15 @@ eng::SceneObject* Weapon::struckBy(const Player& player, eng::Vec3 from, eng::Ve
 bool Weapon::aimsAtEnemy() const {
   const Player* player = findPlayer(object().scene());
   if (!player || player->dead()) return false;
+  AimAnswer asked{rt().time().frameCount(),        player->aimOrigin(),
+                  player->aimDirection(),          range,
+                  collisionWorld(*this).changes(), false};
+  if (lastAim_ && lastAim_->answers(asked)) return lastAim_->atEnemy;
   eng::Vec3 point;
-  eng::SceneObject* struck = struckBy(*player, player->aimOrigin(), player->aimDirection(), &point);
-  return struck && enemyOf(*struck);
+  eng::SceneObject* struck = struckBy(*player, asked.from, asked.direction, &point);
+  asked.atEnemy = struck && enemyOf(*struck);
+  lastAim_ = asked;
+  return asked.atEnemy;
 }
 
 // A direction at most `spread` degrees off the aim, around it at a random angle.

@@ -23,12 +23,16 @@
 //   where it was; whoever turns the view takes pendingKick with takeKick() and adds it to its
 //   own.
 // - aimsAtEnemy() tells whether a shot straight down the player's aim, without spread, would
-//   strike an enemy (or a part of one) within range: what the crosshair is on.
+//   strike an enemy (or a part of one) within range: what the crosshair is on. Asked again in
+//   the same frame, with the same aim and range and the collision world unchanged (auto-fire
+//   and aim assist both ask), it answers without casting the ray again.
 // - enemyHits counts the pellets that struck an enemy (or a part of one), for a hit marker.
 // - reloadShare runs from 0 when a reload starts to 1 when the magazine is full again; it is 0
 //   while no reload is under way.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -85,6 +89,20 @@ class Weapon : public eng::Component {
                              eng::Vec3* point) const;
   eng::Vec3 scatter(eng::Vec3 aim);
   void recoverKick(float dt);
+
+  // The last answer of aimsAtEnemy, with what it was asked on.
+  struct AimAnswer {
+    long frame;
+    eng::Vec3 from, direction;
+    float range;
+    uint64_t worldChanges;
+    bool atEnemy;
+    bool answers(const AimAnswer& asked) const {
+      return frame == asked.frame && from == asked.from && direction == asked.direction &&
+             range == asked.range && worldChanges == asked.worldChanges;
+    }
+  };
+  mutable std::optional<AimAnswer> lastAim_;
 
   bool reloading_ = false;
   double reloadDone_ = 0;

@@ -706,6 +706,10 @@ void PhysicsWorld::setEnabled(BodyId id, bool enabled) {
   }
 }
 
+uint64_t PhysicsWorld::changes() const {
+  return impl_->changes;
+}
+
 bool PhysicsWorld::enabled(BodyId id) const {
   const Impl::Slot* slot = impl_->find(id);
   return slot && slot->enabled;

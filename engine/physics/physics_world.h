@@ -105,6 +105,9 @@ class PhysicsWorld : public CollisionQueries {
   std::optional<Shape> shape(BodyId id) const;
   void setEnabled(BodyId id, bool enabled);
   bool enabled(BodyId id) const;  // false for a stale id
+  // Counts every change to the bodies (and every step): an answer kept with the count it was
+  // given at holds for as long as the count is the same.
+  uint64_t changes() const;
 
   // Queries. `direction` need not be unit length; a zero direction or a distance <= 0 finds
   // nothing. A ray that starts inside a body does not hit that body. Triggers are skipped unless

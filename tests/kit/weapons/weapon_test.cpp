@@ -81,6 +81,13 @@ TEST_F(WeaponTest, ItAimsAtAnEnemyOnlyWhenAStraightShotWouldStrikeIt) {
   EXPECT_FALSE(gun->aimsAtEnemy()) << "behind a wall";
 }
 
+TEST_F(WeaponTest, AskedAgainInAFrameItAnswersForTheWorldAsItNowIs) {
+  EXPECT_TRUE(gun->aimsAtEnemy());
+  EXPECT_TRUE(gun->aimsAtEnemy()) << "asked again, nothing changed";
+  k.wall({0, 1.5f, 5}, {4, 3, 0.5f});
+  EXPECT_FALSE(gun->aimsAtEnemy()) << "a wall put up between the askings, in the same frame";
+}
+
 TEST_F(WeaponTest, AWallStopsTheShot) {
   k.wall({0, 1.5f, 5}, {4, 3, 0.5f});
   k.frames(1);
