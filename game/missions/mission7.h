@@ -54,7 +54,7 @@ class mission7 : public eng::Component, public GoalKeeper {
   MissionGoal goal() const override {
     return {{&zom11, &zom12, &zom13, &zom14, &zom15, &zom16, &zom17},
             4,
-            "Find the notes: the last comes out once the zombies in red are gone",
+            "Find the notes: the zombies in red guard the last",
             false,
             {}};
   }

@@ -119,11 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "Zombies left: 7   Notes: 0 of 1"},
                       MapGoal{"level6", 1, "Kill the 7 zombies in red and find the note",
                               "Zombies left: 7   Notes: 0 of 1"},
-                      MapGoal{"Level7", 0,
-                              "Find the notes: the last comes out once the zombies in red are gone",
+                      MapGoal{"Level7", 0, "Find the notes: the zombies in red guard the last",
                               "Zombies left: 7   Notes: 0 of 4"},
-                      MapGoal{"Level8", 0,
-                              "Find the notes: the last comes out once the zombies in red are gone",
+                      MapGoal{"Level8", 0, "Find the notes: the zombies in red guard the last",
                               "Zombies left: 7   Notes: 0 of 4"}),
     [](const auto& info) { return std::string(info.param.scene); });
 
