@@ -228,18 +228,18 @@ class Describe {
   }
 
   // A field kept where `at` finds it in the component (an element of a list that a table
-  // sizes, say), for types whose fields come from a table, one per row.
+  // sizes, say), for types whose fields come from a table, one per row. `at` takes the
+  // component as it is given, changeable to read the field into, const to print it.
   template <class At>
   Describe& fieldAt(const std::string& name, At at) {
     using V = std::remove_reference_t<std::invoke_result_t<At, T&>>;
     FieldReader codec = fieldReader<V>();
-    info_.fields.push_back({name,
-                            [at, codec](Component& c, const Json& j, LoadContext& ctx) {
-                              codec.read(&at(static_cast<T&>(c)), j, ctx);
-                            },
-                            [at, codec](const Component& c) {
-                              return codec.print(&at(const_cast<T&>(static_cast<const T&>(c))));
-                            }});
+    info_.fields.push_back(
+        {name,
+         [at, codec](Component& c, const Json& j, LoadContext& ctx) {
+           codec.read(&at(static_cast<T&>(c)), j, ctx);
+         },
+         [at, codec](const Component& c) { return codec.print(&at(static_cast<const T&>(c))); }});
     return *this;
   }
 

@@ -110,11 +110,11 @@ void storescreen::describe(eng::Describe<storescreen>& d) {
   const int pages = static_cast<int>(game::storeSlots().size());
   d.field("storescreened", &storescreen::storescreened);
   for (int n = 0; n < pages; ++n)
-    d.fieldAt(offerOf(n).ownershipKey,
-              [n](storescreen& s) -> eng::ObjectRef& { return s.pages_[n]; });
+    d.fieldAt(
+        offerOf(n).ownershipKey, [n](auto& s) -> auto& { return s.pages_[n]; });
   for (int n = 0; n < pages; ++n)
-    d.fieldAt(offerOf(n).buyButton,
-              [n](storescreen& s) -> eng::ObjectRef& { return s.buyButtons_[n]; });
+    d.fieldAt(
+        offerOf(n).buyButton, [n](auto& s) -> auto& { return s.buyButtons_[n]; });
   d.field("totalScore", &storescreen::totalScore).op("storedd", &storescreen::storedd);
   // Page numbers in operation names count from 1.
   for (int n = 0; n < pages; ++n) {
