@@ -75,7 +75,7 @@ std::string ObjectiveLine::countText() const {
 
 void ObjectiveLine::onGui() {
   const GoalKeeper* goals = keeper();
-  if (!goals) return;
+  if (!goals || reached(goals->goal())) return;
   std::string rows[] = {goals->goal().objective, countText(), message_};
   const eng::GuiStyle* styles[] = {&kObjectiveStyle, &kCountStyle, &kMessageStyle};
   float height = rows[0].empty() ? 0 : rect.height;
@@ -92,6 +92,10 @@ void ObjectiveLine::onGui() {
     row.y += row.height;
     row.height = rowHeight;
   }
+}
+
+bool ObjectiveLine::reached(const MissionGoal& goal) const {
+  return !goal.endless && goal.left() == 0 && rt().store().getInt("paper") >= goal.notes;
 }
 
 const GoalKeeper* ObjectiveLine::keeper() const {

@@ -16,6 +16,9 @@
 //   with the HUD up: while a panel puts the HUD away the message waits with it.
 // - A key of the goal's news turning 1 during the map (not one already 1 at its first frame)
 //   shows its line as the message, as long as a note's.
+// - Once the goal is reached (no named zombie left, every note taken) it draws nothing: the
+//   map's win panel says the rest, and where the HUD stays up with it (the episode's maps) the
+//   line would cover the panel's title.
 // - Without a controller that has a goal it draws nothing and logs that once.
 #pragma once
 
@@ -27,6 +30,7 @@
 #include "engine/scene/component.h"
 
 class GoalKeeper;
+struct MissionGoal;
 
 class ObjectiveLine : public eng::Component {
  public:
@@ -50,6 +54,7 @@ class ObjectiveLine : public eng::Component {
 
  private:
   const GoalKeeper* keeper() const;
+  bool reached(const MissionGoal& goal) const;
   void announce();
 
   int notesSeen_ = 0;

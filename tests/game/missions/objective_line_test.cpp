@@ -86,6 +86,19 @@ TEST_F(Goals, TheNamedZombiesWearRedAndNoOthers) {
   }
 }
 
+TEST_F(Goals, AReachedGoalLeavesTheScreenToTheWinPanel) {
+  start("Level7", 0);
+  for (int zombie = 11; zombie <= 17; ++zombie) kill("Named/zom" + std::to_string(zombie));
+  EXPECT_EQ(line->countText(), "Zombies left: 0   Notes: 0 of 4");
+  t.store->setInt("paper", 4);
+  t.frames(2);
+  ASSERT_TRUE(t.rt().scene().find("Canvas/WinPanel")->activeSelf());
+  ASSERT_TRUE(t.rt().scene().find("Canvas/Gameplay")->activeSelf()) << "the episode's HUD stays";
+  EXPECT_FALSE(drawn("Zombies left: 0   Notes: 4 of 4")) << "drawn over the win panel";
+  EXPECT_FALSE(drawn("Find the notes: the zombies in red guard the last"));
+  EXPECT_FALSE(drawn("Note found (4 of 4)"));
+}
+
 TEST_F(Goals, AnEndlessLevelAsksOnlyForSurvival) {
   start("level3", 5);
   EXPECT_TRUE(drawn("Survive: the zombies keep coming"));
