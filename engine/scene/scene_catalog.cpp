@@ -250,7 +250,8 @@ std::vector<size_t> SceneCatalog::placed(const std::string& parent,
                      keyOf(*entries[i], "before"), keyOf(*entries[i], "after")});
   }
   for (const Entry& moving : std::vector<Entry>(order)) {
-    if (!moving.before && !moving.after) continue;
+    // One with no name stays where it is listed, for build() to refuse by its place.
+    if ((!moving.before && !moving.after) || moving.name.empty()) continue;
     ctx.at(pathUnder(parent, moving.name));
     if (moving.before && moving.after)
       ctx.fail("it goes \"before\" or \"after\" a sibling, not both");

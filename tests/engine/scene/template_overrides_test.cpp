@@ -195,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"a place that is not a name",
                 R"({"name": "A", "template": "panel", "children": [{"name": "Icon", "after": 2}]})",
                 "object 'A/Icon': \"after\" names a sibling"},
+        Refusal{"a place for a child with no name",
+                R"({"name": "A", "template": "panel", "children": [{"after": "Baar"}]})",
+                "object 'A': child 2: an object needs a name"},
         Refusal{"a template that places itself",
                 R"({"name": "A", "children": [{"name": "Bar"}, {"template": "placed"}]})",
                 "object 'A/Placed': 'after' in template 'placed': the entry that uses a template "
