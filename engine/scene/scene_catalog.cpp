@@ -340,7 +340,18 @@ const Json& SceneCatalog::templateJson(const std::string& name) {
   auto it = templates_.find(name);
   if (it != templates_.end()) return it->second;
   LoadContext ctx(nullptr, data_.locate(templateFile(name)));
-  return templates_[name] = readMade(templateFile(name), ctx);
+  // A maker may read a template; one that this template's own made values call would read it
+  // again without end.
+  if (!reading_.insert(name).second) ctx.fail("a made value in it reads it again");
+  Json json;
+  try {
+    json = readMade(templateFile(name), ctx);
+  } catch (...) {
+    reading_.erase(name);
+    throw;
+  }
+  reading_.erase(name);
+  return templates_[name] = std::move(json);
 }
 
 Json SceneCatalog::readJson(const std::string& relative, LoadContext& ctx, bool* namesMade) const {

@@ -35,7 +35,8 @@
 // overridden path, a component the overridden object does not have, or a sibling to be placed
 // by that no sibling or more than one has as its name) refuses the file with a SceneError that
 // names the file, the object and the field; an entry whose name cannot be read is named by its
-// place ("entry 3", "object 'Box': child 2").
+// place ("entry 3", "object 'Box': child 2"). So is a template whose made values would read
+// that template again.
 //
 // Limits, far above what the game's own scenes use (their JSON nests 13 deep, their objects 4
 // with template parts):
@@ -121,7 +122,8 @@ class SceneCatalog {
   const TypeRegistry& types_;
   std::vector<std::string> names_;
   std::map<std::string, Json> templates_;
-  std::set<std::string> usable_;  // templates checkTemplate found whole
+  std::set<std::string> reading_;  // templates whose made values are being made
+  std::set<std::string> usable_;   // templates checkTemplate found whole
 };
 
 }  // namespace eng

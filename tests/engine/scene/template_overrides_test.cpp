@@ -1,11 +1,15 @@
 // An instance's "overrides": what one use of a template changes in the objects inside it, by
 // their path from the instance, with the outermost instance's word winning, down to removing
 // one; children placed "before" or "after" a sibling; and the refusals that name the file, the
-// object, the component and the field an override or a placement gets wrong.
+// object, the component and the field an override or a placement gets wrong, and a template
+// whose made value would read it again.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/scene/made_values.h"
 #include "engine/scene/scene_catalog.h"
 #include "tests/support/case_name.h"
 #include "tests/support/probe.h"
@@ -41,11 +45,20 @@ class TemplateOverrides {
         "overrides": {"Bar": {"components": [{"type": "Probe", "label": "screen's bar"}]}}}]})");
   }
 
+  void writeTemplate(const std::string& name, const std::string& json) {
+    folder_.write("scenes/templates/" + name + ".json", json);
+  }
+  // A made value the next load's runtime has besides the game's.
+  void madeValue(const std::string& name, eng::MadeValues::Maker make) {
+    made_.emplace_back(name, std::move(make));
+  }
+
   // Loads `entries` as the scene's objects: the refusal's message, or "loaded".
   std::string load(const std::string& entries) {
     folder_.write("scenes/walls.json", R"({"objects": [)" + entries + "]}");
     runtime_ = std::make_unique<TestRuntime>(folder_.path());
     Probe::registerType(runtime_->rt().types());
+    for (const auto& [name, make] : made_) runtime_->rt().types().made().add(name, make);
     try {
       runtime_->rt().loadNow("walls");
     } catch (const eng::SceneError& e) {
@@ -68,6 +81,7 @@ class TemplateOverrides {
  private:
   testing_support::TestFolder folder_{"zombie-overrides"};
   std::unique_ptr<TestRuntime> runtime_;
+  std::vector<std::pair<std::string, eng::MadeValues::Maker>> made_;
 };
 
 TEST(TemplateOverridesTest, AnOverrideChangesOnlyWhatItNamesInItsOwnInstance) {
@@ -126,6 +140,18 @@ TEST(TemplateOverridesTest, AnOverrideRemovesAnObjectAndAddedChildrenGoWhereThey
   EXPECT_EQ(t.probe("B/Left/Bar")->label, "screen's bar")
       << "a removal said false, or one of what is below it, leaves the object as the "
          "instances around it make it";
+}
+
+TEST(TemplateOverridesTest, ATemplateWhoseMadeValueReadsItAgainIsRefused) {
+  TemplateOverrides t;
+  t.writeTemplate("page", R"({"name": "Page", "children": [{"made": "pages"}]})");
+  t.madeValue("pages", [](const eng::MadeValues::TemplateOf& templateOf) {
+    return eng::Json::array({templateOf("page")});
+  });
+  std::string refusal = t.load(R"({"name": "Pages", "children": [{"made": "pages"}]})");
+  EXPECT_NE(refusal.find("templates/page.json: a made value in it reads it again"),
+            std::string::npos)
+      << refusal;
 }
 
 struct Refusal {
