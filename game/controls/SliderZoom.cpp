@@ -14,8 +14,10 @@ void SliderZoom::apply(bool widest) {
   std::optional<ZoomRange> range = currentRange();
   if (!range) return;
   if (!present(ZoomSlider, "ZoomSlider")) return;
+  // Where the last weapon left the slider says nothing in another range.
+  bool takenOver = ZoomSlider->min != range->min || ZoomSlider->max != range->max;
   fitSlider(*ZoomSlider, *range);
-  if (widest) ZoomSlider->setValue(ZoomSlider->max);
+  if (widest || takenOver) ZoomSlider->setValue(ZoomSlider->max);
   WeaponZoom = object().get<kit::Weapon>();
   if (!present(WeaponZoom, "WeaponZoom")) return;
   WeaponZoom->zoomFOV = ZoomSlider->value;

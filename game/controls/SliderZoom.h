@@ -6,7 +6,8 @@
 // no range, or an index past the table, leaves the slider and the zoom untouched.
 //
 // When the weapon is put away the slider goes back to the top of the range, the widest view,
-// and so does the weapon's zoom.
+// and so does the weapon's zoom; a weapon that finds the slider in another range (the sniper
+// rifle's, put away at 15 .. 30, under the M4) starts at the top of its own.
 //
 // Scene keys: "WeaponZoom" (looked up on this object every frame), "playerweapon" (the kit's
 // weapon manager), "ZoomSlider" (a UiSlider).

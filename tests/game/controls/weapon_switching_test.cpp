@@ -161,9 +161,12 @@ TEST_P(SliderZoomRanges, TheCurrentWeaponsRangeSetsTheSliderAndTheSliderTheZoom)
   }
   EXPECT_EQ(slider->min, range()->min);
   EXPECT_EQ(slider->max, range()->max);
-  EXPECT_EQ(slider->value, std::clamp(60.f, range()->min, range()->max));
+  EXPECT_EQ(slider->value, range()->max) << "found in another range, it starts at the widest";
   EXPECT_EQ(weapon->zoomFOV, slider->value);
   EXPECT_EQ(zoom->WeaponZoom.get(), weapon);
+  slider->setValue(range()->min);
+  t.frames(1);
+  EXPECT_EQ(weapon->zoomFOV, range()->min);
 }
 
 TEST_P(SliderZoomRanges, PuttingTheWeaponAwayWidensSliderAndZoomToTheTop) {
@@ -171,6 +174,31 @@ TEST_P(SliderZoomRanges, PuttingTheWeaponAwayWidensSliderAndZoomToTheTop) {
   weaponObject->setActive(false);
   EXPECT_EQ(slider->value, range() ? range()->max : 60);
   EXPECT_EQ(weapon->zoomFOV, range() ? range()->max : 42);
+}
+
+// The sniper rifle put away at its closest and the M4 taken out: a value of the one range
+// means nothing in the other, so the M4 starts at its widest as a fresh one does.
+TEST_F(ZoomSliders, AWeaponTakingTheSliderOverFromAnotherRangeStartsAtItsWidest) {
+  const auto& table = game::weaponTable();
+  auto slotOf = [&](const char* name) {
+    auto row = std::find_if(table.begin(), table.end(),
+                            [&](const game::WeaponRow& r) { return r.name == std::string(name); });
+    return static_cast<int>(row - table.begin());
+  };
+  auto* zoom = weaponObject->add<SliderZoom>();
+  zoom->playerweapon = manager;
+  zoom->ZoomSlider = slider;
+  manager->currentWeapon = slotOf("Sniper");
+  t.frames(1);
+  slider->setValue(slider->min);
+  t.frames(1);
+  ASSERT_EQ(weapon->zoomFOV, table[slotOf("Sniper")].zoom->min);
+  weaponObject->setActive(false);
+  manager->currentWeapon = slotOf("M4");
+  weaponObject->setActive(true);
+  t.frames(1);
+  EXPECT_EQ(slider->value, table[slotOf("M4")].zoom->max);
+  EXPECT_EQ(weapon->zoomFOV, table[slotOf("M4")].zoom->max);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySlot, SliderZoomRanges,
