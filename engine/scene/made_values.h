@@ -35,7 +35,6 @@ class MadeValues {
 
   // A second maker under one name throws std::logic_error naming it.
   void add(const std::string& name, Maker make);
-  bool has(const std::string& name) const { return makers_.count(name) > 0; }
 
   void expand(Json& json, const TemplateOf& templateOf, LoadContext& ctx) const;
 
