@@ -54,6 +54,15 @@ std::string placeOf(const std::string& parent, size_t index) {
   return (parent.empty() ? "entry " : "child ") + std::to_string(index + 1);
 }
 
+// Names the entry `raw` by its own name where it has one, else by its place.
+void atEntry(const std::string& parent, const Json& raw, const std::string& place,
+             LoadContext& ctx) {
+  ctx.atEntry(parent, place);
+  if (raw.is_object())
+    if (auto own = raw.find("name"); own != raw.end() && own->is_string() && !own->empty())
+      ctx.at(pathUnder(parent, own->get<std::string>()));
+}
+
 // The last layer's value for `key`, or null when no layer has it.
 const Json* latest(const std::vector<const Json*>& layers, const char* key) {
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
@@ -244,7 +253,7 @@ std::vector<size_t> SceneCatalog::placed(const std::string& parent,
 
   std::vector<Entry> order;
   for (size_t i = 0; i < entries.size(); ++i) {
-    ctx.atEntry(parent, placeOf(parent, i));
+    atEntry(parent, *entries[i], placeOf(parent, i), ctx);
     const Json* name = latest(layersOf(*entries[i], ctx), "name");
     order.push_back({i, name && name->is_string() ? name->get<std::string>() : std::string(),
                      keyOf(*entries[i], "before"), keyOf(*entries[i], "after")});
@@ -403,10 +412,7 @@ std::vector<const Json*> SceneCatalog::layersOf(const Json& entry, LoadContext& 
 SceneObject* SceneCatalog::build(Scene& scene, const Json& raw, SceneObject* parent, int depth,
                                  const std::string& place, Overrides& overrides, LoadContext& ctx) {
   const std::string parentPath = parent ? parent->path() : std::string();
-  ctx.atEntry(parentPath, place);
-  if (raw.is_object())
-    if (auto own = raw.find("name"); own != raw.end() && own->is_string() && !own->empty())
-      ctx.at(pathUnder(parentPath, own->get<std::string>()));
+  atEntry(parentPath, raw, place, ctx);
   if (depth >= kMaxObjectDepth)
     ctx.fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
   std::vector<const Json*> layers = layersOf(raw, ctx);

@@ -224,6 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"a place for a child with no name",
                 R"({"name": "A", "template": "panel", "children": [{"after": "Baar"}]})",
                 "object 'A': child 2: an object needs a name"},
+        Refusal{"a named child whose template is not a name beside one placed",
+                R"({"name": "A", "children": [{"name": "Bar"}, {"name": "Icon", "after": "Bar"},
+                                              {"name": "Shade", "template": 3}]})",
+                "object 'A/Shade': \"template\" names a template"},
         Refusal{"a template that places itself",
                 R"({"name": "A", "children": [{"name": "Bar"}, {"template": "placed"}]})",
                 "object 'A/Placed': 'after' in template 'placed': the entry that uses a template "
