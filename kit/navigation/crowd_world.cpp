@@ -27,7 +27,9 @@ CrowdWorld::CrowdWorld(float floorY, std::span<const SpatialGrid::Body> others, 
                        float reach, std::optional<SpatialGrid::Body> player)
     : floorY_(floorY), members_(others), player_(player) {
   auto beyond = [&](const SpatialGrid::Body& other) {
-    return std::hypot(other.foot.x - foot.x, other.foot.z - foot.z) > reach + other.radius;
+    float dx = other.foot.x - foot.x, dz = other.foot.z - foot.z, limit = reach + other.radius;
+    // No shorter than its longer side: that one alone settles most.
+    return std::max(std::fabs(dx), std::fabs(dz)) > limit || std::hypot(dx, dz) > limit;
   };
   size_t within = 0;
   for (const SpatialGrid::Body& other : others) {
@@ -45,15 +47,16 @@ std::optional<eng::SweepHit> CrowdWorld::sweepCapsule(const eng::CapsuleShape& s
   eng::Vec3 motion = to - from;
   if (glm::length(motion) < kShortestSweep) return std::nullopt;
   std::optional<eng::SweepHit> first;
-  auto keep = [&](std::optional<eng::SweepHit> hit) {
+  auto keep = [&](const std::optional<eng::SweepHit>& hit) {
     if (hit && (!first || hit->fraction < first->fraction)) first = hit;
   };
   if (mask & layer::bits(layer::World)) keep(floorHit(shape, from, motion));
+  const Sweep sweep{shape, from, motion, glm::dot(motion, motion),
+                    upright(from, shape.radius, shape.height)};
   if (mask & layer::bits(layer::Enemy)) {
-    for (const SpatialGrid::Body& other : members_) keep(capsuleHit(shape, from, motion, other));
+    for (const SpatialGrid::Body& other : members_) keep(capsuleHit(sweep, other));
   }
-  if (player_ && (mask & layer::bits(layer::Player)))
-    keep(capsuleHit(shape, from, motion, *player_));
+  if (player_ && (mask & layer::bits(layer::Player))) keep(capsuleHit(sweep, *player_));
   return first;
 }
 
@@ -68,14 +71,15 @@ std::optional<eng::SweepHit> CrowdWorld::floorHit(const eng::CapsuleShape& shape
   return eng::SweepHit{fraction, {0, 1, 0}, {at.x, floorY_, at.z}, 0};
 }
 
-std::optional<eng::SweepHit> CrowdWorld::capsuleHit(const eng::CapsuleShape& shape, eng::Vec3 from,
-                                                    eng::Vec3 motion,
-                                                    const SpatialGrid::Body& other) const {
+std::optional<eng::SweepHit> CrowdWorld::capsuleHit(const Sweep& sweep,
+                                                    const SpatialGrid::Body& other) {
+  const eng::Vec3 from = sweep.from, motion = sweep.motion;
   // Further apart on the ground than the motion can close: no contact at any height.
-  float dx = from.x - other.foot.x, dz = from.z - other.foot.z, reach = shape.radius + other.radius;
+  float dx = from.x - other.foot.x, dz = from.z - other.foot.z,
+        reach = sweep.shape.radius + other.radius;
   float gap = std::sqrt(dx * dx + dz * dz) - reach;
-  if (gap > 0 && gap * gap > glm::dot(motion, motion)) return std::nullopt;
-  eng::RoundSegment moving = upright(from, shape.radius, shape.height);
+  if (gap > 0 && gap * gap > sweep.lengthSquared) return std::nullopt;
+  const eng::RoundSegment& moving = sweep.moving;
   eng::RoundSegment standing =
       upright(other.foot + eng::Vec3(0, 0.5f * other.height, 0), other.radius, other.height);
   bool sideBySide =

@@ -22,6 +22,7 @@
 #include <span>
 
 #include "engine/physics/collision_queries.h"
+#include "engine/physics/shape_queries.h"
 #include "kit/navigation/spatial_grid.h"
 
 namespace kit {
@@ -44,8 +45,15 @@ class CrowdWorld final : public eng::CollisionQueries {
  private:
   std::optional<eng::SweepHit> floorHit(const eng::CapsuleShape& shape, eng::Vec3 from,
                                         eng::Vec3 motion) const;
-  std::optional<eng::SweepHit> capsuleHit(const eng::CapsuleShape& shape, eng::Vec3 from,
-                                          eng::Vec3 motion, const SpatialGrid::Body& other) const;
+  // What one sweep's test of each capsule shares.
+  struct Sweep {
+    const eng::CapsuleShape& shape;
+    eng::Vec3 from, motion;
+    float lengthSquared;       // of the motion
+    eng::RoundSegment moving;  // the straight part of the swept capsule where it starts
+  };
+  static std::optional<eng::SweepHit> capsuleHit(const Sweep& sweep,
+                                                 const SpatialGrid::Body& other);
 
   static constexpr size_t kFewWithinReach = 8;
 
