@@ -23,17 +23,19 @@ using game::weaponTable;
 TEST(WeaponTable, TheShippedWeaponsKeepTheirSlotsKeysAndPrices) {
   struct Shipped {
     const char* name;
+    const char* slotKey;
     const char* ownershipKey;  // none for the weapons every player has
     int price;
   };
-  const Shipped shipped[] = {{"Pistol", nullptr, 0},       {"Revolver", nullptr, 0},
-                             {"Shotgun", "shotgun", 4000}, {"AK47", "ak47", 3000},
-                             {"M4", "m4", 2000},           {"Sniper", "sniper", 1000}};
+  const Shipped shipped[] = {
+      {"Pistol", "Gun0", nullptr, 0},       {"Revolver", "Gun1", nullptr, 0},
+      {"Shotgun", "Gun2", "shotgun", 4000}, {"AK47", "Gun3", "ak47", 3000},
+      {"M4", "Gun4", "m4", 2000},           {"Sniper", "Gun5", "sniper", 1000}};
   ASSERT_GE(weaponTable().size(), std::size(shipped));
   for (size_t slot = 0; slot < std::size(shipped); ++slot) {
     const game::WeaponRow& row = weaponTable()[slot];
     EXPECT_EQ(std::string(row.name), shipped[slot].name) << "slot " << slot;
-    EXPECT_EQ(game::slotKey(slot), "Gun" + std::to_string(slot));
+    EXPECT_EQ(game::slotKey(slot), shipped[slot].slotKey);
     ASSERT_EQ(row.store.has_value(), shipped[slot].ownershipKey != nullptr) << row.name;
     if (!row.store) continue;
     EXPECT_EQ(std::string(row.store->ownershipKey), shipped[slot].ownershipKey);
