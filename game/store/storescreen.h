@@ -38,10 +38,6 @@ class storescreen : public eng::Component {
 
   storescreen();
 
-  // The page of the n-th weapon the store sells (from 0) and its buy button.
-  const eng::ObjectRef& page(int n) const { return pages_[n]; }
-  const eng::ObjectRef& buyButton(int n) const { return buyButtons_[n]; }
-
   void onFrame() override;
 
   void storedd();
@@ -63,6 +59,7 @@ class storescreen : public eng::Component {
   void select(int page);
   void tellPage(int page, const char* what);
 
+  // Page n (from 0, in browsing order) and its buy button: the fields named from the table.
   std::vector<eng::ObjectRef> pages_;
   std::vector<eng::ObjectRef> buyButtons_;
 };
