@@ -6,8 +6,10 @@
 // template's; the HUD shows the title the table gives it.
 //
 // Adding a weapon: a row here (at the end: the slot keys of the rows before it are what stored
-// progress holds), its template under scenes/templates/, and, when the store sells it, a store
-// picture by name (game/art/pictures.h).
+// progress holds), its template under scenes/templates/ (with a SliderZoom beside its Weapon
+// when the row gives a zoom range, and only then), and, when the store sells it, a store picture
+// by name (game/art/pictures.h). The number keys pick the first ten slots (1 to 9, then 0); a
+// slot past them is reached by next and previous only.
 //
 // Contracts:
 // - Rows are never reordered or renamed once shipped: a slot's key and a store row's ownership
