@@ -6,7 +6,8 @@
 //
 // A maker turns its table into plain scene JSON (entries, paths, field values), which the
 // loader then reads as if the file had said it, with the same typed fields and precise errors;
-// a maker may start from a template the catalog reads (a page's layout, say), given by name.
+// a maker may start from a template the catalog reads (a page's layout, say), given by name,
+// as long as that template's own made values do not read it again (the catalog refuses that).
 //
 // Contracts:
 // - expand() replaces every "made" in a file's JSON once, as the file is read; what a maker
