@@ -1,13 +1,13 @@
 // Fits the zoom slider to the kit's current weapon and sets this object's weapon's zoom field
 // of view from it. It sits on a weapon object, so only the shown weapon's copy drives the
 // slider. The range is the weapon table's for the kit's current weapon index, which is its slot
-// (the weapon manager lists the table's weapons in slot order, game/weapons/weapon_table.h): the
-// shotgun 50 .. 65, the two rifles 50 .. 55, the sniper rifle 15 .. 30; a weapon the table gives
-// no range, or an index past the table, leaves the slider and the zoom untouched.
+// (the weapon manager lists the table's weapons in slot order, game/weapons/weapon_table.h); a
+// weapon the table gives no range, or an index past the table, leaves the slider and the zoom
+// untouched.
 //
 // When the weapon is put away the slider goes back to the top of the range, the widest view,
 // and so does the weapon's zoom; a weapon that finds the slider in another range (the sniper
-// rifle's, put away at 15 .. 30, under the M4) starts at the top of its own.
+// rifle's, under a rifle taken out next) starts at the top of its own.
 //
 // Scene keys: "WeaponZoom" (looked up on this object every frame), "playerweapon" (the kit's
 // weapon manager), "ZoomSlider" (a UiSlider).
