@@ -15,8 +15,8 @@
 //   while the map runs joins at the end.
 // - Gun_switch moves from the first shown listed weapon to the next, wrapping from the last to
 //   the first; with one weapon or none shown it does nothing.
-// - A slot the scene left empty is never offered; switching towards
-//   a listed weapon that has since been removed does nothing, with a log line.
+// - A slot the scene left empty is never offered; switching towards a listed weapon that has
+//   since been removed does nothing, with a log line.
 // - Every other way of changing weapons goes through the kit's weapon manager on the same
 //   object, so each frame the listed weapons are its offer, by slot: number key k + 1 picks
 //   slot k, and the next and previous controls step through the listed slots in slot order
