@@ -238,14 +238,16 @@ INSTANTIATE_TEST_SUITE_P(EachWeapon, StorePurchase, ::testing::ValuesIn(kWeapons
                          [](const auto& info) { return info.param.page; });
 
 TEST_F(Store, OpeningTheStoreHidesTheBuyButtonsOfTheOwnedFirstAndLastPages) {
-  const Weapon &first = kWeapons.front(), &between = kWeapons[1], &last = kWeapons.back();
+  const Weapon &first = kWeapons.front(), &last = kWeapons.back();
   for (const Weapon& w : kWeapons) t.store->setInt(w.key, 1);
   t.store->setInt("totalpoints", 5000);
   start();
   tap("Canvas/Main/Store");
   EXPECT_FALSE(selfShown(under(first, "Buy")));
   EXPECT_FALSE(selfShown(under(last, "Buy")));
-  EXPECT_TRUE(selfShown(under(between, "Buy"))) << "brought up to date when browsed to";
+  for (int between = 1; between < kLast; ++between)
+    EXPECT_TRUE(selfShown(under(kWeapons[between], "Buy")))
+        << kWeapons[between].page << " is brought up to date when browsed to";
   tap(under(last, "Buy"));
   EXPECT_EQ(total(), 5000);
 }
