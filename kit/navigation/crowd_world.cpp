@@ -28,8 +28,9 @@ CrowdWorld::CrowdWorld(float floorY, std::span<const SpatialGrid::Body> others, 
     : floorY_(floorY), members_(others), player_(player) {
   auto beyond = [&](const SpatialGrid::Body& other) {
     float dx = other.foot.x - foot.x, dz = other.foot.z - foot.z, limit = reach + other.radius;
-    // No shorter than its longer side: that one alone settles most.
-    return std::max(std::fabs(dx), std::fabs(dz)) > limit || std::hypot(dx, dz) > limit;
+    // No shorter than its longer side: that one alone settles most. The reach has a margin past
+    // what any sweep of the step can meet, so a rounding either way at its edge changes nothing.
+    return std::max(std::fabs(dx), std::fabs(dz)) > limit || dx * dx + dz * dz > limit * limit;
   };
   size_t within = 0;
   for (const SpatialGrid::Body& other : others) {
