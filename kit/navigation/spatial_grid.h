@@ -47,12 +47,13 @@ class SpatialGrid {
 
  private:
   int columnOf(float coordinate) const { return cellIndex(coordinate, cell_); }
-  // Multiplicative hashing, taking the product's top bits: neighbouring cells, which a lattice
-  // of small coordinates is made of, land in buckets spread evenly over the table.
+  // A column starts at a bucket picked by multiplicative hashing (the product's top bits), so
+  // neighbouring columns land spread evenly over the table; its rows follow in the buckets after
+  // it, so that a look round a place reads a few runs of the filed bodies, not a bucket a cell.
   uint32_t bucketOf(int column, int row) const {
-    uint64_t cell =
-        static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32 | static_cast<uint32_t>(row);
-    return static_cast<uint32_t>((cell * 0x9E3779B97F4A7C15ull) >> shift_);
+    uint64_t hashed = static_cast<uint64_t>(static_cast<uint32_t>(column)) * 0x9E3779B97F4A7C15ull;
+    uint32_t mask = (uint32_t(1) << (64 - shift_)) - 1;
+    return (static_cast<uint32_t>(hashed >> shift_) + static_cast<uint32_t>(row)) & mask;
   }
 
   struct Extent {
