@@ -21,14 +21,17 @@ TEST_P(LabelsFit, EveryLabelOfTheFirstScreenKeepsInsideItsRect) {
   t.rt().loadNow(GetParam());
   t.frames(3);
   eng::sdl::TextRenderer text{testing_support::readerOf(testing_support::gameData())};
+  int labels = 0;
   for (const eng::DrawItem& item : t.rt().gui().drawList()) {
     if (item.kind != eng::DrawItem::Kind::Label || item.text.empty()) continue;
+    ++labels;
     auto fit =
         text.fit(item.text, int(std::lround(item.fontSize)), {item.rect.width, item.rect.height});
     eng::Image laid = text.render(item.text, fit.pixelSize, fit.wrapWidth, item.align);
     EXPECT_LE(laid.height, item.rect.height + 1)
         << "\"" << item.text << "\" takes " << laid.height << " px of its " << item.rect.height;
   }
+  EXPECT_GT(labels, 0) << "the first screen drew no label to check";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, LabelsFit, ::testing::ValuesIn(testing_support::everyMap()),

@@ -50,16 +50,19 @@ class PanelButtons : public ::testing::TestWithParam<std::string> {};
 TEST_P(PanelButtons, StayInsideThePanelsPictureClearOfItsFrame) {
   testing_support::TestRuntime t;
   t.rt().loadNow(GetParam());
+  int checked = 0;
   for (const eng::SceneObject* back : t.rt().scene().ordered()) {
     if (!isPanelPicture(*back) || !back->parent()) continue;
     const eng::Rect& panel = back->get<eng::UiImage>()->rect;
     std::vector<const eng::SceneObject*> buttons;
     for (const eng::SceneObject* part : back->parent()->children())
       if (part != back) buttonsBelow(*part, buttons);
+    checked += static_cast<int>(buttons.size());
     for (const eng::SceneObject* button : buttons)
       EXPECT_TRUE(inside(button->get<eng::UiButton>()->rect, panel, kFrame))
           << button->path() << " is not inside " << back->path();
   }
+  EXPECT_GT(checked, 0) << "no button of a panel was found to check";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, PanelButtons, ::testing::ValuesIn(everyScene()),
